@@ -1,0 +1,62 @@
+// The one reader and writer of number text in the program.
+//
+// Every place that decides whether a cell, a dialog entry or a list entry is a
+// number, or that turns a number into text, goes through these functions, so
+// that the numeric test and the value read can never disagree. "." is the
+// decimal point whatever the process locale; no thousands separator is read or
+// written ("1,000" is not a number, see isNumeric).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvo::numtext {
+
+// The whole text is one number: optional blanks (space, tab, CR, LF), an
+// optional sign, digits with at most one ".", at least one digit, an optional
+// exponent ("e" or "E", optional sign, digits), optional blanks. Anything else
+// (thousands separators, currency signs, "inf", "nan", hex) is not a number.
+// A number too large for a double is rejected; one too small reads as 0.
+std::optional<double> parseNumber(std::string_view text);
+
+// True exactly when parseNumber gives a value.
+bool isNumeric(std::string_view text);
+
+// The text's leading decimal number by the same grammar (blanks before it are
+// skipped; reading stops at the first character that does not continue the
+// number), 0 when the text does not begin with one. "12abc" reads 12,
+// "1,000" reads 1, "abc" reads 0, "1e" reads 1, "1e999" reads 0 (no finite
+// value). Used where the program takes "the number the text begins with".
+double leadingNumber(std::string_view text);
+
+// General form: at most 15 significant digits, no trailing zeros, no
+// thousands separator, "." as decimal point, integers without a point, "-"
+// for negatives, a "0" before the point below 1 ("0.5"). Magnitudes of 1E+15
+// and above or below 1E-04 use exponent form: "1.5E+20", "2.5E-07".
+// -0 is written "0"; NaN as "NaN", infinities as "Inf" and "-Inf".
+std::string formatGeneral(double value);
+
+// As formatGeneral with at most `digits` significant digits (1 to 17; values
+// outside are clamped); exponent form from 1E+digits. Used for the font-size
+// mirror ("at most 7 significant digits": 8.25 -> "8.25", 10 -> "10").
+std::string formatSignificant(double value, int digits);
+
+// The short form: the general form with a leading blank for values >= 0 and
+// no "0" before the point (" 12", " .5", "-.25", "-12.34").
+std::string formatShort(double value);
+
+// Fixed form with exactly `decimals` digits after the point (0 to 20, clamped;
+// 0 gives no point), after half-to-even rounding by roundHalfEven. A value
+// that rounds to zero is written without a sign.
+std::string formatFixed(double value, int decimals);
+
+// Rounds to `decimals` places after the point (negative: to tens, hundreds,
+// ...), halves to the even neighbour. The half is decided on the value's
+// shortest round-trip decimal text, that is on the number as it was written or
+// shown, not on the binary fraction behind it: 0.125 -> 0.12, 0.375 -> 0.38,
+// 2.5 -> 2, 3.5 -> 4, 2.675 -> 2.68, 1.005 -> 1 (two places). NaN and
+// infinities are returned unchanged; a result of zero is +0.
+double roundHalfEven(double value, int decimals);
+
+}  // namespace tarvo::numtext

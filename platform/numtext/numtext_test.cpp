@@ -1,0 +1,202 @@
+#include "platform/numtext/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace tarvo::numtext {
+namespace {
+
+// One row per text: whether the whole text is a number, the value then, and
+// the leading number that dialogs read from the same text.
+struct ParseCase {
+    const char* text;
+    bool numeric;
+    double value;  // meaningful when numeric
+    double leading;
+};
+
+const ParseCase kParseCases[] = {
+    {"0", true, 0, 0},
+    {"12", true, 12, 12},
+    {"-12.34", true, -12.34, -12.34},
+    {"+5", true, 5, 5},
+    {".5", true, 0.5, 0.5},
+    {"5.", true, 5, 5},
+    {"-.25", true, -0.25, -0.25},
+    {"  3.5\t", true, 3.5, 3.5},
+    {"\r\n7\r\n", true, 7, 7},
+    {"1e3", true, 1000, 1000},
+    {"1.5E-2", true, 0.015, 0.015},
+    {"2e+2", true, 200, 200},
+    {"000123", true, 123, 123},
+    {"0.1", true, 0.1, 0.1},
+    {"123456789012345678", true, 123456789012345678.0, 123456789012345678.0},
+    // Thousands separators are not numbers; the leading number stops at ",".
+    {"1,000", false, 0, 1},
+    {"1,234.5", false, 0, 1},
+    {"", false, 0, 0},
+    {"   ", false, 0, 0},
+    {"abc", false, 0, 0},
+    {"-", false, 0, 0},
+    {".", false, 0, 0},
+    {"+.", false, 0, 0},
+    {"12abc", false, 0, 12},
+    {"1 2", false, 0, 1},
+    {"- 5", false, 0, 0},
+    {"1e", false, 0, 1},
+    {"1e+", false, 0, 1},
+    {"1.2.3", false, 0, 1.2},
+    {"$5", false, 0, 0},
+    {"inf", false, 0, 0},
+    {"nan", false, 0, 0},
+    {"0x10", false, 0, 0},
+    {"1e999", false, 0, 0},   // no finite value
+    {"-1e400", false, 0, 0},  // no finite value
+    {"1e-999", true, 0, 0},   // below the smallest double: zero
+    {"1e99999999999999999999", false, 0, 0},
+    {"１２", false, 0, 0},  // full-width digits are not read
+};
+
+TEST(NumText, ParseNumericTestAndLeadingNumberAgree) {
+    for (const ParseCase& c : kParseCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const auto v = parseNumber(c.text);
+        EXPECT_EQ(v.has_value(), c.numeric);
+        EXPECT_EQ(isNumeric(c.text), c.numeric);
+        if (c.numeric && v) {
+            EXPECT_DOUBLE_EQ(*v, c.value);
+            // A whole number reads the same as its leading number.
+            EXPECT_DOUBLE_EQ(leadingNumber(c.text), *v);
+        }
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.leading);
+    }
+}
+
+TEST(NumText, DecimalPointIsDotWhateverTheLocale) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    // A locale with "," as its decimal point, where installed.
+    const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ||
+                          std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    EXPECT_EQ(parseNumber("2.5"), 2.5);
+    EXPECT_FALSE(isNumeric("2,5"));
+    EXPECT_EQ(formatGeneral(2.5), "2.5");
+    EXPECT_EQ(formatFixed(2.5, 2), "2.50");
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!switched) GTEST_LOG_(INFO) << "no comma-decimal locale installed; checked in C";
+}
+
+struct FormatCase {
+    double value;
+    const char* general;
+    const char* shortForm;
+};
+
+const FormatCase kFormatCases[] = {
+    {0, "0", " 0"},
+    {-0.0, "0", " 0"},
+    {12, "12", " 12"},
+    {-12, "-12", "-12"},
+    {12.5, "12.5", " 12.5"},
+    {-12.34, "-12.34", "-12.34"},
+    {0.5, "0.5", " .5"},
+    {-0.25, "-0.25", "-.25"},
+    {0.1 + 0.2, "0.3", " .3"},  // 15 significant digits hide the binary tail
+    {1.0 / 3.0, "0.333333333333333", " .333333333333333"},
+    {100000, "100000", " 100000"},
+    {123456789012345, "123456789012345", " 123456789012345"},
+    {1e15, "1E+15", " 1E+15"},
+    {1.5e20, "1.5E+20", " 1.5E+20"},
+    {0.0001, "0.0001", " .0001"},
+    {0.00001, "1E-05", " 1E-05"},
+    {-2.5e-7, "-2.5E-07", "-2.5E-07"},
+    {1e100, "1E+100", " 1E+100"},
+    {std::numeric_limits<double>::quiet_NaN(), "NaN", " NaN"},
+    {std::numeric_limits<double>::infinity(), "Inf", " Inf"},
+    {-std::numeric_limits<double>::infinity(), "-Inf", "-Inf"},
+};
+
+TEST(NumText, GeneralAndShortForms) {
+    for (const FormatCase& c : kFormatCases) {
+        SCOPED_TRACE(c.general);
+        EXPECT_EQ(formatGeneral(c.value), c.general);
+        EXPECT_EQ(formatShort(c.value), c.shortForm);
+    }
+}
+
+TEST(NumText, GeneralFormReadsBackToFifteenDigits) {
+    const double values[] = {0.1,       2.0 / 3.0,        -1234.5678, 6.02214076e23,
+                             1.602e-19, 987654321.123456, 1e-300,     1e308};
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        const std::string t = formatGeneral(v);
+        const auto back = parseNumber(t);
+        ASSERT_TRUE(back.has_value()) << t;
+        EXPECT_NEAR(*back, v, std::abs(v) * 1e-14) << t;
+    }
+}
+
+TEST(NumText, SignificantDigitsOfTheFontSizeMirror) {
+    EXPECT_EQ(formatSignificant(static_cast<float>(8.25), 7), "8.25");
+    EXPECT_EQ(formatSignificant(10, 7), "10");
+    EXPECT_EQ(formatSignificant(static_cast<float>(8.1), 7), "8.1");  // float's binary tail dropped
+    EXPECT_EQ(formatSignificant(12345678, 7), "1.234568E+07");
+    EXPECT_EQ(formatSignificant(2.5, 0), "2");  // digits clamped to 1; the exact tie goes to even
+}
+
+struct RoundCase {
+    double value;
+    int decimals;
+    double rounded;
+    const char* fixed;
+};
+
+const RoundCase kRoundCases[] = {
+    {0.125, 2, 0.12, "0.12"},
+    {0.375, 2, 0.38, "0.38"},
+    {2.5, 0, 2, "2"},
+    {3.5, 0, 4, "4"},
+    {-2.5, 0, -2, "-2"},
+    {0.25, 1, 0.2, "0.2"},
+    {0.35, 1, 0.4, "0.4"},
+    // Halves are decided on the written decimal, not the binary value behind
+    // it (2.675 is stored a little below 2.675).
+    {2.675, 2, 2.68, "2.68"},
+    {1.005, 2, 1.0, "1.00"},
+    {1.0051, 2, 1.01, "1.01"},
+    {0.5, 0, 0, "0"},
+    {1.5, 0, 2, "2"},
+    {9.995, 2, 10.0, "10.00"},
+    {9.9951, 2, 10.0, "10.00"},
+    {-0.004, 2, 0, "0.00"},  // no negative zero
+    {0.0049, 2, 0, "0.00"},
+    {0.006, 1, 0, "0.0"},
+    {123.456, 6, 123.456, "123.456000"},
+    {1234.5678, 4, 1234.5678, "1234.5678"},
+    {0.123456789012, 10, 0.1234567890, "0.1234567890"},
+    {1250, -2, 1200, "1200"},
+    {1350, -2, 1400, "1400"},
+};
+
+TEST(NumText, HalfToEvenRoundingAndFixedForm) {
+    for (const RoundCase& c : kRoundCases) {
+        SCOPED_TRACE(std::string(c.fixed) + " from " + formatGeneral(c.value));
+        EXPECT_DOUBLE_EQ(roundHalfEven(c.value, c.decimals), c.rounded);
+        if (c.decimals >= 0) EXPECT_EQ(formatFixed(c.value, c.decimals), c.fixed);
+    }
+}
+
+TEST(NumText, RoundingLeavesWhatItCannotRound) {
+    const double big = std::numeric_limits<double>::max();
+    EXPECT_EQ(roundHalfEven(big, -308), big);  // rounding up would overflow
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::nan(""), 2)));
+    EXPECT_EQ(roundHalfEven(1e300, 2), 1e300);
+    EXPECT_EQ(formatFixed(1.5, -3), "2");         // decimals clamped to 0
+    EXPECT_EQ(formatFixed(1.5, 99).size(), 22u);  // clamped to 20 places
+}
+
+}  // namespace
+}  // namespace tarvo::numtext
