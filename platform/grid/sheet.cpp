@@ -1,0 +1,703 @@
+#include "platform/grid/sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tarvo::grid {
+namespace {
+
+// Extent of a new grid in both directions, before any setting.
+constexpr int kDefaultExtent = 500;
+// Default column width in character units; the row-header column is narrower.
+constexpr double kDefaultColWidth = 8.0;
+constexpr double kDefaultRowHeaderWidth = 6.0;
+// Widest column the grid accepts, in character units.
+constexpr double kMaxColWidth = 255.0;
+// Default row height in points (one line of 8.25-point text with padding).
+constexpr double kDefaultRowHeight = 12.75;
+constexpr double kMaxRowHeight = 409.0;
+
+// Rows of one storage page of a column: pages are allocated only where a
+// column holds text, so a dense column costs about one std::string per row and
+// a sparse one a page per occupied stretch.
+constexpr int kPageRows = 128;
+
+struct Page {
+    std::array<std::string, kPageRows> text;
+    int count = 0;  // non-empty entries
+};
+
+struct Column {
+    std::map<int, Page> pages;  // page number -> page
+    std::size_t count = 0;
+
+    int lastRow() const {
+        if (pages.empty()) return 0;
+        const auto& [number, page] = *pages.rbegin();
+        for (int i = kPageRows - 1; i >= 0; --i)
+            if (!page.text[static_cast<std::size_t>(i)].empty()) return number * kPageRows + i;
+        return 0;  // not reached: empty pages are removed
+    }
+};
+
+// The format fields; each stored layer keeps a stamp per field, 0 = unset.
+enum Field { FFont, FSize, FBold, FItalic, FUnderline, FAlign, FFore, FBack, kFieldCount };
+
+struct Patch {
+    std::array<std::uint32_t, kFieldCount> stamp{};
+    std::uint32_t font = 0;  // index into the font-name pool
+    float size = 8.25f;
+    bool bold = false, italic = false, underline = false;
+    int align = kAlignLeft;
+    ColorRef fore = kBlack, back = kWhite;
+
+    // Takes every field of `over` that was set later than this one's.
+    void overlay(const Patch& over) {
+        for (int f = 0; f < kFieldCount; ++f) {
+            const auto i = static_cast<std::size_t>(f);
+            if (over.stamp[i] == 0 || over.stamp[i] <= stamp[i]) continue;
+            stamp[i] = over.stamp[i];
+            switch (f) {
+                case FFont:
+                    font = over.font;
+                    break;
+                case FSize:
+                    size = over.size;
+                    break;
+                case FBold:
+                    bold = over.bold;
+                    break;
+                case FItalic:
+                    italic = over.italic;
+                    break;
+                case FUnderline:
+                    underline = over.underline;
+                    break;
+                case FAlign:
+                    align = over.align;
+                    break;
+                case FFore:
+                    fore = over.fore;
+                    break;
+                case FBack:
+                    back = over.back;
+                    break;
+            }
+        }
+    }
+};
+
+std::uint64_t cellKey(int col, int row) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) |
+           static_cast<std::uint32_t>(row);
+}
+int keyCol(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k >> 32)); }
+int keyRow(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k)); }
+
+bool isHeaderRow(int row) { return row >= kHeaderRow1 && row < kHeaderRow1 + kMaxHeaderRows; }
+
+// The grid's aliases: column -1000 is the row-header column, row 0 the first
+// header row.
+int normCol(int col) { return col == kHeaderCol ? 0 : col; }
+int normRow(int row) { return row == 0 ? kHeaderRow1 : row; }
+
+bool validCol(int col) { return col >= 0 && col <= kMaxExtent; }
+bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= kMaxExtent); }
+
+// One direction of a range: [lo, hi] after ordering, or everything.
+struct Span {
+    bool all = false;
+    int lo = 0, hi = -1;
+    bool contains(int v) const { return all || (v >= lo && v <= hi); }
+};
+
+Span colSpan(int a, int b) {
+    if (a == kAll || b == kAll) return {true};
+    a = normCol(a);
+    b = normCol(b);
+    return {false, std::min(a, b), std::max(a, b)};
+}
+
+Span rowSpan(int a, int b) {
+    if (a == kAll || b == kAll) return {true};
+    a = normRow(a);
+    b = normRow(b);
+    return {false, std::min(a, b), std::max(a, b)};
+}
+
+const std::string kEmpty;
+
+std::string columnLetters(int col) {
+    std::string s;
+    while (col > 0) {
+        --col;
+        s.insert(s.begin(), static_cast<char>('A' + col % 26));
+        col /= 26;
+    }
+    return s;
+}
+
+}  // namespace
+
+struct Sheet::Impl {
+    int maxCols = kDefaultExtent;
+    int maxRows = kDefaultExtent;
+
+    std::map<int, Column> columns;                           // column 0 holds the row-header texts
+    std::map<std::pair<int, int>, std::string> headerTexts;  // (header row, col)
+    std::size_t cellCount = 0;
+
+    mutable int rowCnt = 0;
+    mutable bool rowCntDirty = false;
+
+    std::vector<std::string> fontPool;
+    std::unordered_map<std::string, std::uint32_t> fontIndex;
+    std::uint32_t clock = 0;
+    Patch defaults;    // the formats of a new grid, stamp 0
+    Patch sheetLayer;  // (-1, -1)
+    std::map<int, Patch> colLayers;
+    std::map<int, Patch> rowLayers;
+    std::unordered_map<std::uint64_t, Patch> cellLayers;
+
+    double defaultColWidth = kDefaultColWidth;
+    std::map<int, double> colWidths;
+    double defaultRowHeight = kDefaultRowHeight;
+    std::map<int, double> rowHeights;
+    std::set<int> hiddenCols;
+
+    int colHeaderRows = 2;
+    int autoText = 1;
+    int autoTextIndex = 0;
+    bool rowHeadersShow = true;
+    int userColAction = 0;
+    bool allowDragDrop = true;
+    int clipboardOptions = 0;
+    bool readOnly = false;
+
+    bool block = false;
+    int selCol1 = 1, selRow1 = 1, selCol2 = 1, selRow2 = 1;
+    int activeCol = 1, activeRow = 1;
+
+    int nextHandle = 1;
+    std::vector<std::pair<int, Listener>> listeners;
+
+    Impl() {
+        fontPool.push_back("MS Sans Serif");
+        fontIndex.emplace(fontPool.back(), 0);
+        sheetLayer = defaults;
+        colWidths[0] = kDefaultRowHeaderWidth;
+    }
+
+    void notify(const SheetChange& change) const {
+        for (const auto& [handle, fn] : listeners) fn(change);
+    }
+    void notify(SheetChange::Kind kind, int c1 = kAll, int r1 = kAll, int c2 = kAll,
+                int r2 = kAll) const {
+        if (!listeners.empty()) notify(SheetChange{kind, c1, r1, c2, r2});
+    }
+
+    std::uint32_t internFont(std::string_view name) {
+        auto it = fontIndex.find(std::string(name));
+        if (it != fontIndex.end()) return it->second;
+        fontPool.emplace_back(name);
+        const auto index = static_cast<std::uint32_t>(fontPool.size() - 1);
+        fontIndex.emplace(fontPool.back(), index);
+        return index;
+    }
+
+    // --- cells ---
+    const std::string& dataText(int col, int row) const {
+        auto c = columns.find(col);
+        if (c == columns.end()) return kEmpty;
+        auto p = c->second.pages.find(row / kPageRows);
+        if (p == c->second.pages.end()) return kEmpty;
+        return p->second.text[static_cast<std::size_t>(row % kPageRows)];
+    }
+
+    // Sets or empties one data cell (col >= 0, row >= 1); returns whether it changed.
+    bool putData(int col, int row, std::string_view text) {
+        if (text.empty()) return eraseData(col, row);
+        Column& c = columns[col];
+        Page& p = c.pages[row / kPageRows];
+        std::string& slot = p.text[static_cast<std::size_t>(row % kPageRows)];
+        if (slot.empty()) {
+            ++p.count;
+            ++c.count;
+            ++cellCount;
+        } else if (slot == text) {
+            return false;
+        }
+        slot.assign(text);
+        if (col >= 1 && !rowCntDirty && row > rowCnt) rowCnt = row;
+        return true;
+    }
+
+    bool eraseData(int col, int row) {
+        auto c = columns.find(col);
+        if (c == columns.end()) return false;
+        auto p = c->second.pages.find(row / kPageRows);
+        if (p == c->second.pages.end()) return false;
+        std::string& slot = p->second.text[static_cast<std::size_t>(row % kPageRows)];
+        if (slot.empty()) return false;
+        std::string().swap(slot);
+        --cellCount;
+        --c->second.count;
+        if (--p->second.count == 0) c->second.pages.erase(p);
+        if (c->second.count == 0) columns.erase(c);
+        if (col >= 1 && row >= rowCnt) rowCntDirty = true;
+        return true;
+    }
+
+    // Empties the rows of `span` in one column, page by page.
+    void eraseRowsInColumn(std::map<int, Column>::iterator c, const Span& rows) {
+        Column& column = c->second;
+        const int lo = rows.all ? 1 : std::max(rows.lo, 1);
+        const int hi = rows.all ? kMaxExtent : rows.hi;
+        if (hi < lo) return;
+        auto p = column.pages.lower_bound(lo / kPageRows);
+        while (p != column.pages.end() && p->first <= hi / kPageRows) {
+            Page& page = p->second;
+            const int base = p->first * kPageRows;
+            const int from = std::max(lo - base, 0);
+            const int to = std::min(hi - base, kPageRows - 1);
+            for (int i = from; i <= to; ++i) {
+                std::string& slot = page.text[static_cast<std::size_t>(i)];
+                if (slot.empty()) continue;
+                std::string().swap(slot);
+                --page.count;
+                --column.count;
+                --cellCount;
+            }
+            p = page.count == 0 ? column.pages.erase(p) : std::next(p);
+        }
+        if (c->first >= 1) rowCntDirty = true;
+    }
+
+    int dataRowCnt() const {
+        if (rowCntDirty) {
+            rowCnt = 0;
+            for (auto c = columns.upper_bound(0); c != columns.end(); ++c)
+                rowCnt = std::max(rowCnt, c->second.lastRow());
+            rowCntDirty = false;
+        }
+        return rowCnt;
+    }
+
+    int dataColCnt() const {
+        if (columns.empty()) return 0;
+        return columns.rbegin()->first;  // column 0 alone gives 0
+    }
+
+    // --- formats ---
+    Patch resolve(int col, int row) const {
+        const bool dataCell = col >= 1 && row >= 1;
+        Patch out = dataCell ? sheetLayer : defaults;
+        if (row >= 1 || col == 0) {
+            auto it = colLayers.find(col);
+            if (it != colLayers.end()) out.overlay(it->second);
+        }
+        if (col >= 1 || row < 0) {
+            auto it = rowLayers.find(row);
+            if (it != rowLayers.end()) out.overlay(it->second);
+        }
+        auto it = cellLayers.find(cellKey(col, row));
+        if (it != cellLayers.end()) out.overlay(it->second);
+        return out;
+    }
+
+    // The layer that an address names, or nullptr for an address outside the grid.
+    Patch* layerFor(int col, int row) {
+        col = normCol(col);
+        row = normRow(row);
+        const bool allCols = col == kAll, allRows = row == kAll;
+        if ((!allCols && !validCol(col)) || (!allRows && !validRow(row))) return nullptr;
+        if (allCols && allRows) return &sheetLayer;
+        if (allRows) return &colLayers[col];
+        if (allCols) return &rowLayers[row];
+        return &cellLayers[cellKey(col, row)];
+    }
+
+    template <typename Apply>
+    void setField(int col, int row, Field f, Apply apply) {
+        Patch* layer = layerFor(col, row);
+        if (!layer) return;
+        layer->stamp[static_cast<std::size_t>(f)] = ++clock;
+        apply(*layer);
+        notify(SheetChange::Formats, col, row, col, row);
+    }
+
+    // --- selection ---
+    void selectionChanged() const { notify(SheetChange::Selection); }
+};
+
+Sheet::Sheet() : d(std::make_unique<Impl>()) {}
+Sheet::~Sheet() = default;
+
+int Sheet::MaxCols() const { return d->maxCols; }
+int Sheet::MaxRows() const { return d->maxRows; }
+
+void Sheet::setMaxCols(int cols) {
+    cols = std::clamp(cols, 0, kMaxExtent);
+    if (cols == d->maxCols) return;
+    if (cols < d->maxCols) {
+        auto c = d->columns.upper_bound(cols);
+        while (c != d->columns.end()) {
+            d->cellCount -= c->second.count;
+            c = d->columns.erase(c);
+        }
+        for (auto h = d->headerTexts.begin(); h != d->headerTexts.end();)
+            h = h->first.second > cols ? d->headerTexts.erase(h) : std::next(h);
+        d->rowCntDirty = true;
+    }
+    d->maxCols = cols;
+    d->notify(SheetChange::Extent);
+}
+
+void Sheet::setMaxRows(int rows) {
+    rows = std::clamp(rows, 0, kMaxExtent);
+    if (rows == d->maxRows) return;
+    if (rows < d->maxRows) {
+        const Span beyond{false, rows + 1, kMaxExtent};
+        for (auto c = d->columns.begin(); c != d->columns.end();) {
+            auto next = std::next(c);
+            d->eraseRowsInColumn(c, beyond);
+            if (c->second.count == 0) d->columns.erase(c);
+            c = next;
+        }
+    }
+    d->maxRows = rows;
+    d->notify(SheetChange::Extent);
+}
+
+int Sheet::DataRowCnt() const { return d->dataRowCnt(); }
+int Sheet::DataColCnt() const { return d->dataColCnt(); }
+
+const std::string& Sheet::text(int col, int row) const {
+    col = normCol(col);
+    row = normRow(row);
+    if (!validCol(col) || !validRow(row)) return kEmpty;
+    if (row < 0) {
+        auto it = d->headerTexts.find({row, col});
+        return it == d->headerTexts.end() ? kEmpty : it->second;
+    }
+    return d->dataText(col, row);
+}
+
+bool Sheet::setText(int col, int row, std::string_view text) {
+    col = normCol(col);
+    row = normRow(row);
+    if (!validCol(col) || !validRow(row)) return false;
+    bool changed;
+    if (row < 0) {
+        const std::pair<int, int> key{row, col};
+        auto it = d->headerTexts.find(key);
+        if (text.empty()) {
+            changed = it != d->headerTexts.end();
+            if (changed) {
+                d->headerTexts.erase(it);
+                --d->cellCount;
+            }
+        } else if (it == d->headerTexts.end()) {
+            d->headerTexts.emplace(key, std::string(text));
+            ++d->cellCount;
+            changed = true;
+        } else {
+            changed = it->second != text;
+            it->second.assign(text);
+        }
+    } else {
+        changed = d->putData(col, row, text);
+    }
+    if (!text.empty()) {
+        // Writing beyond the extent grows it: no written value is lost.
+        if (col > d->maxCols) {
+            d->maxCols = col;
+            d->notify(SheetChange::Extent);
+        }
+        if (row > d->maxRows) {
+            d->maxRows = row;
+            d->notify(SheetChange::Extent);
+        }
+    }
+    if (changed) d->notify(SheetChange::Cells, col, row, col, row);
+    return true;
+}
+
+std::string Sheet::headerDisplayText(int col, int headerRow) const {
+    col = normCol(col);
+    headerRow = normRow(headerRow);
+    const std::string& stored = text(col, headerRow);
+    if (!stored.empty() || col < 1) return stored;
+    if (headerRow - kHeaderRow1 != d->autoTextIndex) return stored;
+    switch (d->autoText) {
+        case 1:
+            return std::to_string(col);
+        case 2:
+            return columnLetters(col);
+        default:
+            return stored;
+    }
+}
+
+std::size_t Sheet::cellCount() const { return d->cellCount; }
+
+void Sheet::ClearRange(int col1, int row1, int col2, int row2, bool dataOnly) {
+    const Span cols = colSpan(col1, col2);
+    const Span rows = rowSpan(row1, row2);
+    // Data and row-header cells.
+    if (rows.all || rows.hi >= 1) {
+        auto c = cols.all ? d->columns.begin() : d->columns.lower_bound(cols.lo);
+        while (c != d->columns.end() && (cols.all || c->first <= cols.hi)) {
+            auto next = std::next(c);
+            // (-1, -1) is every data cell: the row-header column keeps its texts.
+            if (!(cols.all && c->first == 0)) {
+                d->eraseRowsInColumn(c, rows);
+                if (c->second.count == 0) d->columns.erase(c);
+            }
+            c = next;
+        }
+    }
+    // Header cells, only where the row range names header rows.
+    if (!rows.all && rows.lo < 0) {
+        for (auto h = d->headerTexts.begin(); h != d->headerTexts.end();) {
+            const auto [row, col] = h->first;
+            if (rows.contains(row) && cols.contains(col)) {
+                h = d->headerTexts.erase(h);
+                --d->cellCount;
+            } else {
+                ++h;
+            }
+        }
+    }
+    if (!dataOnly) {
+        if (cols.all && rows.all) {
+            d->sheetLayer = d->defaults;
+            d->colLayers.clear();
+            d->rowLayers.clear();
+            std::erase_if(d->cellLayers, [](const auto& e) { return keyRow(e.first) >= 1; });
+        } else {
+            if (rows.all)
+                std::erase_if(d->colLayers, [&](const auto& e) { return cols.contains(e.first); });
+            if (cols.all)
+                std::erase_if(d->rowLayers, [&](const auto& e) { return rows.contains(e.first); });
+            std::erase_if(d->cellLayers, [&](const auto& e) {
+                const int r = keyRow(e.first);
+                const bool rowIn = rows.all ? r >= 1 : rows.contains(r);
+                return rowIn && cols.contains(keyCol(e.first));
+            });
+        }
+        d->notify(SheetChange::Formats, col1, row1, col2, row2);
+    }
+    d->notify(SheetChange::Cells, col1, row1, col2, row2);
+}
+
+void Sheet::forEachInColumn(int col, int row1, int row2,
+                            const std::function<void(int, const std::string&)>& fn) const {
+    auto c = d->columns.find(normCol(col));
+    if (c == d->columns.end()) return;
+    const int lo = std::max(1, std::min(row1, row2));
+    const int hi = std::max(row1, row2);
+    for (auto p = c->second.pages.lower_bound(lo / kPageRows);
+         p != c->second.pages.end() && p->first <= hi / kPageRows; ++p) {
+        const int base = p->first * kPageRows;
+        for (int i = std::max(lo - base, 0); i <= std::min(hi - base, kPageRows - 1); ++i) {
+            const std::string& t = p->second.text[static_cast<std::size_t>(i)];
+            if (!t.empty()) fn(base + i, t);
+        }
+    }
+}
+
+CellFormat Sheet::format(int col, int row) const {
+    col = normCol(col);
+    row = normRow(row);
+    CellFormat f;
+    Patch p;
+    if (col == kAll || row == kAll) {
+        // A whole column, row or the sheet: its own layer over the sheet's.
+        p = d->sheetLayer;
+        if (col != kAll) {
+            auto it = d->colLayers.find(col);
+            if (it != d->colLayers.end()) p.overlay(it->second);
+        }
+        if (row != kAll) {
+            auto it = d->rowLayers.find(row);
+            if (it != d->rowLayers.end()) p.overlay(it->second);
+        }
+    } else {
+        p = d->resolve(col, row);
+    }
+    f.Font = p.font < d->fontPool.size() ? d->fontPool[p.font] : d->fontPool[0];
+    f.FontSize = p.size;
+    f.FontBold = p.bold;
+    f.FontItalic = p.italic;
+    f.FontUnderline = p.underline;
+    f.TypeHAlign = p.align;
+    f.ForeColor = p.fore;
+    f.BackColor = p.back;
+    return f;
+}
+
+void Sheet::setFont(int col, int row, std::string_view faceName) {
+    const std::uint32_t index = d->internFont(faceName);
+    d->setField(col, row, FFont, [&](Patch& p) { p.font = index; });
+}
+
+void Sheet::setFontSize(int col, int row, float size) {
+    if (!std::isfinite(size) || size <= 0) return;
+    d->setField(col, row, FSize, [&](Patch& p) { p.size = size; });
+}
+
+void Sheet::setFontBold(int col, int row, bool on) {
+    d->setField(col, row, FBold, [&](Patch& p) { p.bold = on; });
+}
+void Sheet::setFontItalic(int col, int row, bool on) {
+    d->setField(col, row, FItalic, [&](Patch& p) { p.italic = on; });
+}
+void Sheet::setFontUnderline(int col, int row, bool on) {
+    d->setField(col, row, FUnderline, [&](Patch& p) { p.underline = on; });
+}
+void Sheet::setTypeHAlign(int col, int row, int align) {
+    d->setField(col, row, FAlign, [&](Patch& p) { p.align = align; });
+}
+void Sheet::setForeColor(int col, int row, ColorRef color) {
+    d->setField(col, row, FFore, [&](Patch& p) { p.fore = color & 0xFFFFFFu; });
+}
+void Sheet::setBackColor(int col, int row, ColorRef color) {
+    d->setField(col, row, FBack, [&](Patch& p) { p.back = color & 0xFFFFFFu; });
+}
+
+double Sheet::ColWidth(int col) const {
+    col = normCol(col);
+    auto it = d->colWidths.find(col);
+    return it == d->colWidths.end() ? d->defaultColWidth : it->second;
+}
+
+void Sheet::setColWidth(int col, double width) {
+    col = normCol(col);
+    if (!std::isfinite(width)) return;
+    width = std::clamp(width, 0.0, kMaxColWidth);
+    if (col == kAll) {
+        d->defaultColWidth = width;
+        std::erase_if(d->colWidths, [](const auto& e) { return e.first >= 1; });
+    } else if (validCol(col)) {
+        d->colWidths[col] = width;
+    } else {
+        return;
+    }
+    d->notify(SheetChange::Layout);
+}
+
+double Sheet::RowHeight(int row) const {
+    row = normRow(row);
+    auto it = d->rowHeights.find(row);
+    return it == d->rowHeights.end() ? d->defaultRowHeight : it->second;
+}
+
+void Sheet::setRowHeight(int row, double height) {
+    row = normRow(row);
+    if (!std::isfinite(height)) return;
+    height = std::clamp(height, 0.0, kMaxRowHeight);
+    if (row == kAll) {
+        d->defaultRowHeight = height;
+        std::erase_if(d->rowHeights, [](const auto& e) { return e.first >= 1; });
+    } else if (validRow(row)) {
+        d->rowHeights[row] = height;
+    } else {
+        return;
+    }
+    d->notify(SheetChange::Layout);
+}
+
+bool Sheet::ColHidden(int col) const { return d->hiddenCols.count(normCol(col)) > 0; }
+
+void Sheet::setColHidden(int col, bool hidden) {
+    col = normCol(col);
+    if (!validCol(col)) return;
+    if (hidden)
+        d->hiddenCols.insert(col);
+    else
+        d->hiddenCols.erase(col);
+    d->notify(SheetChange::Layout);
+}
+
+int Sheet::ColHeaderRows() const { return d->colHeaderRows; }
+void Sheet::setColHeaderRows(int rows) {
+    d->colHeaderRows = std::clamp(rows, 1, kMaxHeaderRows);
+    d->notify(SheetChange::Layout);
+}
+int Sheet::ColHeadersAutoText() const { return d->autoText; }
+void Sheet::setColHeadersAutoText(int mode) {
+    d->autoText = mode;
+    d->notify(SheetChange::Layout);
+}
+int Sheet::ColHeadersAutoTextIndex() const { return d->autoTextIndex; }
+void Sheet::setColHeadersAutoTextIndex(int index) {
+    d->autoTextIndex = index;
+    d->notify(SheetChange::Layout);
+}
+bool Sheet::RowHeadersShow() const { return d->rowHeadersShow; }
+void Sheet::setRowHeadersShow(bool show) {
+    d->rowHeadersShow = show;
+    d->notify(SheetChange::Layout);
+}
+int Sheet::UserColAction() const { return d->userColAction; }
+void Sheet::setUserColAction(int action) { d->userColAction = action; }
+bool Sheet::AllowDragDrop() const { return d->allowDragDrop; }
+void Sheet::setAllowDragDrop(bool allow) { d->allowDragDrop = allow; }
+int Sheet::ClipboardOptions() const { return d->clipboardOptions; }
+void Sheet::setClipboardOptions(int options) { d->clipboardOptions = options; }
+bool Sheet::readOnly() const { return d->readOnly; }
+void Sheet::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
+
+bool Sheet::IsBlockSelected() const { return d->block; }
+int Sheet::SelectionCount() const { return d->block ? 1 : 0; }
+int Sheet::SelBlockCol() const { return d->block ? d->selCol1 : d->activeCol; }
+int Sheet::SelBlockRow() const { return d->block ? d->selRow1 : d->activeRow; }
+int Sheet::SelBlockCol2() const { return d->block ? d->selCol2 : d->activeCol; }
+int Sheet::SelBlockRow2() const { return d->block ? d->selRow2 : d->activeRow; }
+int Sheet::ActiveCol() const { return d->activeCol; }
+int Sheet::ActiveRow() const { return d->activeRow; }
+
+void Sheet::SetSelection(int col1, int row1, int col2, int row2) {
+    // A header (0) or "all" (-1) in a pair selects that whole direction.
+    const bool allCols = col1 <= 0 || col2 <= 0;
+    const bool allRows = row1 <= 0 || row2 <= 0;
+    d->block = true;
+    d->selCol1 = allCols ? kAll : std::min(col1, kMaxExtent);
+    d->selCol2 = allCols ? kAll : std::min(col2, kMaxExtent);
+    d->selRow1 = allRows ? kAll : std::min(row1, kMaxExtent);
+    d->selRow2 = allRows ? kAll : std::min(row2, kMaxExtent);
+    d->activeCol = allCols ? 1 : d->selCol1;
+    d->activeRow = allRows ? 1 : d->selRow1;
+    d->selectionChanged();
+}
+
+void Sheet::SetActiveCell(int col, int row) {
+    d->activeCol = std::clamp(col, 1, kMaxExtent);
+    d->activeRow = std::clamp(row, 1, kMaxExtent);
+    d->selectionChanged();
+}
+
+void Sheet::ClearSelection() {
+    if (!d->block) return;
+    d->block = false;
+    d->selectionChanged();
+}
+
+int Sheet::subscribe(Listener listener) {
+    const int handle = d->nextHandle++;
+    d->listeners.emplace_back(handle, std::move(listener));
+    return handle;
+}
+
+void Sheet::unsubscribe(int handle) {
+    std::erase_if(d->listeners, [handle](const auto& e) { return e.first == handle; });
+}
+
+}  // namespace tarvo::grid

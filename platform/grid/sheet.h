@@ -1,0 +1,216 @@
+// The worksheet grid's model: cells, formats, header rows, extent and the
+// user's selection, with no widget in sight so that computations and tests use
+// it without a window.
+//
+// Addressing follows the grid's conventions:
+//  - data cells are (col, row) counted from 1;
+//  - column 0 is the row-header column (-1000 is accepted for it);
+//  - the column-header rows are rows -1000 (the first, whose automatic text is
+//    the column number) and -999 (the second, the user's column titles); row 0
+//    is the first header row as well, so result grids that have one header row
+//    write their captions to row 0;
+//  - -1 for a column or a row addresses all columns or all rows (for format
+//    setters, ClearRange and widths). (-1, -1) is every data cell; header
+//    cells are reached only through their own row or column numbers.
+//
+// Storage is sparse: memory grows with the cells used, never with MaxRows x
+// MaxCols, and every range operation visits stored cells or one format record
+// per addressed column/row, never every position of the extent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvo::grid {
+
+// Row numbers of the column-header rows.
+inline constexpr int kHeaderRow1 = -1000;  // automatic column numbers
+inline constexpr int kHeaderRow2 = -999;   // column titles
+// The header column's other name.
+inline constexpr int kHeaderCol = -1000;
+// "All columns" / "all rows".
+inline constexpr int kAll = -1;
+// Largest data column or row the grid holds.
+inline constexpr int kMaxExtent = 10'000'000;
+// Header rows the grid can hold (rows -1000 .. -1000 + kMaxHeaderRows - 1).
+inline constexpr int kMaxHeaderRows = 8;
+
+// Horizontal alignment codes of TypeHAlign.
+inline constexpr int kAlignLeft = 0;
+inline constexpr int kAlignRight = 1;
+inline constexpr int kAlignCenter = 2;
+
+// A colour as the grid stores it: red + 256 * green + 65536 * blue.
+using ColorRef = std::uint32_t;
+constexpr ColorRef rgbColor(int r, int g, int b) {
+    return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+inline constexpr ColorRef kBlack = rgbColor(0, 0, 0);
+inline constexpr ColorRef kWhite = rgbColor(255, 255, 255);
+
+// The resolved format of one cell.
+struct CellFormat {
+    std::string Font = "MS Sans Serif";  // face name as stored, not the drawn one
+    float FontSize = 8.25f;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    int TypeHAlign = kAlignLeft;
+    ColorRef ForeColor = kBlack;
+    ColorRef BackColor = kWhite;
+
+    bool operator==(const CellFormat&) const = default;
+};
+
+// What changed, for the view and whoever else listens.
+struct SheetChange {
+    enum Kind {
+        Cells,      // texts in the range (data or header cells)
+        Formats,    // formats in the range
+        Extent,     // MaxCols / MaxRows
+        Layout,     // widths, heights, hidden columns, header settings
+        Selection,  // block, active cell
+    };
+    Kind kind;
+    // The affected range where it is known (-1 = all), else all -1.
+    int col1 = kAll, row1 = kAll, col2 = kAll, row2 = kAll;
+};
+
+class Sheet {
+public:
+    Sheet();
+    ~Sheet();
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    // --- Extent -------------------------------------------------------------
+    int MaxCols() const;
+    int MaxRows() const;
+    // Clamped to 0 .. kMaxExtent. Shrinking empties the cells beyond the new
+    // extent, so that the data counts never reach past it.
+    void setMaxCols(int cols);
+    void setMaxRows(int rows);
+    // Last data row / column holding a non-empty text (header rows and the
+    // row-header column do not count); 0 when the sheet holds no data.
+    int DataRowCnt() const;
+    int DataColCnt() const;
+
+    // --- Texts --------------------------------------------------------------
+    // The stored text of a cell, "" for an empty or invalid address. Numbers
+    // are stored as the text that was typed or written. The reference stays
+    // valid until the sheet is next changed.
+    const std::string& text(int col, int row) const;
+    // Writes a cell; "" empties it. Data cells beyond MaxCols/MaxRows grow the
+    // extent so that no written value is lost. Returns false (and changes
+    // nothing) for addresses outside the grid (below the header rows, beyond
+    // kMaxExtent, or -1).
+    bool setText(int col, int row, std::string_view text);
+    // The header text as drawn: the stored text, or the automatic column
+    // number in the automatic-text row when nothing is stored there.
+    std::string headerDisplayText(int col, int headerRow) const;
+    // Number of stored non-empty cells (data, header and row-header cells).
+    std::size_t cellCount() const;
+
+    // Empties the texts of a range. Corners may come in either order; -1 in a
+    // column (row) corner addresses all columns (rows), header rows are
+    // cleared only when the row range names them. With dataOnly false the
+    // cell formats of the range are dropped as well.
+    void ClearRange(int col1, int row1, int col2, int row2, bool dataOnly = true);
+
+    // Calls fn(row, text) for each non-empty data cell of a column between
+    // rows row1 and row2 (in ascending order), without visiting empty rows.
+    void forEachInColumn(int col, int row1, int row2,
+                         const std::function<void(int, const std::string&)>& fn) const;
+
+    // --- Formats ------------------------------------------------------------
+    // Setters address a cell, a whole column (row -1), a whole row (col -1) or
+    // every data cell (-1, -1). A later setting wins over an earlier one at
+    // any level: a whole-sheet font after a cell's own font shows on that cell.
+    CellFormat format(int col, int row) const;
+    void setFont(int col, int row, std::string_view faceName);
+    void setFontSize(int col, int row, float size);
+    void setFontBold(int col, int row, bool on);
+    void setFontItalic(int col, int row, bool on);
+    void setFontUnderline(int col, int row, bool on);
+    void setTypeHAlign(int col, int row, int align);  // other codes draw as right
+    void setForeColor(int col, int row, ColorRef color);
+    void setBackColor(int col, int row, ColorRef color);
+
+    // --- Columns, rows, headers --------------------------------------------
+    // Widths in the grid's character unit; ColWidth(-1) is the default width.
+    double ColWidth(int col) const;
+    void setColWidth(int col, double width);  // -1: every column but the header one
+    double RowHeight(int row) const;          // points
+    void setRowHeight(int row, double height);
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+
+    int ColHeaderRows() const;
+    void setColHeaderRows(int rows);  // clamped to 1 .. kMaxHeaderRows
+    // 0 no automatic text, 1 column numbers, 2 column letters.
+    int ColHeadersAutoText() const;
+    void setColHeadersAutoText(int mode);
+    int ColHeadersAutoTextIndex() const;  // which header row carries it
+    void setColHeadersAutoTextIndex(int index);
+    // Whether the row-header column shows the row numbers.
+    bool RowHeadersShow() const;
+    void setRowHeadersShow(bool show);
+    // Header-click sorting switch (0 off, 1 on); stored for the sort command.
+    int UserColAction() const;
+    void setUserColAction(int action);
+    // Drag-and-drop and clipboard settings, stored for the grid's commands.
+    bool AllowDragDrop() const;
+    void setAllowDragDrop(bool allow);
+    int ClipboardOptions() const;
+    void setClipboardOptions(int options);
+    // Result grids: the user cannot edit cells.
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // --- Selection ----------------------------------------------------------
+    // A block is selected after a drag, a header click, SetSelection or select
+    // all. Its corners are kept in drag order: (SelBlockCol, SelBlockRow) where
+    // the drag began, (SelBlockCol2, SelBlockRow2) where it ended. Whole
+    // columns read -1 in both row corners, whole rows -1 in both column
+    // corners, the whole sheet -1 in all four.
+    //
+    // With no block selected the corners read the active cell as a 1 x 1
+    // block, never -1: code that clears or formats "the selection" then
+    // touches the active cell only, not the whole sheet.
+    bool IsBlockSelected() const;
+    int SelectionCount() const;  // 1 with a block, else 0
+    int SelBlockCol() const;
+    int SelBlockRow() const;
+    int SelBlockCol2() const;
+    int SelBlockRow2() const;
+    int ActiveCol() const;
+    int ActiveRow() const;
+
+    // Selects a block, corners in drag order. In each pair, a value of 0 or
+    // -1 (the header row or column, or "all") selects the whole extent of
+    // that direction: SetSelection(0, 0, MaxCols, MaxRows) selects the whole
+    // sheet, (c1, -1, c2, -1) whole columns. Other values are clamped to
+    // 1 .. kMaxExtent. The active cell moves to the first corner (row or
+    // column 1 where that corner is "all").
+    void SetSelection(int col1, int row1, int col2, int row2);
+    // Moves the active cell (clamped to 1 .. kMaxExtent); the block stays.
+    void SetActiveCell(int col, int row);
+    // Drops the block; the active cell stays.
+    void ClearSelection();
+
+    // --- Change notification ------------------------------------------------
+    using Listener = std::function<void(const SheetChange&)>;
+    // Returns a handle for unsubscribe. Listeners run synchronously after
+    // each change; they must not change the sheet.
+    int subscribe(Listener listener);
+    void unsubscribe(int handle);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace tarvo::grid

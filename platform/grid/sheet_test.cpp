@@ -1,0 +1,308 @@
+#include "platform/grid/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvo::grid {
+namespace {
+
+TEST(Sheet, DataCountsFollowSetAndClear) {
+    struct Step {
+        int col, row;
+        const char* text;
+        int rowCnt, colCnt;
+    };
+    const Step steps[] = {
+        {3, 10, "1.5", 10, 3},
+        {1, 2, "x", 10, 3},
+        {5, 1, "7", 10, 5},
+        {1, 1'000'000, "9", 1'000'000, 5},  // beyond MaxRows: the extent grows
+        {1, 1'000'000, "", 10, 5},          // clearing the last row
+        {5, 1, "", 10, 3},                  // clearing the last column
+        {3, 10, "", 2, 1},
+        {1, 2, "", 0, 0},
+        {1, 2, "", 0, 0},  // clearing an empty cell
+    };
+    Sheet s;
+    EXPECT_EQ(s.DataRowCnt(), 0);
+    EXPECT_EQ(s.DataColCnt(), 0);
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::to_string(st.col) + "," + std::to_string(st.row) + " = \"" + st.text +
+                     "\"");
+        EXPECT_TRUE(s.setText(st.col, st.row, st.text));
+        EXPECT_EQ(s.DataRowCnt(), st.rowCnt);
+        EXPECT_EQ(s.DataColCnt(), st.colCnt);
+    }
+    EXPECT_EQ(s.cellCount(), 0u);
+    EXPECT_EQ(s.MaxRows(), 1'000'000);
+}
+
+TEST(Sheet, ExtentCostsNothingUntilCellsAreUsed) {
+    Sheet s;
+    s.setMaxCols(1'000'000);
+    s.setMaxRows(1'000'000);
+    EXPECT_EQ(s.cellCount(), 0u);
+    EXPECT_EQ(s.DataRowCnt(), 0);
+    // Formats over the whole extent are one record each, not one per cell.
+    s.setFontBold(-1, -1, true);
+    s.setForeColor(7, -1, rgbColor(255, 0, 0));
+    EXPECT_TRUE(s.format(999'999, 999'999).FontBold);
+    EXPECT_EQ(s.format(7, 999'999).ForeColor, rgbColor(255, 0, 0));
+    EXPECT_EQ(s.cellCount(), 0u);
+    s.ClearRange(-1, -1, -1, -1);
+    EXPECT_EQ(s.cellCount(), 0u);
+}
+
+TEST(Sheet, HeaderRowsAndRowHeaderColumnAreNotData) {
+    Sheet s;
+    EXPECT_TRUE(s.setText(2, kHeaderRow2, "무게"));
+    EXPECT_TRUE(s.setText(0, 4, "r4"));
+    EXPECT_EQ(s.DataRowCnt(), 0);
+    EXPECT_EQ(s.DataColCnt(), 0);
+    EXPECT_EQ(s.text(2, -999), "무게");
+    // Aliases: row 0 is the first header row, column -1000 the row-header column.
+    s.setText(3, 0, "caption");
+    EXPECT_EQ(s.text(3, kHeaderRow1), "caption");
+    EXPECT_EQ(s.text(kHeaderCol, 4), "r4");
+    // The automatic column number shows in the first header row unless text is stored there.
+    EXPECT_EQ(s.headerDisplayText(2, kHeaderRow1), "2");
+    EXPECT_EQ(s.headerDisplayText(3, kHeaderRow1), "caption");
+    EXPECT_EQ(s.headerDisplayText(2, kHeaderRow2), "무게");
+    EXPECT_EQ(s.text(2, kHeaderRow1), "");  // the automatic text is not stored
+    s.setColHeadersAutoText(2);
+    EXPECT_EQ(s.headerDisplayText(28, kHeaderRow1), "AB");
+    s.setColHeadersAutoText(0);
+    EXPECT_EQ(s.headerDisplayText(2, kHeaderRow1), "");
+}
+
+TEST(Sheet, InvalidAddressesAreRefusedWithoutHarm) {
+    Sheet s;
+    const int bad[][2] = {{-1, 1},
+                          {1, -1},
+                          {-5, 1},
+                          {1, -998 + kMaxHeaderRows},
+                          {kMaxExtent + 1, 1},
+                          {1, kMaxExtent + 1},
+                          {-1001, 1}};
+    for (const auto& a : bad) {
+        SCOPED_TRACE(std::to_string(a[0]) + "," + std::to_string(a[1]));
+        EXPECT_FALSE(s.setText(a[0], a[1], "x"));
+        EXPECT_EQ(s.text(a[0], a[1]), "");
+        s.setFontBold(a[0], a[1], true);  // ignored or a whole-range layer; never a crash
+    }
+    EXPECT_EQ(s.cellCount(), 0u);
+    EXPECT_EQ(s.MaxRows(), 500);
+}
+
+// A 5 x 5 block of data in columns and rows 1-5, titles in row -999 and
+// automatic-row texts in row -1000.
+class FilledSheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int c = 1; c <= 5; ++c) {
+            for (int r = 1; r <= 5; ++r) s.setText(c, r, std::to_string(c * 10 + r));
+            s.setText(c, kHeaderRow2, "t" + std::to_string(c));
+            s.setText(c, kHeaderRow1, "h" + std::to_string(c));
+        }
+    }
+    std::vector<std::string> remainingData() const {
+        std::vector<std::string> out;
+        for (int c = 1; c <= 5; ++c)
+            for (int r = 1; r <= 5; ++r)
+                if (!s.text(c, r).empty()) out.push_back(s.text(c, r));
+        return out;
+    }
+    Sheet s;
+};
+
+TEST_F(FilledSheet, ClearRangeTakesCornersInAnyOrderAndMinusOne) {
+    struct Case {
+        const char* name;
+        int c1, r1, c2, r2;
+        int remaining;  // data cells left of 25
+        int rowCnt, colCnt;
+    };
+    const Case cases[] = {
+        {"block", 2, 2, 3, 3, 21, 5, 5},
+        {"block reversed", 3, 3, 2, 2, 21, 5, 5},
+        {"block right to left", 3, 2, 2, 3, 21, 5, 5},
+        {"whole columns", 4, -1, 5, -1, 15, 5, 3},
+        {"whole columns reversed", 5, -1, 4, -1, 15, 5, 3},
+        {"whole rows", -1, 5, -1, 4, 15, 3, 5},
+        {"whole sheet", -1, -1, -1, -1, 0, 0, 0},
+        {"single cell", 5, 5, 5, 5, 24, 5, 5},
+        {"the last row", 1, 5, 5, 5, 20, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s.ClearRange(c.c1, c.r1, c.c2, c.r2);
+        EXPECT_EQ(remainingData().size(), static_cast<std::size_t>(c.remaining));
+        EXPECT_EQ(s.DataRowCnt(), c.rowCnt);
+        EXPECT_EQ(s.DataColCnt(), c.colCnt);
+        // Data clears never touch the header rows.
+        EXPECT_EQ(s.text(4, kHeaderRow2), "t4");
+    }
+}
+
+TEST_F(FilledSheet, ClearRangeOfAHeaderRowLeavesTheOtherRowsAlone) {
+    s.ClearRange(0, kHeaderRow1, s.MaxCols(), kHeaderRow1, true);
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(s.text(c, kHeaderRow1), "");
+        EXPECT_EQ(s.text(c, kHeaderRow2), "t" + std::to_string(c));
+    }
+    EXPECT_EQ(remainingData().size(), 25u);
+}
+
+TEST_F(FilledSheet, ShrinkingTheExtentDropsCellsBeyondIt) {
+    s.setMaxRows(3);
+    s.setMaxCols(4);
+    EXPECT_EQ(s.DataRowCnt(), 3);
+    EXPECT_EQ(s.DataColCnt(), 4);
+    EXPECT_EQ(s.text(5, 1), "");
+    EXPECT_EQ(s.text(5, kHeaderRow2), "");
+    EXPECT_EQ(s.text(1, 4), "");
+    EXPECT_EQ(remainingData().size(), 12u);
+}
+
+TEST(Sheet, LaterFormatWinsAcrossLayers) {
+    Sheet s;
+    s.setFontBold(2, 3, true);  // one cell
+    EXPECT_TRUE(s.format(2, 3).FontBold);
+    EXPECT_FALSE(s.format(2, 4).FontBold);
+    s.setFontBold(-1, -1, false);  // the whole sheet after it
+    EXPECT_FALSE(s.format(2, 3).FontBold);
+    s.setFontBold(2, -1, true);  // column 2
+    EXPECT_TRUE(s.format(2, 3).FontBold);
+    EXPECT_TRUE(s.format(2, 900).FontBold);
+    EXPECT_FALSE(s.format(3, 3).FontBold);
+    EXPECT_FALSE(s.format(2, kHeaderRow2).FontBold);  // a column layer leaves its header alone
+    s.setFontBold(-1, 3, false);                      // row 3
+    EXPECT_FALSE(s.format(2, 3).FontBold);
+    EXPECT_TRUE(s.format(2, 4).FontBold);
+
+    s.setFont(-1, kHeaderRow2, "굴림");
+    s.setFontSize(-1, kHeaderRow2, 10);
+    EXPECT_EQ(s.format(5, kHeaderRow2).Font, "굴림");
+    EXPECT_EQ(s.format(5, kHeaderRow2).FontSize, 10.0f);
+    EXPECT_EQ(s.format(5, 1).Font, "MS Sans Serif");  // headers and data apart
+
+    s.setTypeHAlign(-1, -1, kAlignCenter);
+    s.setForeColor(4, 4, rgbColor(0, 0, 128));
+    const CellFormat f = s.format(4, 4);
+    EXPECT_EQ(f.TypeHAlign, kAlignCenter);
+    EXPECT_EQ(f.ForeColor, 128u * 65536u);
+    EXPECT_EQ(s.format(-1, -1).TypeHAlign, kAlignCenter);
+    EXPECT_TRUE(s.format(2, -1).FontBold);
+}
+
+TEST(Sheet, ClearRangeWithFormatsResetsTheRange) {
+    Sheet s;
+    s.setFontItalic(2, 2, true);
+    s.setFontItalic(3, 3, true);
+    s.setFontUnderline(4, -1, true);
+    s.ClearRange(2, 2, 2, 2, false);
+    EXPECT_FALSE(s.format(2, 2).FontItalic);
+    EXPECT_TRUE(s.format(3, 3).FontItalic);
+    s.ClearRange(4, -1, 4, -1, false);
+    EXPECT_FALSE(s.format(4, 9).FontUnderline);
+    s.setFontSize(-1, -1, 20);
+    s.ClearRange(-1, -1, -1, -1, false);
+    EXPECT_EQ(s.format(3, 3), CellFormat{});
+}
+
+TEST(Sheet, SelectionCornersKeepDragOrder) {
+    struct Case {
+        const char* name;
+        int c1, r1, c2, r2;  // as given
+        int e1, f1, e2, f2;  // corners read back
+        int activeCol, activeRow;
+    };
+    const Case cases[] = {
+        {"down right", 2, 3, 4, 6, 2, 3, 4, 6, 2, 3},
+        {"up left", 4, 6, 2, 3, 4, 6, 2, 3, 4, 6},
+        {"down left", 4, 3, 2, 6, 4, 3, 2, 6, 4, 3},
+        {"up right", 2, 6, 4, 3, 2, 6, 4, 3, 2, 6},
+        {"whole columns", 5, -1, 2, -1, 5, -1, 2, -1, 5, 1},
+        {"whole rows", -1, 7, -1, 3, -1, 7, -1, 3, 1, 7},
+        {"whole sheet", -1, -1, -1, -1, -1, -1, -1, -1, 1, 1},
+        {"select all with headers", 0, 0, 500, 500, -1, -1, -1, -1, 1, 1},
+        {"columns through the header row", 2, 0, 3, 500, 2, -1, 3, -1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s;
+        s.SetSelection(c.c1, c.r1, c.c2, c.r2);
+        EXPECT_TRUE(s.IsBlockSelected());
+        EXPECT_EQ(s.SelectionCount(), 1);
+        EXPECT_EQ(s.SelBlockCol(), c.e1);
+        EXPECT_EQ(s.SelBlockRow(), c.f1);
+        EXPECT_EQ(s.SelBlockCol2(), c.e2);
+        EXPECT_EQ(s.SelBlockRow2(), c.f2);
+        EXPECT_EQ(s.ActiveCol(), c.activeCol);
+        EXPECT_EQ(s.ActiveRow(), c.activeRow);
+    }
+}
+
+TEST_F(FilledSheet, WithoutABlockTheCornersAreTheActiveCellSoClearingTouchesOneCell) {
+    s.SetSelection(-1, -1, -1, -1);
+    s.ClearSelection();
+    s.SetActiveCell(3, 4);
+    EXPECT_FALSE(s.IsBlockSelected());
+    EXPECT_EQ(s.SelectionCount(), 0);
+    EXPECT_EQ(s.SelBlockCol(), 3);
+    EXPECT_EQ(s.SelBlockRow(), 4);
+    EXPECT_EQ(s.SelBlockCol2(), 3);
+    EXPECT_EQ(s.SelBlockRow2(), 4);
+    // What the Delete key does with the corners it reads.
+    s.ClearRange(s.SelBlockCol(), s.SelBlockRow(), s.SelBlockCol2(), s.SelBlockRow2(), false);
+    EXPECT_EQ(remainingData().size(), 24u);
+    EXPECT_EQ(s.text(3, 4), "");
+}
+
+TEST(Sheet, ListenersHearChangesUntilUnsubscribed) {
+    Sheet s;
+    std::vector<SheetChange::Kind> heard;
+    const int h = s.subscribe([&](const SheetChange& c) { heard.push_back(c.kind); });
+    s.setText(1, 1, "a");
+    s.setText(1, 1, "a");  // no change, no news
+    s.setFontBold(1, 1, true);
+    s.SetSelection(1, 1, 2, 2);
+    s.setMaxRows(10);
+    s.unsubscribe(h);
+    s.setText(1, 2, "b");
+    const std::vector<SheetChange::Kind> expected{SheetChange::Cells, SheetChange::Formats,
+                                                  SheetChange::Selection, SheetChange::Extent};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST(Sheet, ColumnReadVisitsOnlyStoredCells) {
+    Sheet s;
+    s.setText(2, 1, "1");
+    s.setText(2, 300, "2");
+    s.setText(2, 999'999, "3");
+    s.setText(3, 5, "other");
+    std::vector<int> rows;
+    s.forEachInColumn(2, 999'999, 2, [&](int r, const std::string&) { rows.push_back(r); });
+    EXPECT_EQ(rows, (std::vector<int>{300, 999'999}));
+}
+
+TEST(Sheet, WorksheetDefaults) {
+    Sheet s;
+    EXPECT_EQ(s.ColWidth(0), 6.0);
+    EXPECT_EQ(s.ColHeaderRows(), 2);
+    EXPECT_EQ(s.ColHeadersAutoText(), 1);
+    EXPECT_EQ(s.ColHeadersAutoTextIndex(), 0);
+    EXPECT_EQ(s.UserColAction(), 0);
+    EXPECT_EQ(s.format(1, 1), CellFormat{});
+    EXPECT_EQ(CellFormat{}.Font, "MS Sans Serif");
+    EXPECT_EQ(CellFormat{}.FontSize, 8.25f);
+    s.setColWidth(-1, 12);
+    EXPECT_EQ(s.ColWidth(9), 12.0);
+    EXPECT_EQ(s.ColWidth(0), 6.0);  // the row-header column keeps its own width
+}
+
+}  // namespace
+}  // namespace tarvo::grid
