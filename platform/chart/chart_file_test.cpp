@@ -1,0 +1,193 @@
+#include "platform/chart/chart_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tarvo::chart {
+namespace {
+
+// A chart that uses every line pattern, symbol shape, fill pattern and chart type code (and a
+// few codes the renderer does not know), holes, labels, markers and every axis setting.
+Chart2D EveryStyleChart() {
+    const int lineCodes[] = {1, 2, 3, 4, 5, 6, 99};
+    const int shapeCodes[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 42};
+    const int fillCodes[] = {1, 2, 3, 4, 5, 13, 16, 17, 8};
+
+    Chart2D chart;
+    ChartGroup& g1 = chart.ChartGroups(1);
+    g1.ChartType = kChartTypePlot;
+    const int numSeries = static_cast<int>(std::size(shapeCodes));
+    g1.Data.SetNumSeries(numSeries);
+    g1.Data.SetNumPointsAll(5);
+    g1.Data.IsBatched = true;
+    for (int s = 1; s <= numSeries; ++s) {
+        ChartStyle& st = g1.Styles(s);
+        st.SymBol.Shape = shapeCodes[s - 1];
+        st.SymBol.Size = 2 + s;
+        st.SymBol.Color = QColor(s * 10, 20, 30);
+        st.Line.Pattern = lineCodes[(s - 1) % std::size(lineCodes)];
+        st.Line.Width = 1 + s % 3;
+        st.Line.Color = QColor(1, s, 3);
+        st.Fill.Pattern = fillCodes[(s - 1) % std::size(fillCodes)];
+        st.Fill.Color = QColor(255, 235, 205);
+        st.Slice.Offset = s;
+        for (int p = 1; p <= 5; ++p)
+            if ((s + p) % 4 != 0) g1.Data.SetY(s, p, s * 0.1 + p * 1e-7);
+        g1.SeriesLabels << QStringLiteral("계열 %1").arg(s);
+    }
+    g1.Data.SetX(1, 1, 0.95);
+    g1.Data.SetY(2, 2, kHoleValue);
+    g1.PointLabels << "―"
+                   << "＋";
+
+    ChartGroup& g2 = chart.ChartGroups(2);
+    g2.ChartType = kChartTypeCandle;
+    g2.ClusterWidth = 100.0;
+    g2.Data.SetNumSeries(4);
+    g2.Data.SetNumPoints(1, 2);
+    g2.Data.SetY(1, 1, -3.25);
+
+    const int types[] = {1, 2, 3, 7, 8, 10};
+    const int angles[] = {0, 45, 90, 225, 270};
+    for (int a = 1; a <= 3; ++a) {
+        Axis& axis = chart.Axes(a);
+        axis.AxisShowing = a != 3;
+        axis.Min.Fix(-a);
+        axis.Max.IsDefault = a == 2;
+        axis.Max.FixedValue = 10.0 * a;
+        axis.DataMin.Fix(0.5);
+        axis.NumberStep.Fix(1.0);
+        axis.TickStep.Fix(0.25);
+        axis.AnnotationMode = a - 1;
+        axis.AnnotationAngle = angles[a];
+        axis.AddValueLabel(1.5, QStringLiteral("UCL= %1").arg(a));
+        axis.AddValueLabel(-2.0, "LCL= 0");
+        axis.Font = ChartFont{"Arial", 8.25 + a, true, a == 2, a == 3, true};
+        axis.Title.Text = "각 수준의 평균 95% 신뢰구간";
+        axis.Title.Font.Size = 11;
+        axis.TitleRotation = kRotate90;
+        axis.MajorGrid.IsShowing = true;
+        axis.MajorGrid.Spacing.Fix(2.0);
+        axis.MajorGrid.Style = ChartLineStyle{kLineDot, QColor(0, 0, 128), 2.0};
+        axis.AxisStyle.LineStyle = ChartLineStyle{kLineLslDash, QColor(9, 9, 9), 3.0};
+    }
+    chart.ChartGroups(2).ChartType = types[4];
+
+    chart.Header = ChartTitle{"xbar-R 관리도", ChartFont{"굴림", 10}, true};
+    chart.Footer = ChartTitle{"Sample", ChartFont{"굴림", 12, false, true}, false};
+    chart.Legend = ChartLegend{true, "항목 구분", ChartFont{"굴림", 10}, ChartBorder{4, 7}};
+    chart.Border = ChartBorder{6, 0};
+    chart.Interior.BackgroundColor = QColor(236, 233, 216);
+    chart.ChartArea.Interior.BackgroundColor = QColor(255, 255, 254);
+    chart.ChartArea.PlotArea.Interior.BackgroundColor = QColor(250, 250, 250);
+
+    ChartLabel& label = chart.AddChartLabel("Label1");
+    label.Text = "A (25.5%)";
+    label.AttachDataIndex = DataIndex{1, 3, 1};
+    label.Offset = -12.5;
+    label.Rotation = kRotate270;
+    label.Border = ChartBorder{1, 5};
+    label.BackgroundColor = QColor(255, 235, 205);
+    chart.AddChartLabel("Label2").IsShowing = false;
+    chart.Marker("X").IsShowing = true;
+    chart.Marker("X").AttachDataIndex.Series = 4;
+    chart.Marker("Y");
+    return chart;
+}
+
+TEST(ChartFileTest, RoundTripGivesAnEqualModel) {
+    const Chart2D chart = EveryStyleChart();
+    Chart2D loaded;
+    QString error;
+    ASSERT_TRUE(LoadChartFromBytes(SaveChartToBytes(chart), loaded, &error)) << error.toStdString();
+    EXPECT_TRUE(loaded == chart);
+    EXPECT_TRUE(loaded.ChartGroups(1).Data.IsHole(1, 3)) << "holes stay holes";
+    EXPECT_EQ(loaded.ChartGroups(1).Data.Y(1, 1), chart.ChartGroups(1).Data.Y(1, 1));
+
+    Chart2D changed = chart;
+    changed.ChartGroups(1).Styles(3).SymBol.Shape = kSymbolStar;
+    EXPECT_FALSE(changed == chart) << "equality must see a single style code";
+}
+
+TEST(ChartFileTest, RoundTripThroughAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("chart.oc2");
+    const Chart2D chart = EveryStyleChart();
+    QString error;
+    ASSERT_TRUE(SaveChartFile(chart, path, &error)) << error.toStdString();
+    Chart2D loaded;
+    ASSERT_TRUE(LoadChartFile(path, loaded, &error)) << error.toStdString();
+    EXPECT_TRUE(loaded == chart);
+
+    EXPECT_FALSE(LoadChartFile(dir.filePath("missing.oc2"), loaded, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// The chart handed in to a failed load must come out untouched.
+void ExpectRefused(const QByteArray& bytes, const char* what) {
+    SCOPED_TRACE(what);
+    Chart2D target;
+    target.Header.Text = "untouched";
+    QString error;
+    EXPECT_FALSE(LoadChartFromBytes(bytes, target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(target.Header.Text, "untouched");
+}
+
+TEST(ChartFileTest, DamagedFilesAreRefused) {
+    const QByteArray good = SaveChartToBytes(EveryStyleChart());
+    ExpectRefused(QByteArray(), "empty");
+    ExpectRefused(good.left(10), "cut inside the header");
+    ExpectRefused(good.left(good.size() / 2), "cut in the middle");
+    ExpectRefused(good.left(good.size() - 1), "last byte missing");
+    ExpectRefused(good + QByteArray(1, '\0'), "extra byte");
+
+    QByteArray magic = good;
+    magic[0] = 'X';
+    ExpectRefused(magic, "wrong magic");
+    QByteArray version = good;
+    version[5] = 9;
+    ExpectRefused(version, "unknown version");
+    QByteArray flipped = good;
+    flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
+    ExpectRefused(flipped, "one bit flipped in the data");
+}
+
+// A file with a correct checksum but an absurd count: the reader must check the count against
+// the bytes that follow before it allocates anything.
+TEST(ChartFileTest, CountsAreCheckedBeforeUse) {
+    const QByteArray bytes = SaveChartToBytes(Chart2D{});
+    constexpr int kHeader = 18;
+    // Payload of group 1: ChartType (4), ClusterWidth (8), IsBatched (1), two empty label
+    // lists (4 + 4), then the count of the x row.
+    constexpr int kXCountAt = kHeader + 4 + 8 + 1 + 4 + 4;
+    QByteArray payload = bytes.mid(kHeader);
+    QDataStream patch(&payload, QIODevice::ReadWrite);
+    patch.device()->seek(kXCountAt - kHeader);
+    patch << qint32(0x7FFFFFF0);
+
+    // Re-seal the damaged payload with a valid checksum.
+    QByteArray resealed;
+    // Recompute the CRC-32 the same way the writer does.
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : payload) {
+        c ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    c ^= 0xFFFFFFFFu;
+    QDataStream header(&resealed, QIODevice::WriteOnly);
+    header << kChartFileMagic << kChartFileVersion << static_cast<quint64>(payload.size()) << c;
+    resealed.append(payload);
+    ExpectRefused(resealed, "x row count far beyond the file");
+    Chart2D target;
+    QString error;
+    LoadChartFromBytes(resealed, target, &error);
+    EXPECT_TRUE(error.contains("count")) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace tarvo::chart
