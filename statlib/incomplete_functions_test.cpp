@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/math/incomplete_functions/beta.hpp>
-#include <boost/math/incomplete_functions/gamma.hpp>
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 
 #include "statlib/tarvolib.h"
