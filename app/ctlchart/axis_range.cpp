@@ -1,0 +1,136 @@
+#include "app/ctlchart/axis_range.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/ctlchart/chart_numbers.h"
+
+namespace tarvo {
+namespace {
+
+// The x axis runs from just before the first point to just after the last.
+constexpr double kXMargin = 0.05;
+// Room of 1 % of a bound's size where the bound has no decimals to round at.
+constexpr double kWidenFraction = 0.01;
+
+double step(int decimals) { return std::pow(10.0, -decimals); }
+
+// Smallest multiple of 10^−k not below v (k ≥ 0 decimals); tolerant of the binary noise of v·10^k.
+double roundUpTo(double v, int k) {
+    const double s = std::pow(10.0, k);
+    const double nearest = std::nearbyint(v * s);
+    const double r = nearest / s;
+    return r >= v ? r : (nearest + 1) / s;
+}
+
+double roundDownTo(double v, int k) {
+    const double s = std::pow(10.0, k);
+    const double nearest = std::nearbyint(v * s);
+    const double r = nearest / s;
+    return r <= v ? r : (nearest - 1) / s;
+}
+
+// Room away from zero; `span` gives the scale when the bound itself is 0.
+double padFor(double v, double span) {
+    if (v != 0) return kWidenFraction * std::fabs(v);
+    if (span > 0) return kWidenFraction * span;
+    return 1.0;
+}
+double widenUp(double v, double span) { return v + padFor(v, span); }
+double widenDown(double v, double span) { return v - padFor(v, span); }
+
+// A top that lies on the data maximum M gets the next round value strictly above it.
+double topAboveData(double m, double span) {
+    const int d = fractionDecimals(m);
+    if (d == 0) return widenUp(m, span);
+    const double r = ctl::roundHalfEven(m, d - 1);
+    return m < r ? r : r + step(d - 1);
+}
+
+// A value seen through the text the grid shows (15 significant digits).
+double throughText(double v) { return std::strtod(ctl::generalText(v).c_str(), nullptr); }
+
+}  // namespace
+
+int fractionDecimals(double v) {
+    if (!std::isfinite(v)) return 0;
+    const float f = static_cast<float>(v - std::floor(v));
+    if (f == 0.0f) return 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(f));
+    const std::string s(text);
+    const auto exponentAt = s.find('e');
+    const std::string mantissa = s.substr(0, exponentAt);
+    const auto point = mantissa.find('.');
+    int digits = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    if (exponentAt != std::string::npos) digits -= std::atoi(s.c_str() + exponentAt + 1);
+    if (mantissa == "1" && exponentAt == std::string::npos) return 0;  // f rounds to 1
+    return std::max(digits, 0);
+}
+
+AxisRanges controlChartAxisRanges(const AxisRangeInput& in) {
+    AxisRanges out;
+    const AxisExtent& left = in.left;
+    const bool hasRight = in.right.has_value();
+    const AxisExtent right = hasRight ? *in.right : left;
+
+    // One range for both y axes.
+    out.yMax = out.y2Max = std::max(left.autoMax, right.autoMax);
+    if (left.autoMin < right.autoMin || right.autoMin == 0)
+        out.yMin = left.autoMin;
+    else
+        out.yMin = right.autoMin;
+    out.y2Min = out.yMin;
+
+    out.xMin = 1.0 - kXMargin;
+    out.xMax = std::floor(static_cast<double>(std::max(in.pointCount, 0))) + kXMargin;
+
+    const double span = std::fabs(out.yMax - out.yMin);
+    const bool rightDataAtMax = hasRight && right.dataMax && *right.dataMax == out.y2Max;
+    const bool rightDataAtMin = hasRight && right.dataMin && *right.dataMin == out.y2Min;
+
+    // Top: room above the largest value, never below it.
+    if (left.dataMax) {
+        const double m = out.yMax;
+        const double d = *left.dataMax;
+        const bool dataAtTop =
+            in.kind == AxisRangeKind::Upper ? d == m : throughText(d) == m;
+        if (dataAtTop) {
+            out.yMax = topAboveData(m, span);
+        } else if (d > m) {
+            const int k = fractionDecimals(d);
+            out.yMax = k >= 1 ? roundUpTo(d, k - 1) : widenUp(d, span);
+        } else if (in.kind == AxisRangeKind::Lower && rightDataAtMax) {
+            const int k = fractionDecimals(out.y2Max);
+            out.yMax = k >= 1 ? roundUpTo(m, k - 1) : widenUp(m, span);
+        }
+    }
+
+    // Bottom: the upper chart gets room below its smallest value; no chart cuts it off.
+    if (left.dataMin) {
+        const double mu = out.yMin;
+        const double delta = *left.dataMin;
+        if (delta < mu) {
+            const int k = fractionDecimals(delta);
+            out.yMin = k >= 1 ? roundDownTo(delta, k - 1) : widenDown(delta, span);
+        } else if (in.kind == AxisRangeKind::Upper) {
+            if (delta == mu) {
+                const int k = fractionDecimals(mu);
+                out.yMin = k >= 1 ? mu - step(k - 1) : widenDown(mu, span);
+            } else if (rightDataAtMin) {
+                const int k = fractionDecimals(out.y2Min);
+                out.yMin = k >= 1 ? mu - step(k - 1) : widenDown(mu, span);
+            }
+        }
+    }
+
+    if (!(out.yMax > out.yMin)) out.yMax = widenUp(out.yMin, 0);
+    out.y2Max = out.yMax;
+    out.y2Min = out.yMin;
+    return out;
+}
+
+}  // namespace tarvo

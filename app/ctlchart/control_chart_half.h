@@ -1,0 +1,41 @@
+#pragma once
+
+// One half of a Shewhart control chart: its series, the out-of-limit marks, the run-rule codes
+// and its five table columns (statistic, UCL, CL, LCL, decision codes).
+
+#include <string>
+#include <vector>
+
+#include "app/ctlchart/control_chart_result.h"
+#include "app/ctlchart/run_rules.h"
+
+namespace tarvo {
+
+struct ChartHalfInput {
+    // The plotted values, exactly as the table shows them.
+    std::vector<double> statistic;
+    ControlLines lines;
+    bool plotLcl = true;       // series 2 holds the LCL
+    bool plotTwoSigma = true;  // series 10 and 11 hold the 2σ lines
+    bool zoneTests = true;     // run rules G to I
+};
+
+struct ChartHalf {
+    ControlChartSeries series;
+    std::vector<std::string> codes;  // one decision-code cell per point
+    std::vector<bool> outOfLimit;    // the point lies strictly beyond a control limit
+};
+
+// Fills the series, marks the points beyond a limit with "* " and the out-of-limit series, then
+// runs the run rules, which append their tokens and fill the run-rule series.
+ChartHalf buildChartHalf(const ChartHalfInput& input);
+
+// The header texts of a half from `firstColumn` (1 for the upper chart, 6 for the lower).
+void writeChartHalfHeaders(ResultGrid& grid, int firstColumn, const std::string& statisticHeader);
+
+// Rows 1 … n of a half: the statistic and the limits as right-aligned numbers, and the decision
+// codes, "* " cells left-aligned in red.
+void writeChartHalfRows(ResultGrid& grid, int firstColumn, const ChartHalfInput& input,
+                        const ChartHalf& half);
+
+}  // namespace tarvo

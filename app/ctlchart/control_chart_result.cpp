@@ -1,0 +1,55 @@
+#include "app/ctlchart/control_chart_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tarvo {
+
+void ControlChartSeries::resize(std::size_t points) {
+    for (auto& s : y) s.assign(points, kHole);
+}
+
+GridCell GridCell::numberCell(double value, const std::string& shown) {
+    GridCell cell;
+    cell.text = shown;
+    cell.number = value;
+    cell.align = CellAlign::Right;
+    return cell;
+}
+
+ResultGrid::ResultGrid(int columns, std::size_t rowCount)
+    : columnCount(columns),
+      headers(static_cast<std::size_t>(std::max(columns, 0))),
+      columnWidths(static_cast<std::size_t>(std::max(columns, 0)) + 1, 0),
+      rows(rowCount, std::vector<GridCell>(static_cast<std::size_t>(std::max(columns, 0)))) {}
+
+GridCell& ResultGrid::at(int row, int column) {
+    if (row < 1 || row > rowCount() || column < 1 || column > columnCount)
+        throw std::out_of_range("result grid cell outside the grid");
+    return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+const GridCell& ResultGrid::at(int row, int column) const {
+    return const_cast<ResultGrid*>(this)->at(row, column);
+}
+
+void ResultGrid::appendRows(std::size_t count) {
+    rows.resize(rows.size() + count,
+                std::vector<GridCell>(static_cast<std::size_t>(std::max(columnCount, 0))));
+}
+
+void computeDataExtent(ControlChartPanel& panel) {
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const auto& s : panel.series.y)
+        for (double v : s)
+            if (!std::isnan(v)) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+    panel.dataMin = std::isinf(low) ? kHole : low;
+    panel.dataMax = std::isinf(high) ? kHole : high;
+}
+
+}  // namespace tarvo

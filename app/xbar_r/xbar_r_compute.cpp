@@ -1,0 +1,327 @@
+#include "app/xbar_r/xbar_r_compute.h"
+
+#include <utility>
+
+#include "app/ctlchart/chart_numbers.h"
+#include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/control_constants.h"
+#include "app/ctlchart/typed_limits.h"
+#include "app/ctlchart/x_axis_labels.h"
+
+namespace tarvo {
+namespace {
+
+using ctl::generalText;
+using ctl::roundHalfEven;
+
+// Factors of the 2σ lines in place of 2/3: eleven sixes on the x̄ chart, ten on the R chart.
+constexpr double kXbarTwoSigmaFactor = 0.66666666666;
+constexpr double kRangeTwoSigmaFactor = 0.6666666666;
+
+// Decimals of the values each window shows.
+constexpr int kXbarRStatisticDecimals = 4;   // x̄ and R columns of the x̄-R chart
+constexpr int kXbarRMeanSumDecimals = 6;     // the means summed for x̿
+constexpr int kXbarRXbarLimitDecimals = 4;
+constexpr int kXbarRRangeLimitDecimals = 5;
+constexpr int kXbarRRangeTwoSigmaDecimals = 4;
+constexpr int kAloneDecimals = 8;            // x̄ and R chart alone: limits and means
+constexpr int kRAloneRangeDecimals = 5;
+constexpr int kLabelDecimals = 8;            // numbers in the limit labels
+
+constexpr int kWindowBoth = 5;
+constexpr int kWindowUpper = 6;
+constexpr int kWindowLower = 7;
+
+constexpr const char* kMsgNoFirstColumn = "유효한 자료가 없는 열이 있습니다";
+constexpr const char* kMsgNoFirstColumnOrSize =
+    "유효한 자료가 없는 열이 있거나 시료군의 크기가 2개 이상이어야 합니다";
+constexpr const char* kMsgUnequalSizes = "선택한 자료 크기가 같지 않거나 비어있습니다";
+constexpr const char* kMsgInvalidCell = "유효한 자료를 입력하세요";
+constexpr const char* kMsgNotSuitable = "관리도를 작성하기에 적합하지 않습니다";
+
+struct ChartTexts {
+    const char* caption;
+    const char* start;
+    const char* completion;
+    const char* cancel;
+};
+constexpr ChartTexts kXbarRTexts{"xbar-R 관리도", "xbar-R 관리도 작성이 시작되었습니다",
+                                 "xbar-R 관리도 작성이 완료되었습니다",
+                                 "xbar-R 관리도 작성이 취소되었습니다"};
+constexpr ChartTexts kXbarTexts{"xbar 관리도", "xbar 관리도 작성이 시작되었습니다",
+                                "xbar 관리도 작성이 완료되었습니다",
+                                "xbar 관리도 작성이 취소되었습니다"};
+constexpr ChartTexts kRTexts{"R 관리도", "R 관리도 작성이 시작되었습니다",
+                             "R 관리도 작성이 완료되었습니다", nullptr};
+
+XbarRResult refused(std::string message, bool windowCreated, std::vector<std::string> before,
+                    std::vector<std::string> after = {}) {
+    XbarRResult result;
+    Refusal r;
+    r.message = std::move(message);
+    r.windowCreated = windowCreated;
+    r.logBeforeMessage = std::move(before);
+    r.logAfterMessage = std::move(after);
+    result.refusal = std::move(r);
+    return result;
+}
+
+std::vector<ValueLabel> xLabelsFor(const XbarRInput& in, std::size_t points) {
+    if (in.xLabelTexts.empty()) return orderLabels(points);
+    std::vector<std::string> texts = in.xLabelTexts;
+    texts.resize(points);
+    return columnLabels(texts);
+}
+
+std::string labelText(const char* prefix, double value) {
+    return std::string(prefix) + generalText(value);
+}
+
+// Upper chart x̄: limits as the window shows them, zone rules on.
+ControlChartPanel upperPanel(const ChartHalf& half, const ControlLines& l, double labelUcl,
+                             double labelLcl, double labelCl, std::vector<ValueLabel> xLabels) {
+    ControlChartPanel p;
+    p.shown = true;
+    p.series = half.series;
+    p.xLabels = std::move(xLabels);
+    p.rightAxisShown = true;
+    p.rightAxisLabels = {{l.ucl, labelText("UCL= ", labelUcl)},
+                         {l.lcl, labelText("LCL= ", labelLcl)},
+                         {l.cl, labelText("CL= ", labelCl)}};
+    p.yTitle = "xbar";
+    p.rangeKind = AxisRangeKind::Upper;
+    p.styleLcl = l.lcl;
+    computeDataExtent(p);
+    return p;
+}
+
+ControlChartPanel lowerPanel(const ChartHalf& half, const ControlLines& l,
+                             std::vector<ValueLabel> xLabels) {
+    ControlChartPanel p;
+    p.shown = true;
+    p.series = half.series;
+    p.xLabels = std::move(xLabels);
+    p.yTitle = "R";
+    p.rangeKind = AxisRangeKind::Lower;
+    p.styleLcl = l.lcl;
+    return p;
+}
+
+// Computed lines of the x̄ chart; nullopt where no factors exist (n < 2).
+std::optional<ControlLines> xbarLinesFromData(double xbarbar, double rbar, std::size_t n,
+                                              int decimals) {
+    const auto f = rangeChartFactors(static_cast<int>(n));
+    if (!f) return std::nullopt;
+    ControlLines l;
+    l.cl = xbarbar;
+    l.ucl = roundHalfEven(xbarbar + rbar * f->A2, decimals);
+    l.lcl = roundHalfEven(xbarbar - rbar * f->A2, decimals);
+    l.upper2s = roundHalfEven(xbarbar + rbar * (kXbarTwoSigmaFactor * f->A2), decimals);
+    l.lower2s = roundHalfEven(xbarbar - rbar * (kXbarTwoSigmaFactor * f->A2), decimals);
+    return l;
+}
+
+bool limitsSuitable(const ControlLines& l) { return l.ucl > l.cl && l.lcl < l.cl; }
+
+XbarRResult computeBoth(const XbarRInput& in) {
+    const ChartTexts& t = kXbarRTexts;
+    const std::size_t m = countRowsWithFirstValue(in.block);
+    if (m == 0) return refused(kMsgNoFirstColumn, false, {});
+
+    const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::SkipEmptyColumns);
+    if (reading.failed()) {
+        // The start line follows the first subgroup read.
+        std::vector<std::string> before;
+        if (*reading.failedRow > 0) before.push_back(t.start);
+        return refused(kMsgUnequalSizes, true, std::move(before), {t.cancel});
+    }
+    const std::size_t count = reading.groups.size();
+    const std::size_t n = reading.groups.back().count;
+
+    std::vector<double> means(count);
+    std::vector<double> ranges(count);
+    StableSum meanSum;
+    StableSum rangeSum;
+    for (std::size_t k = 0; k < count; ++k) {
+        const SubgroupStats& g = reading.groups[k];
+        means[k] = roundHalfEven(g.mean, kXbarRStatisticDecimals);
+        ranges[k] = roundHalfEven(g.range, kXbarRStatisticDecimals);
+        meanSum.add(roundHalfEven(g.mean, kXbarRMeanSumDecimals));
+        rangeSum.add(g.range);
+    }
+
+    ControlLines x;
+    ControlLines r;
+    // A range of one value is always 0: an R chart of single values has no meaning, whatever
+    // the limits, so subgroups of one are refused like limits without spread.
+    bool suitable = n >= 2;
+    if (suitable && in.limitMode == LimitMode::Typed) {
+        x = typedControlLines(in.xbarLimits.ucl, in.xbarLimits.cl, in.xbarLimits.lcl);
+        r = typedControlLines(in.rangeLimits.ucl, in.rangeLimits.cl, in.rangeLimits.lcl);
+    } else if (suitable) {
+        const double xbarbar = meanSum.value() / static_cast<double>(count);
+        const double rbar = rangeSum.value() / static_cast<double>(count);
+        x = *xbarLinesFromData(xbarbar, rbar, n, kXbarRXbarLimitDecimals);
+        const RangeChartFactors f = *rangeChartFactors(static_cast<int>(n));
+        r.cl = rbar;
+        r.ucl = roundHalfEven(rbar * f.D4, kXbarRRangeLimitDecimals);
+        r.lcl = roundHalfEven(rbar * f.D3, kXbarRRangeLimitDecimals);
+        r.upper2s = roundHalfEven(rbar + kRangeTwoSigmaFactor * (rbar * f.D4 - rbar),
+                                  kXbarRRangeTwoSigmaDecimals);
+        r.lower2s = roundHalfEven(rbar - kRangeTwoSigmaFactor * (rbar - rbar * f.D3),
+                                  kXbarRRangeTwoSigmaDecimals);
+    }
+    if (!suitable || !limitsSuitable(x)) return refused(kMsgNotSuitable, true, {t.start, t.cancel});
+
+    XbarRResult out;
+    out.windowKind = kWindowBoth;
+    out.caption = t.caption;
+    out.subgroupCount = count;
+    out.subgroupSize = n;
+    out.xbarLines = x;
+    out.rangeLines = r;
+    out.upperZoneTests = true;
+    out.lowerZoneTests = false;
+
+    ChartHalfInput upperInput{means, x, true, true, true};
+    ChartHalfInput lowerInput{ranges, r, r.lcl >= 0, false, false};
+    const ChartHalf upperHalf = buildChartHalf(upperInput);
+    const ChartHalf lowerHalf = buildChartHalf(lowerInput);
+
+    out.grid = ResultGrid(10, count);
+    out.grid.columnWidths = {7, 10, 10, 12, 10, 13, 9, 10, 10, 10, 13};
+    writeChartHalfHeaders(out.grid, 1, "xbar");
+    writeChartHalfHeaders(out.grid, 6, "R");
+    writeChartHalfRows(out.grid, 1, upperInput, upperHalf);
+    writeChartHalfRows(out.grid, 6, lowerInput, lowerHalf);
+    appendDecisionCodeLegend(out.grid, 1);
+
+    const std::vector<ValueLabel> xLabels = xLabelsFor(in, count);
+    out.upper = upperPanel(upperHalf, x, roundHalfEven(x.ucl, kLabelDecimals),
+                           roundHalfEven(x.lcl, kLabelDecimals),
+                           roundHalfEven(x.cl, kLabelDecimals), xLabels);
+    out.lower = lowerPanel(lowerHalf, r, xLabels);
+    out.lower.rightAxisShown = true;
+    out.lower.rightAxisLabels = {
+        {r.ucl, labelText("UCL= ", roundHalfEven(r.ucl, kLabelDecimals))},
+        {r.cl, labelText("CL= ", roundHalfEven(r.cl, kLabelDecimals))}};
+    if (r.lcl >= 0) out.lower.rightAxisLabels.push_back({r.lcl, labelText("LCL= ", r.lcl)});
+    computeDataExtent(out.lower);
+
+    out.logLines = {t.start};
+    out.completionLine = t.completion;
+    return out;
+}
+
+XbarRResult computeXbarAlone(const XbarRInput& in) {
+    const ChartTexts& t = kXbarTexts;
+    if (countRowsWithFirstValue(in.block) == 0) return refused(kMsgNoFirstColumnOrSize, false, {});
+
+    const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::RefuseAny);
+    if (reading.failed()) return refused(kMsgInvalidCell, true, {t.start});
+    const std::size_t count = reading.groups.size();
+    const std::size_t n = reading.groups.back().count;
+
+    std::vector<double> means(count);
+    StableSum meanSum;
+    StableSum rangeSum;
+    for (std::size_t k = 0; k < count; ++k) {
+        means[k] = roundHalfEven(reading.groups[k].mean, kAloneDecimals);
+        meanSum.add(reading.groups[k].mean);
+        rangeSum.add(reading.groups[k].range);
+    }
+    const double cl = meanSum.value() / static_cast<double>(count);
+    const double rbar = rangeSum.value() / static_cast<double>(count);
+    const std::optional<ControlLines> x = xbarLinesFromData(cl, rbar, n, kAloneDecimals);
+    if (!x || !limitsSuitable(*x)) return refused(kMsgNotSuitable, true, {t.start, t.cancel});
+
+    XbarRResult out;
+    out.windowKind = kWindowUpper;
+    out.caption = t.caption;
+    out.subgroupCount = count;
+    out.subgroupSize = n;
+    out.xbarLines = *x;
+    out.upperZoneTests = true;
+
+    ChartHalfInput input{means, *x, true, true, true};
+    const ChartHalf half = buildChartHalf(input);
+    out.grid = ResultGrid(5, count);
+    out.grid.columnWidths = {7, 10, 10, 12, 10, 13};
+    writeChartHalfHeaders(out.grid, 1, "xbar");
+    writeChartHalfRows(out.grid, 1, input, half);
+    appendDecisionCodeLegend(out.grid, 1);
+
+    out.upper = upperPanel(half, *x, x->ucl, x->lcl, roundHalfEven(cl, kAloneDecimals),
+                           orderLabels(count));
+    out.logLines = {t.start};
+    out.completionLine = t.completion;
+    return out;
+}
+
+XbarRResult computeRAlone(const XbarRInput& in) {
+    const ChartTexts& t = kRTexts;
+    // Every cell is read, so the subgroup size is the number of block columns; a range needs
+    // two values.
+    if (countRowsWithFirstValue(in.block) == 0 || in.block.columnCount < 2)
+        return refused(kMsgNoFirstColumnOrSize, false, {});
+
+    const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::RefuseAny);
+    if (reading.failed()) return refused(kMsgInvalidCell, true, {t.start});
+    const std::size_t count = reading.groups.size();
+    const std::size_t n = in.block.columnCount;
+
+    std::vector<double> ranges(count);
+    StableSum rangeSum;
+    for (std::size_t k = 0; k < count; ++k) {
+        ranges[k] = roundHalfEven(reading.groups[k].range, kRAloneRangeDecimals);
+        rangeSum.add(reading.groups[k].range);
+    }
+    const double rbar = rangeSum.value() / static_cast<double>(count);
+    const RangeChartFactors f = *rangeChartFactors(static_cast<int>(n));
+    ControlLines r;
+    r.cl = rbar;
+    r.ucl = roundHalfEven(f.D4 * rbar, kAloneDecimals);
+    r.lcl = roundHalfEven(f.D3 * rbar, kAloneDecimals);
+    r.upper2s = roundHalfEven(rbar + kRangeTwoSigmaFactor * (r.ucl - rbar), kAloneDecimals);
+    r.lower2s = 0;
+
+    XbarRResult out;
+    out.windowKind = kWindowLower;
+    out.caption = t.caption;
+    out.subgroupCount = count;
+    out.subgroupSize = n;
+    out.rangeLines = r;
+    out.upperZoneTests = false;
+    out.lowerZoneTests = false;
+
+    ChartHalfInput input{ranges, r, r.lcl > 0, false, false};
+    const ChartHalf half = buildChartHalf(input);
+    out.grid = ResultGrid(10, count);
+    out.grid.columnWidths = {7, 0, 0, 0, 0, 0, 10, 10, 12, 10, 13};
+    out.grid.hiddenColumns = {1, 2, 3, 4, 5};
+    writeChartHalfHeaders(out.grid, 6, "R");
+    writeChartHalfRows(out.grid, 6, input, half);
+    appendDecisionCodeLegend(out.grid, 6);
+
+    out.lower = lowerPanel(half, r, orderLabels(count));
+    computeDataExtent(out.lower);
+    out.logLines = {t.start};
+    out.completionLine = t.completion;
+    return out;
+}
+
+}  // namespace
+
+XbarRResult computeXbarR(const XbarRInput& input) {
+    switch (input.kind) {
+        case XbarRChartKind::XbarR:
+            return computeBoth(input);
+        case XbarRChartKind::XbarAlone:
+            return computeXbarAlone(input);
+        case XbarRChartKind::RAlone:
+            return computeRAlone(input);
+    }
+    return computeBoth(input);
+}
+
+}  // namespace tarvo
