@@ -1,0 +1,55 @@
+// Program-wide state shared between the main window, the dialogs and the
+// analyses. Dialogs hand their results back here; analyses read them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tarvo {
+
+struct ClassModule {
+    // The pending AnalysisKindCode; empty until the first command sets one.
+    std::optional<int> AnalysisKind;
+    // True once a column dialog confirmed; cleared by the dispatcher after it.
+    bool FromDialogFlag = false;
+
+    double SelectedCol1 = 0;
+    double SelectedCol2 = 0;
+    double SelectedCol3 = 0;  // -1 x axis by order, -2 cancelled
+    double DlgParam0 = 0;
+    double DlgParam1 = 0;
+    double DlgParam2 = 0;
+    double DlgParam3 = 0;
+    double DlgParam4 = 0;
+    float HypothValue = -1;  // -1: not given
+
+    // Typed control limits (texts as typed) and the x-axis settings.
+    bool UserLimitsFlag = false;
+    QString UserUCL1, UserCL1, UserLCL1, UserUCL2, UserCL2, UserLCL2;
+    int XLabelAngle = 0;
+    int PnSampleSize = 0;
+    int PnDataCount = 0;
+
+    // Which chart a click last marked as the target of copy, print and save.
+    bool ChartOneSelected = false;
+    bool ChartTwoSelected = false;
+    bool DataChartSelected = false;
+
+    QString DocumentPath;
+    QString DocumentFolder;
+    bool CloseWithoutAsking = false;
+
+    // Window id of the document or result window activated last; 0 none.
+    int ActiveDocHwnd = 0;
+
+    // Rename dialogs' hand-over.
+    QString RenameText;
+    int HeaderCol = 0;
+
+    // Titles of the columns of the normalised block, by column number order.
+    QStringList ColumnTitles;
+    int ColumnTitlesFirstCol = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+#include "app/shell/lodding_form.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/shell/pictures.h"
+
+namespace tarvo {
+
+namespace {
+constexpr int kSplashMs = 2000;
+}
+
+LoddingForm::LoddingForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("LoddingForm"));
+    const QSize size(9000 / 15, 6315 / 15);
+    setFixedSize(size);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(drawSplashPicture(size));
+    picture->setGeometry(rect());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    Timer.setInterval(kSplashMs);
+    Timer.setSingleShot(false);
+    connect(&Timer, &QTimer::timeout, this, &LoddingForm::Timer_Timer);
+}
+
+void LoddingForm::Timer_Timer() {
+    hide();
+    Timer.stop();
+}
+
+}  // namespace tarvo

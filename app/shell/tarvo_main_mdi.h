@@ -1,0 +1,156 @@
+// The main window: MDI frame, command bar, session log, the program-wide
+// state, the dispatcher and the commands of the frame itself.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/shell/class_module.h"
+#include "app/shell/command_table.h"
+#include "app/shell/normalise_selection.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace tarvo {
+
+class ChildWindow;
+class CommandBar;
+class HelpWindow;
+class LoddingForm;
+class Selection;
+class SessionDoc;
+class TarvoDoc;
+class Tool;
+
+class TarvoMainMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    // The program folder holds the style sheet and the help file.
+    explicit TarvoMainMDI(QString programFolder, QWidget* parent = nullptr);
+    ~TarvoMainMDI() override;
+
+    // The start-up sequence; arguments are the program's command-line
+    // arguments without the program name.
+    void MDIForm_Load(const QStringList& arguments = {});
+
+    // --- Program-wide state ----------------------------------------------
+    ClassModule& state() { return state_; }
+    NormalisedSelection& selection() { return sel_; }
+    const NormalisedSelection& selection() const { return sel_; }
+    CommandTable& commands() { return commands_; }
+    CommandBar& TarvoMDI() { return *bar_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    SessionDoc* session() const { return session_; }
+    LoddingForm* splash() const { return splash_; }
+    int WorkSheetCount = 0;
+    QPointer<TarvoDoc> CurrentWorkSheet;
+    bool FontListsFilled = false;
+    QString helpFile() const { return helpFile_; }
+    QString programFolder() const { return programFolder_; }
+
+    // Opens a document named on the command line; bound by the document
+    // commands. Returns false when the document could not be opened.
+    std::function<bool(const QString& path)> FileOpenFromCommand;
+    // The rename dialogs and the two-way dialog, bound by their owners.
+    std::function<void()> showWorkSheetNameDialog;
+    std::function<void()> showHeaderNameDialog;
+    std::function<void()> showSelection2;
+
+    // --- Windows -----------------------------------------------------------
+    // Adds a document or result window to the MDI area (maximised or not),
+    // registers it and shows it when `show` is true.
+    QMdiSubWindow* addChildWindow(ChildWindow* window, bool maximised, bool show = true);
+    // Document and result windows in load order.
+    const std::vector<ChildWindow*>& childWindows() const { return windows_; }
+    ChildWindow* activeChild() const;
+    // The window whose handle equals ActiveDocHwnd, if it is still open.
+    ChildWindow* activeDocument() const;
+    TarvoDoc* activeWorkSheet() const;
+    void activateChild(ChildWindow* window);
+
+    // --- Session log -------------------------------------------------------
+    void AppendSessionText(const QString& message);
+    QString sessionText() const;
+    void ToggleSessionWindow();
+
+    // --- Worksheets ----------------------------------------------------------
+    void NewWorkSheetCommand();
+    TarvoDoc* NewWorkSheet();
+    void CreateFirstWorkSheet();
+    // The reset after the last document or result window; `closing` is the
+    // window whose close request calls it.
+    void EnterNoDocumentState(ChildWindow* closing);
+
+    // --- Dispatcher and frame commands ------------------------------------
+    void TarvoMDI_ToolClick(const Tool& tool);
+    // Clicks a tool by name, as a menu or toolbar click would.
+    void clickTool(const QString& name);
+    void ExitApplication();
+    void ToggleStandardToolbar();
+    void ToggleFormatToolbar();
+    void ToggleStatusBar();
+    void SyncViewMenuChecks();
+    void TileHorizontal();
+    void TileVertical();
+    void CascadeWindows();
+    void ArrangeMinimizedWindows();
+    void HelpContents();
+    void ShowInformation();
+    void ShowDeveloperInfo();
+    void SelectAll();
+    void RenameWorkSheet();
+    void RenameColumnTitle();
+    void StartCalculator();
+    void StartTextEditor();
+    void FillFontCombos();
+    void ApplyFontCombo(const QString& toolName);
+
+    // --- Selection -----------------------------------------------------------
+    // Normalises the active worksheet's selection into selection(); shows the
+    // refusal and returns false when the selection is refused.
+    bool normaliseSelection(const SelectionRules& rules);
+    void ShowVariableSelection();
+    // The two-column dialog, loaded on first use.
+    Selection& selectionDialog();
+    bool selectionDialogLoaded() const { return selection_ != nullptr; }
+    // Title of column c of the active worksheet's normalised block.
+    QString columnTitle(int col) const;
+
+    // True once the user confirmed quitting.
+    bool quitConfirmed() const { return quitConfirmed_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void dockSessionWindow(bool visible);
+    TarvoDoc* createWorkSheet();
+    void onSubWindowActivated(QMdiSubWindow* sub);
+    bool onChildCloseRequest(ChildWindow* window);
+    void bindFrameCommands();
+    void unloadSelectionDialog();
+    bool askQuit();
+
+    QString programFolder_;
+    QString helpFile_;
+    ClassModule state_;
+    NormalisedSelection sel_;
+    CommandTable commands_;
+    std::unique_ptr<CommandBar> bar_;
+    QMdiArea* mdi_ = nullptr;
+    SessionDoc* session_ = nullptr;
+    LoddingForm* splash_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    Selection* selection_ = nullptr;
+    std::vector<ChildWindow*> windows_;
+    QPointer<ChildWindow> activeChild_;
+    bool quitConfirmed_ = false;
+    friend class ChildCloseFilter;
+};
+
+}  // namespace tarvo
