@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "app/ctlchart/chart_numbers.h"
+#include "platform/numtext/numtext.h"
 
 namespace tarvo {
 namespace {
@@ -46,12 +45,12 @@ double widenDown(double v, double span) { return v - padFor(v, span); }
 double topAboveData(double m, double span) {
     const int d = fractionDecimals(m);
     if (d == 0) return widenUp(m, span);
-    const double r = ctl::roundHalfEven(m, d - 1);
+    const double r = numtext::roundHalfEven(m, d - 1);
     return m < r ? r : r + step(d - 1);
 }
 
 // A value seen through the text the grid shows (15 significant digits).
-double throughText(double v) { return std::strtod(ctl::generalText(v).c_str(), nullptr); }
+double throughText(double v) { return numtext::leadingNumber(numtext::formatGeneral(v)); }
 
 }  // namespace
 
@@ -59,10 +58,9 @@ int fractionDecimals(double v) {
     if (!std::isfinite(v)) return 0;
     const float f = static_cast<float>(v - std::floor(v));
     if (f == 0.0f) return 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(f));
-    const std::string s(text);
-    const auto exponentAt = s.find('e');
+    constexpr int kSingleDigits = 7;
+    const std::string s = numtext::formatSignificant(static_cast<double>(f), kSingleDigits);
+    const auto exponentAt = s.find('E');
     const std::string mantissa = s.substr(0, exponentAt);
     const auto point = mantissa.find('.');
     int digits = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);

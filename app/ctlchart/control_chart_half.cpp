@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
-#include "app/ctlchart/chart_numbers.h"
+#include "platform/numtext/numtext.h"
 
 namespace tarvo {
+
+double valueAsShown(double v) { return numtext::leadingNumber(numtext::formatGeneral(v)); }
 
 ChartHalf buildChartHalf(const ChartHalfInput& input) {
     const std::size_t n = input.statistic.size();
@@ -50,13 +52,13 @@ void writeChartHalfHeaders(ResultGrid& grid, int firstColumn, const std::string&
 void writeChartHalfRows(ResultGrid& grid, int firstColumn, const ChartHalfInput& input,
                         const ChartHalf& half) {
     const ControlLines& l = input.lines;
-    const std::string ucl = ctl::generalText(l.ucl);
-    const std::string cl = ctl::generalText(l.cl);
-    const std::string lcl = ctl::generalText(l.lcl);
+    const std::string ucl = numtext::formatGeneral(l.ucl);
+    const std::string cl = numtext::formatGeneral(l.cl);
+    const std::string lcl = numtext::formatGeneral(l.lcl);
     for (std::size_t k = 0; k < input.statistic.size(); ++k) {
         const int row = static_cast<int>(k) + 1;
         const double v = input.statistic[k];
-        grid.at(row, firstColumn) = GridCell::numberCell(v, ctl::generalText(v));
+        grid.at(row, firstColumn) = GridCell::numberCell(v, numtext::formatGeneral(v));
         grid.at(row, firstColumn + 1) = GridCell::numberCell(l.ucl, ucl);
         grid.at(row, firstColumn + 2) = GridCell::numberCell(l.cl, cl);
         grid.at(row, firstColumn + 3) = GridCell::numberCell(l.lcl, lcl);

@@ -26,6 +26,10 @@ struct ChartHalf {
     std::vector<bool> outOfLimit;    // the point lies strictly beyond a control limit
 };
 
+// The number a grid cell holding v shows (at most 15 significant digits), read back: the run
+// rules and the chart see the statistic exactly as the table shows it.
+double valueAsShown(double v);
+
 // Fills the series, marks the points beyond a limit with "* " and the out-of-limit series, then
 // runs the run rules, which append their tokens and fill the run-rule series.
 ChartHalf buildChartHalf(const ChartHalfInput& input);

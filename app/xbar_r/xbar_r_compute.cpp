@@ -2,17 +2,16 @@
 
 #include <utility>
 
-#include "app/ctlchart/chart_numbers.h"
 #include "app/ctlchart/control_chart_half.h"
 #include "app/ctlchart/control_constants.h"
 #include "app/ctlchart/typed_limits.h"
 #include "app/ctlchart/x_axis_labels.h"
+#include "platform/numtext/numtext.h"
 
 namespace tarvo {
 namespace {
 
-using ctl::generalText;
-using ctl::roundHalfEven;
+using numtext::roundHalfEven;
 
 // Factors of the 2σ lines in place of 2/3: eleven sixes on the x̄ chart, ten on the R chart.
 constexpr double kXbarTwoSigmaFactor = 0.66666666666;
@@ -74,7 +73,7 @@ std::vector<ValueLabel> xLabelsFor(const XbarRInput& in, std::size_t points) {
 }
 
 std::string labelText(const char* prefix, double value) {
-    return std::string(prefix) + generalText(value);
+    return std::string(prefix) + numtext::formatGeneral(value);
 }
 
 // Upper chart x̄: limits as the window shows them, zone rules on.
@@ -144,8 +143,8 @@ XbarRResult computeBoth(const XbarRInput& in) {
     StableSum rangeSum;
     for (std::size_t k = 0; k < count; ++k) {
         const SubgroupStats& g = reading.groups[k];
-        means[k] = roundHalfEven(g.mean, kXbarRStatisticDecimals);
-        ranges[k] = roundHalfEven(g.range, kXbarRStatisticDecimals);
+        means[k] = valueAsShown(roundHalfEven(g.mean, kXbarRStatisticDecimals));
+        ranges[k] = valueAsShown(roundHalfEven(g.range, kXbarRStatisticDecimals));
         meanSum.add(roundHalfEven(g.mean, kXbarRMeanSumDecimals));
         rangeSum.add(g.range);
     }
@@ -226,7 +225,7 @@ XbarRResult computeXbarAlone(const XbarRInput& in) {
     StableSum meanSum;
     StableSum rangeSum;
     for (std::size_t k = 0; k < count; ++k) {
-        means[k] = roundHalfEven(reading.groups[k].mean, kAloneDecimals);
+        means[k] = valueAsShown(roundHalfEven(reading.groups[k].mean, kAloneDecimals));
         meanSum.add(reading.groups[k].mean);
         rangeSum.add(reading.groups[k].range);
     }
@@ -273,7 +272,7 @@ XbarRResult computeRAlone(const XbarRInput& in) {
     std::vector<double> ranges(count);
     StableSum rangeSum;
     for (std::size_t k = 0; k < count; ++k) {
-        ranges[k] = roundHalfEven(reading.groups[k].range, kRAloneRangeDecimals);
+        ranges[k] = valueAsShown(roundHalfEven(reading.groups[k].range, kRAloneRangeDecimals));
         rangeSum.add(reading.groups[k].range);
     }
     const double rbar = rangeSum.value() / static_cast<double>(count);
