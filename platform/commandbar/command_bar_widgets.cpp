@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -34,15 +35,34 @@ constexpr int kFontSizeComboWidth = 60;
 constexpr int kSwatchSize = 14;
 
 // A combo box that tells the bar before its list drops down, so the list can
-// be filled on first use.
+// be filled on first use, and reports Return in its edit field exactly once.
 class ToolCombo : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ToolCombo(QWidget* parent) : QComboBox(parent) {
+        setEditable(true);
+        lineEdit()->installEventFilter(this);
+    }
     std::function<void()> aboutToDrop;
+    std::function<void()> returnPressed;
 
     void showPopup() override {
         if (aboutToDrop) aboutToDrop();
         QComboBox::showPopup();
+    }
+
+protected:
+    // The edit field and the combo would each act on Return (one through its
+    // own signal, the other by matching a listed entry); the key is taken here
+    // so that a typed entry is reported once.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && returnPressed) {
+                returnPressed();
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
     }
 };
 
@@ -159,7 +179,6 @@ void CommandBar::realiseToolbar(Band& b) {
 void CommandBar::realiseCombo(Tool& t, QWidget* parent) {
     auto* combo = new ToolCombo(parent);
     combo->setObjectName(t.Name());
-    combo->setEditable(true);
     // Typed text is applied, not added to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumWidth(t.Name() == u"mnuFontName" ? kFontNameComboWidth : kFontSizeComboWidth);
@@ -176,12 +195,11 @@ void CommandBar::realiseCombo(Tool& t, QWidget* parent) {
     connect(combo, &QComboBox::activated, this, [this, tool, combo](int index) {
         if (!tool->pushing_) comboChosen(*tool, combo->itemText(index));
     });
-    // Return on a text that is not in the list chooses it too; a listed text
-    // is reported by activated above.
-    connect(combo->lineEdit(), &QLineEdit::returnPressed, this, [this, tool, combo] {
-        const QString text = combo->currentText();
-        if (combo->findText(text) < 0) comboChosen(*tool, text);
-    });
+    // Return chooses the typed text, listed or not.
+    QPointer<CommandBar> owner(this);
+    combo->returnPressed = [owner, tool, combo] {
+        if (owner) owner->comboChosen(*tool, combo->currentText());
+    };
 }
 
 void CommandBar::realiseStatusBar(Band& b) {

@@ -8,11 +8,17 @@ namespace {
 constexpr ToolDef tool(std::string_view name, std::string_view caption,
                        std::string_view tooltip = {}, std::string_view description = {},
                        std::string_view category = {}) {
-    return ToolDef{name, caption, tooltip, description, category};
+    ToolDef t;
+    t.name = name;
+    t.caption = caption;
+    t.tooltip = tooltip;
+    t.description = description;
+    t.category = category;
+    return t;
 }
 
 constexpr ToolDef separator(std::string_view name = "miSep") {
-    ToolDef t{name};
+    ToolDef t = tool(name, {});
     t.kind = ToolKind::Separator;
     return t;
 }
@@ -20,7 +26,7 @@ constexpr ToolDef separator(std::string_view name = "miSep") {
 // Palette tools share caption and tooltip, carry the category "Color" that the
 // dispatcher tests before any name, and an empty description.
 constexpr ToolDef colour(std::string_view name, std::string_view caption, std::int32_t value) {
-    ToolDef t{name, caption, caption, {}, "Color"};
+    ToolDef t = tool(name, caption, caption, {}, "Color");
     t.dataValue = value;
     return t;
 }
