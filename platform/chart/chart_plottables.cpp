@@ -1,0 +1,328 @@
+#include "platform/chart/chart_plottables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tarvo::chart {
+namespace {
+
+// Share of the smaller side of the plot area the pie or radar fills (the rest holds labels).
+constexpr double kPolarRadiusShare = 0.38;
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+
+QRectF PlotRect(const QCPAxis* axis) {
+    return axis && axis->axisRect() ? QRectF(axis->axisRect()->rect()) : QRectF();
+}
+
+double NormaliseDeg(double deg) {
+    deg = std::fmod(deg, 360.0);
+    return deg < 0.0 ? deg + 360.0 : deg;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// PiePlottable
+
+PiePlottable::PiePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis)
+    : QCPAbstractPlottable(keyAxis, valueAxis) {}
+
+void PiePlottable::setSlices(std::vector<Slice> slices) { slices_ = std::move(slices); }
+void PiePlottable::setLabels(std::vector<Label> labels) { labels_ = std::move(labels); }
+void PiePlottable::setHighlightedSeries(int series) { highlighted_ = series; }
+
+std::vector<PiePlottable::Geometry> PiePlottable::geometry() const {
+    std::vector<Geometry> result(slices_.size());
+    const QRectF rect = PlotRect(mKeyAxis.data());
+    double total = 0.0;
+    for (const Slice& s : slices_)
+        if (std::isfinite(s.value) && s.value > 0.0) total += s.value;
+    const double radius = kPolarRadiusShare * std::min(rect.width(), rect.height());
+    double angle = 90.0;  // twelve o'clock, then clockwise (negative Qt angles)
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        const Slice& s = slices_[i];
+        Geometry& g = result[i];
+        g.radius = radius;
+        g.center = rect.center();
+        const bool counts = total > 0.0 && std::isfinite(s.value) && s.value > 0.0;
+        g.spanDeg = counts ? -360.0 * s.value / total : 0.0;
+        g.startDeg = angle;
+        angle += g.spanDeg;
+        if (counts && s.offset != 0.0) {
+            const double mid = (g.startDeg + g.spanDeg / 2.0) / kDegPerRad;
+            const double shift = radius * std::clamp(s.offset, -100.0, 100.0) / 100.0;
+            g.center += QPointF(shift * std::cos(mid), -shift * std::sin(mid));
+        }
+    }
+    return result;
+}
+
+PiePlottable::Hit PiePlottable::sliceAt(const QPointF& pixel) const {
+    Hit hit;
+    const std::vector<Geometry> geo = geometry();
+    double best = 0.0;
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        const Geometry& g = geo[i];
+        if (g.spanDeg == 0.0 || g.radius <= 0.0) continue;
+        const QPointF d = pixel - g.center;
+        const double dist = std::hypot(d.x(), d.y());
+        // Angle of the pixel in Qt's sense (y grows downwards on screen).
+        const double deg = NormaliseDeg(std::atan2(-d.y(), d.x()) * kDegPerRad);
+        // The slice runs clockwise from startDeg through |spanDeg| degrees.
+        const double fromStart = NormaliseDeg(g.startDeg - deg);
+        const bool inAngle = fromStart <= -g.spanDeg || -g.spanDeg >= 360.0;
+        double distance;
+        if (inAngle) {
+            distance = std::max(0.0, dist - g.radius);
+        } else {
+            // Outside the wedge: distance to the nearer of its two edges.
+            auto edgeDistance = [&](double edgeDeg) {
+                const QPointF dir(std::cos(edgeDeg / kDegPerRad), -std::sin(edgeDeg / kDegPerRad));
+                const double along = std::clamp(d.x() * dir.x() + d.y() * dir.y(), 0.0, g.radius);
+                return std::hypot(d.x() - along * dir.x(), d.y() - along * dir.y());
+            };
+            distance = std::min(edgeDistance(g.startDeg), edgeDistance(g.startDeg + g.spanDeg));
+        }
+        if (!hit.found || distance < best) {
+            hit.found = true;
+            hit.series = slices_[i].series;
+            best = distance;
+        }
+    }
+    hit.distance = best;
+    return hit;
+}
+
+double PiePlottable::selectTest(const QPointF& pos, bool, QVariant*) const {
+    const Hit hit = sliceAt(pos);
+    return hit.found ? hit.distance : -1.0;
+}
+
+QCPRange PiePlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {
+    foundRange = false;
+    return QCPRange();
+}
+
+QCPRange PiePlottable::getValueRange(bool& foundRange, QCP::SignDomain, const QCPRange&) const {
+    foundRange = false;
+    return QCPRange();
+}
+
+void PiePlottable::draw(QCPPainter* painter) {
+    const std::vector<Geometry> geo = geometry();
+    applyDefaultAntialiasingHint(painter);
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        const Geometry& g = geo[i];
+        if (g.spanDeg == 0.0) continue;
+        const QRectF box(g.center.x() - g.radius, g.center.y() - g.radius, 2 * g.radius,
+                         2 * g.radius);
+        painter->setPen(slices_[i].pen);
+        painter->setBrush(slices_[i].brush);
+        const int start = qRound(g.startDeg * 16.0);
+        const int span = qRound(g.spanDeg * 16.0);
+        if (std::abs(g.spanDeg) >= 360.0)
+            painter->drawEllipse(box);
+        else
+            painter->drawPie(box, start, span);
+        if (slices_[i].series == highlighted_) {
+            // The highlight: a wide dark outline around the slice under the mouse.
+            QPen outline(QColor(0, 0, 0), 3.0);
+            painter->setPen(outline);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPie(box, start, span);
+        }
+    }
+    for (const Label& label : labels_) {
+        auto it = std::find_if(slices_.begin(), slices_.end(),
+                               [&](const Slice& s) { return s.series == label.series; });
+        if (it == slices_.end()) continue;
+        const Geometry& g = geo[static_cast<size_t>(it - slices_.begin())];
+        const double mid = (g.startDeg + g.spanDeg / 2.0) / kDegPerRad;
+        const double r = g.radius + 12.0 + label.offset;
+        const QPointF anchor = g.center + QPointF(r * std::cos(mid), -r * std::sin(mid));
+        painter->setFont(label.font);
+        QRectF textRect = painter->fontMetrics().boundingRect(label.text);
+        textRect.adjust(-3, -2, 3, 2);
+        painter->save();
+        painter->translate(anchor);
+        painter->rotate(label.rotation);
+        // Labels right of the centre grow to the right, the others to the left.
+        textRect.moveCenter(
+            QPointF(std::cos(mid) >= 0 ? textRect.width() / 2.0 : -textRect.width() / 2.0, 0.0));
+        painter->setPen(label.border);
+        painter->setBrush(label.background);
+        painter->drawRect(textRect);
+        painter->setPen(QColor(0, 0, 0));
+        painter->drawText(textRect, Qt::AlignCenter, label.text);
+        painter->restore();
+    }
+}
+
+void PiePlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {
+    if (slices_.empty()) return;
+    painter->setPen(slices_.front().pen);
+    painter->setBrush(slices_.front().brush);
+    painter->drawRect(rect);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RadarPlottable
+
+RadarPlottable::RadarPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis)
+    : QCPAbstractPlottable(keyAxis, valueAxis) {}
+
+void RadarPlottable::setSeries(std::vector<Series> series, int numSpokes) {
+    series_ = std::move(series);
+    numSpokes_ = std::max(0, numSpokes);
+}
+
+void RadarPlottable::setScale(double rangeMin, double rangeMax, double step) {
+    min_ = rangeMin;
+    max_ = rangeMax;
+    step_ = step;
+}
+
+void RadarPlottable::setSpokeLabels(const QStringList& labels, const QFont& font) {
+    spokeLabels_ = labels;
+    labelFont_ = font;
+}
+
+void RadarPlottable::setGridPen(const QPen& pen) { gridPen_ = pen; }
+
+QPointF RadarPlottable::center() const { return PlotRect(mKeyAxis.data()).center(); }
+
+double RadarPlottable::radius() const {
+    const QRectF rect = PlotRect(mKeyAxis.data());
+    return kPolarRadiusShare * std::min(rect.width(), rect.height());
+}
+
+QPointF RadarPlottable::spokePoint(int point, double value) const {
+    const double span = max_ - min_;
+    double share = span != 0.0 ? (value - min_) / span : 0.0;
+    share = std::max(0.0, share);
+    const double angle =
+        std::numbers::pi / 2.0 - 2.0 * std::numbers::pi * (point - 1) / std::max(1, numSpokes_);
+    const double r = radius() * share;
+    return center() + QPointF(r * std::cos(angle), -r * std::sin(angle));
+}
+
+bool RadarPlottable::pointPixel(int seriesIndex, int point, QPointF& pixel) const {
+    if (seriesIndex < 0 || seriesIndex >= static_cast<int>(series_.size())) return false;
+    const std::vector<double>& values = series_[static_cast<size_t>(seriesIndex)].values;
+    if (point < 1 || point > static_cast<int>(values.size()) || point > numSpokes_) return false;
+    const double v = values[static_cast<size_t>(point - 1)];
+    if (std::isnan(v)) return false;
+    pixel = spokePoint(point, v);
+    return true;
+}
+
+double RadarPlottable::selectTest(const QPointF&, bool, QVariant*) const { return -1.0; }
+
+QCPRange RadarPlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {
+    foundRange = false;
+    return QCPRange();
+}
+
+QCPRange RadarPlottable::getValueRange(bool& foundRange, QCP::SignDomain, const QCPRange&) const {
+    foundRange = false;
+    return QCPRange();
+}
+
+void RadarPlottable::draw(QCPPainter* painter) {
+    if (numSpokes_ <= 0) return;
+    applyDefaultAntialiasingHint(painter);
+    // Rings at the numbered values and the spokes.
+    painter->setPen(gridPen_);
+    painter->setBrush(Qt::NoBrush);
+    constexpr int kMaxRings = 100;
+    if (step_ > 0.0 && max_ > min_ && (max_ - min_) / step_ <= kMaxRings) {
+        for (double v = min_ + step_; v <= max_ + step_ * 1e-9; v += step_) {
+            QPolygonF ring;
+            for (int p = 1; p <= numSpokes_; ++p) ring << spokePoint(p, v);
+            painter->drawPolygon(ring);
+        }
+    }
+    painter->setFont(labelFont_);
+    for (int p = 1; p <= numSpokes_; ++p) {
+        const QPointF rim = spokePoint(p, max_);
+        painter->setPen(gridPen_);
+        painter->drawLine(center(), rim);
+        const QString text = p - 1 < spokeLabels_.size() ? spokeLabels_[p - 1] : QString::number(p);
+        const QPointF dir = rim - center();
+        const double len = std::hypot(dir.x(), dir.y());
+        const QPointF at = len > 0 ? rim + dir / len * 14.0 : rim;
+        QRectF box = painter->fontMetrics().boundingRect(text);
+        box.moveCenter(at);
+        painter->setPen(QColor(0, 0, 0));
+        painter->drawText(box, Qt::AlignCenter, text);
+    }
+    // One closed line per series; a hole breaks it.
+    for (const Series& s : series_) {
+        painter->setPen(s.pen);
+        painter->setBrush(Qt::NoBrush);
+        const int n = std::min<int>(numSpokes_, static_cast<int>(s.values.size()));
+        for (int p = 1; p <= n; ++p) {
+            const int q = p == n ? 1 : p + 1;
+            if (n < 2 || q > n) break;
+            const double a = s.values[static_cast<size_t>(p - 1)];
+            const double b = s.values[static_cast<size_t>(q - 1)];
+            if (std::isnan(a) || std::isnan(b)) continue;
+            if (s.pen.style() != Qt::NoPen) painter->drawLine(spokePoint(p, a), spokePoint(q, b));
+        }
+        if (!s.symbol.isNone()) {
+            s.symbol.applyTo(painter, s.pen);
+            for (int p = 1; p <= n; ++p) {
+                const double v = s.values[static_cast<size_t>(p - 1)];
+                if (!std::isnan(v)) s.symbol.drawShape(painter, spokePoint(p, v));
+            }
+        }
+    }
+}
+
+void RadarPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {
+    if (series_.empty()) return;
+    painter->setPen(series_.front().pen);
+    painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// SwatchLegendItem
+
+SwatchLegendItem::SwatchLegendItem(QCPLegend* parent, const QString& text, const QBrush& brush,
+                                   const QPen& pen, bool swatch)
+    : QCPAbstractLegendItem(parent), text_(text), brush_(brush), pen_(pen), swatch_(swatch) {}
+
+void SwatchLegendItem::draw(QCPPainter* painter) {
+    painter->setFont(mFont);
+    painter->setPen(QPen(mTextColor));
+    const QSize icon = mParentLegend->iconSize();
+    const int padding = mParentLegend->iconTextPadding();
+    const QRect r = mRect;
+    if (swatch_) {
+        const QRectF box(r.left(), r.top() + (r.height() - icon.height()) / 2.0, icon.width(),
+                         icon.height());
+        painter->setPen(pen_);
+        painter->setBrush(brush_);
+        painter->drawRect(box);
+        painter->setPen(QPen(mTextColor));
+        painter->drawText(r.adjusted(icon.width() + padding, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter, text_);
+    } else {
+        painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+}
+
+QSize SwatchLegendItem::minimumOuterSizeHint() const {
+    const QFontMetrics metrics(mFont);
+    const QSize text = metrics.size(0, text_);
+    QSize size = text;
+    if (swatch_) {
+        const QSize icon = mParentLegend->iconSize();
+        size.setWidth(icon.width() + mParentLegend->iconTextPadding() + text.width());
+        size.setHeight(std::max(icon.height(), text.height()));
+    }
+    return size + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+}  // namespace tarvo::chart

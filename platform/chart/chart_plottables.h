@@ -1,0 +1,139 @@
+// Our own QCustomPlot plottables for the chart types the library lacks (pie, radar) and two
+// small legend entries. They draw what ChartView hands them; the geometry they compute is
+// also what the hit test asks.
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <QString>
+#include <vector>
+
+namespace tarvo::chart {
+
+// One pie slice per series, clockwise from twelve o'clock, sized by its value's share of the
+// positive total. Slices with a hole, zero or a negative value take no room.
+class PiePlottable : public QCPAbstractPlottable {
+    Q_OBJECT
+public:
+    struct Slice {
+        int series = 0;
+        double value = 0.0;
+        QBrush brush;
+        QPen pen;
+        double offset = 0.0;  // percent of the radius
+    };
+    struct Label {
+        int series = 0;
+        QString text;
+        double offset = 0.0;  // pixels beyond the rim
+        double rotation = 0.0;
+        QFont font;
+        QPen border;
+        QBrush background;
+    };
+    // Where a pixel lies: the series of the slice under it (distance 0), or the nearest
+    // slice and the pixel distance to its rim.
+    struct Hit {
+        int series = 0;
+        double distance = 0.0;
+        bool found = false;
+    };
+
+    PiePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+
+    void setSlices(std::vector<Slice> slices);
+    void setLabels(std::vector<Label> labels);
+    void setHighlightedSeries(int series);  // 0 = none
+
+    Hit sliceAt(const QPointF& pixel) const;
+
+    double selectTest(const QPointF& pos, bool onlySelectable,
+                      QVariant* details = nullptr) const override;
+    QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override;
+    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
+                           const QCPRange& inKeyRange) const override;
+
+protected:
+    void draw(QCPPainter* painter) override;
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
+
+private:
+    struct Geometry {
+        QPointF center;  // of a slice, after its offset
+        double radius = 0.0;
+        double startDeg = 0.0;  // Qt angles: counter-clockwise from three o'clock
+        double spanDeg = 0.0;
+    };
+    std::vector<Geometry> geometry() const;
+
+    std::vector<Slice> slices_;
+    std::vector<Label> labels_;
+    int highlighted_ = 0;
+};
+
+// A radar chart: one spoke per point, clockwise from twelve o'clock, one closed line per
+// series; the radial scale runs from rangeMin at the centre to rangeMax at the rim.
+class RadarPlottable : public QCPAbstractPlottable {
+    Q_OBJECT
+public:
+    struct Series {
+        int series = 0;
+        std::vector<double> values;  // NaN = hole
+        QPen pen;
+        QCPScatterStyle symbol;
+    };
+
+    RadarPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+
+    void setSeries(std::vector<Series> series, int numSpokes);
+    void setScale(double rangeMin, double rangeMax, double step);
+    void setSpokeLabels(const QStringList& labels, const QFont& font);
+    void setGridPen(const QPen& pen);
+
+    // Pixel of a point; false for a hole or an unknown point.
+    bool pointPixel(int seriesIndex, int point, QPointF& pixel) const;
+    const std::vector<Series>& series() const { return series_; }
+
+    double selectTest(const QPointF& pos, bool onlySelectable,
+                      QVariant* details = nullptr) const override;
+    QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override;
+    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
+                           const QCPRange& inKeyRange) const override;
+
+protected:
+    void draw(QCPPainter* painter) override;
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
+
+private:
+    QPointF spokePoint(int point, double value) const;
+    QPointF center() const;
+    double radius() const;
+
+    std::vector<Series> series_;
+    int numSpokes_ = 0;
+    double min_ = 0.0, max_ = 1.0, step_ = 0.2;
+    QStringList spokeLabels_;
+    QFont labelFont_;
+    QPen gridPen_ = QPen(QColor(192, 192, 192));
+};
+
+// A legend row with a colour swatch (pie slices) or with text alone (the legend's title).
+class SwatchLegendItem : public QCPAbstractLegendItem {
+    Q_OBJECT
+public:
+    SwatchLegendItem(QCPLegend* parent, const QString& text, const QBrush& brush, const QPen& pen,
+                     bool swatch);
+    QString text() const { return text_; }
+
+protected:
+    void draw(QCPPainter* painter) override;
+    QSize minimumOuterSizeHint() const override;
+
+private:
+    QString text_;
+    QBrush brush_;
+    QPen pen_;
+    bool swatch_;
+};
+
+}  // namespace tarvo::chart

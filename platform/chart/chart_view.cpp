@@ -1,0 +1,807 @@
+#include "platform/chart/chart_view.h"
+
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/chart/chart_file.h"
+#include "platform/chart/chart_plottables.h"
+
+namespace tarvo::chart {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// Fonts the program names that this system may lack; Qt takes the first family it has.
+const QStringList kFallbackFamilies = {QStringLiteral("NanumGothic"),
+                                       QStringLiteral("Nanum Gothic"), QStringLiteral("Sans")};
+// The chart area sits this share of the widget inside the control's own background.
+constexpr double kChartAreaInset = 0.006;
+// A tick scale with more numbered ticks than this is thinned, so a tiny fixed step cannot
+// stall the drawing.
+constexpr double kMaxTicks = 500.0;
+// Frames wider than this are drawn at this width; the control drew wide borders as bevels.
+constexpr int kMaxFrameWidth = 3;
+constexpr char kChartAreaLayer[] = "chartarea";
+
+QFont ToQFont(const ChartFont& f) {
+    QFont font;
+    QStringList families{f.Name};
+    families << kFallbackFamilies;
+    font.setFamilies(families);
+    font.setPointSizeF(f.Size > 0.0 && std::isfinite(f.Size) ? f.Size : 9.0);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline);
+    font.setStrikeOut(f.Strikethrough);
+    return font;
+}
+
+QPen LinePen(const ChartLineStyle& l) {
+    if (l.Pattern == kLineNone) return QPen(Qt::NoPen);
+    QPen pen(l.Color);
+    pen.setWidthF(l.Width > 0.0 && std::isfinite(l.Width) ? l.Width : 1.0);
+    pen.setCapStyle(Qt::FlatCap);
+    switch (l.Pattern) {
+        case kLineLongDash:
+            pen.setDashPattern({8.0, 4.0});
+            break;
+        case kLineDot:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case kLineShortDash:
+            pen.setDashPattern({3.0, 3.0});
+            break;
+        case kLineLslDash:
+            pen.setDashPattern({8.0, 3.0, 3.0, 3.0, 8.0, 3.0});
+            break;
+        default:  // solid, and codes this program does not know
+            pen.setStyle(Qt::SolidLine);
+            break;
+    }
+    return pen;
+}
+
+QBrush FillBrush(const ChartFillStyle& f) {
+    switch (f.Pattern) {
+        case kFillNone:
+            return QBrush(Qt::NoBrush);
+        case kFill25:
+            return QBrush(f.Color, Qt::Dense6Pattern);
+        case kFill50:
+            return QBrush(f.Color, Qt::Dense4Pattern);
+        case kFill75:
+            return QBrush(f.Color, Qt::Dense2Pattern);
+        case kFillDiagonal:
+            return QBrush(f.Color, Qt::BDiagPattern);
+        case kFillHorizontal:
+            return QBrush(f.Color, Qt::HorPattern);
+        case kFillVertical:
+            return QBrush(f.Color, Qt::VerPattern);
+        default:  // solid, and codes this program does not know
+            return QBrush(f.Color, Qt::SolidPattern);
+    }
+}
+
+// The QCustomPlot scatter shape of a symbol code and whether it is filled.
+struct ShapeMap {
+    int code;
+    QCPScatterStyle::ScatterShape shape;
+    bool filled;
+};
+constexpr ShapeMap kShapes[] = {
+    {kSymbolFillCircle, QCPScatterStyle::ssDisc, true},
+    {kSymbolFillBox, QCPScatterStyle::ssSquare, true},
+    {kSymbolFillTri, QCPScatterStyle::ssTriangle, true},
+    {kSymbolFillDiamond, QCPScatterStyle::ssDiamond, true},
+    {kSymbolStar, QCPScatterStyle::ssStar, false},
+    {kSymbolCross, QCPScatterStyle::ssCross, false},
+    {kSymbolCircle, QCPScatterStyle::ssCircle, false},
+    {kSymbolBox, QCPScatterStyle::ssSquare, false},
+    {kSymbolFillInvertTri, QCPScatterStyle::ssTriangleInverted, true},
+    {kSymbolTri, QCPScatterStyle::ssTriangle, false},
+    {kSymbolDiamond, QCPScatterStyle::ssDiamond, false},
+    {kSymbolInvertTri, QCPScatterStyle::ssTriangleInverted, false},
+};
+
+QCPScatterStyle SymbolStyle(const ChartSymbolStyle& s) {
+    for (const ShapeMap& m : kShapes) {
+        if (m.code != s.Shape) continue;
+        const double size = s.Size > 0.0 && std::isfinite(s.Size) ? s.Size : 6.0;
+        // ssDisc is filled with the pen colour by QCustomPlot itself.
+        const QBrush brush = m.filled ? QBrush(s.Color) : QBrush(Qt::NoBrush);
+        return QCPScatterStyle(m.shape, QPen(s.Color, 1.0), brush, size);
+    }
+    return QCPScatterStyle(QCPScatterStyle::ssNone);  // 1 and codes this program does not know
+}
+
+bool DrawsNothing(const ChartStyle& s) {
+    return s.Line.Pattern == kLineNone && SymbolStyle(s.SymBol).isNone();
+}
+
+// The control turns labels counter-clockwise; QCustomPlot turns them clockwise within ±90°.
+double TickLabelRotation(int angleDeg) {
+    double r = std::fmod(-static_cast<double>(angleDeg), 360.0);
+    if (r > 180.0) r -= 360.0;
+    if (r <= -180.0) r += 360.0;
+    if (r > 90.0) r -= 180.0;
+    if (r < -90.0) r += 180.0;
+    return r;
+}
+
+double LabelRotation(int code) {
+    if (code == kRotate90) return -90.0;
+    if (code == kRotate270) return 90.0;
+    return 0.0;
+}
+
+QPen FramePen(const ChartBorder& b, const QColor& color = QColor(0, 0, 0)) {
+    if (b.Type == 0 || b.Width < 0) return QPen(Qt::NoPen);
+    return QPen(color, std::clamp(b.Width, 1, kMaxFrameWidth));
+}
+
+int ButtonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= kButtonLeft;
+    if (buttons & Qt::RightButton) code |= kButtonRight;
+    if (buttons & Qt::MiddleButton) code |= kButtonMiddle;
+    return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers m) {
+    int code = 0;
+    if (m & Qt::ShiftModifier) code |= kShiftKey;
+    if (m & Qt::ControlModifier) code |= kCtrlKey;
+    if (m & Qt::AltModifier) code |= kAltKey;
+    return code;
+}
+
+bool IsPolarType(int type) { return type == kChartTypePie || type == kChartTypeRadar; }
+
+// Effective x of point p (1-based) of a group's shared row: NaN for a hole.
+double KeyOf(const std::vector<double>& xs, size_t i) {
+    double x = i < xs.size() ? xs[i] : kNaN;
+    if (std::isnan(x)) return static_cast<double>(i + 1);
+    return IsHoleValue(x) ? kNaN : x;
+}
+
+double ValueOf(double y) { return IsHoleValue(y) ? kNaN : y; }
+
+}  // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    plot_ = new QCustomPlot(this);
+    layout->addWidget(plot_);
+    plot_->setMouseTracking(true);
+    plot_->installEventFilter(this);
+    plot_->setLocale(QLocale::c());
+    plot_->setNoAntialiasingOnDrag(true);
+    plot_->setPlottingHint(QCP::phCacheLabels, true);
+    plot_->addLayer(kChartAreaLayer, plot_->layer("background"), QCustomPlot::limBelow);
+
+    plot_->xAxis2->setVisible(false);
+    header_ = new QCPTextElement(plot_);
+    footer_ = new QCPTextElement(plot_);
+    plot_->axisRect()->insetLayout()->take(plot_->legend);
+    plot_->legend->setVisible(false);
+    Refresh();
+}
+
+ChartView::~ChartView() {
+    // Elements out of the layout are still children of the plot and go with it.
+}
+
+Chart2D& ChartView::Chart() {
+    ScheduleRefresh();
+    return chart_;
+}
+
+void ChartView::SetChart(const Chart2D& chart) {
+    chart_ = chart;
+    ScheduleRefresh();
+}
+
+void ChartView::ScheduleRefresh() {
+    dirty_ = true;
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            if (dirty_) Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartView::EnsureBuilt() {
+    if (dirty_) Refresh();
+}
+
+void ChartView::Refresh() {
+    Rebuild();
+    dirty_ = false;
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+    // Lay the plot out now so that pixel positions (hit test) match what will be drawn.
+    plot_->plotLayout()->update(QCPLayoutElement::upPreparation);
+    plot_->plotLayout()->update(QCPLayoutElement::upMargins);
+    plot_->plotLayout()->update(QCPLayoutElement::upLayout);
+}
+
+QCPAxis* ChartView::QcpAxis(int axis) const {
+    switch (axis) {
+        case 1:
+            return plot_->xAxis;
+        case 2:
+            return plot_->yAxis;
+        case 3:
+            return plot_->yAxis2;
+        default:
+            return nullptr;
+    }
+}
+
+QCPAbstractPlottable* ChartView::SeriesPlottable(int group, int series) const {
+    if (group < 1 || group > 2) return nullptr;
+    const auto& list = plottables_[group - 1];
+    if (series < 1 || series > static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<size_t>(series - 1)];
+}
+
+void ChartView::Rebuild() {
+    plot_->clearPlottables();
+    plot_->clearItems();
+    for (QCPBarsGroup* group : barsGroups_) delete group;
+    barsGroups_.clear();
+    plot_->legend->clearItems();
+    for (int g = 0; g < 2; ++g) {
+        plottables_[g].clear();
+        pies_[g] = nullptr;
+        radars_[g] = nullptr;
+    }
+    BuildLayout();
+    BuildAxes();
+    for (int g = 1; g <= 2; ++g) BuildGroup(g);
+    BuildLabelsAndMarkers();
+}
+
+void ChartView::BuildLayout() {
+    QCPLayoutGrid* grid = plot_->plotLayout();
+    grid->take(header_);
+    grid->take(footer_);
+    grid->take(plot_->legend);
+    grid->simplify();
+
+    plot_->setBackground(QBrush(chart_.Interior.BackgroundColor));
+    plot_->axisRect()->setBackground(QBrush(chart_.ChartArea.PlotArea.Interior.BackgroundColor));
+
+    // The chart area: its own background and the chart's border, behind everything else.
+    auto* area = new QCPItemRect(plot_);
+    area->setLayer(kChartAreaLayer);
+    area->setClipToAxisRect(false);
+    area->setSelectable(false);
+    area->topLeft->setType(QCPItemPosition::ptViewportRatio);
+    area->bottomRight->setType(QCPItemPosition::ptViewportRatio);
+    area->topLeft->setCoords(kChartAreaInset, kChartAreaInset);
+    area->bottomRight->setCoords(1.0 - kChartAreaInset, 1.0 - kChartAreaInset);
+    area->setBrush(QBrush(chart_.ChartArea.Interior.BackgroundColor));
+    area->setPen(FramePen(chart_.Border));
+
+    const ChartLegend& legend = chart_.Legend;
+    plot_->legend->setVisible(legend.IsShowing);
+    if (legend.IsShowing) {
+        grid->addElement(0, 1, plot_->legend);
+        grid->setColumnStretchFactor(1, 0.001);
+        plot_->legend->setFont(ToQFont(legend.Font));
+        plot_->legend->setBorderPen(FramePen(legend.Border));
+        plot_->legend->setBrush(QBrush(chart_.ChartArea.Interior.BackgroundColor));
+        plot_->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        plot_->legend->setLayer(QStringLiteral("legend"));
+        plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!legend.Text.isEmpty()) {
+            auto* title = new SwatchLegendItem(plot_->legend, legend.Text, QBrush(), QPen(), false);
+            title->setFont(ToQFont(legend.Font));
+            plot_->legend->addItem(title);
+        }
+    }
+    if (chart_.Header.IsShowing && !chart_.Header.Text.isEmpty()) {
+        grid->insertRow(0);
+        grid->addElement(0, 0, header_);
+        header_->setText(chart_.Header.Text);
+        header_->setFont(ToQFont(chart_.Header.Font));
+    }
+    if (chart_.Footer.IsShowing && !chart_.Footer.Text.isEmpty()) {
+        const int row = grid->rowCount();
+        grid->addElement(row, 0, footer_);
+        footer_->setText(chart_.Footer.Text);
+        footer_->setFont(ToQFont(chart_.Footer.Font));
+    }
+}
+
+void ChartView::BuildAxes() {
+    const bool polar = IsPolarType(chart_.ChartGroups(1).ChartType);
+    for (int a = 1; a <= 3; ++a) {
+        const Axis& model = chart_.Axes(a);
+        QCPAxis* axis = QcpAxis(a);
+        axis->setVisible(model.AxisShowing && !polar);
+        const AxisScale scale = chart_.Scale(a);
+        axis->setRange(scale.min, scale.max);
+
+        if (model.AnnotationMode == kAnnotateValueLabels ||
+            model.AnnotationMode == kAnnotatePointLabels) {
+            QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+            if (model.AnnotationMode == kAnnotateValueLabels) {
+                for (const ValueLabel& label : model.ValueLabels)
+                    if (std::isfinite(label.Value)) ticker->addTick(label.Value, label.Text);
+            } else {
+                const ChartGroup& g1 = chart_.ChartGroups(1);
+                const int n = std::min<int>(g1.PointLabels.size(), std::max(1, g1.Data.NumX()));
+                for (int p = 1; p <= n; ++p) {
+                    const double x = g1.Data.NumSeries() > 0 ? g1.Data.X(1, p) : p;
+                    if (!IsHoleValue(x)) ticker->addTick(x, g1.PointLabels[p - 1]);
+                }
+            }
+            ticker->setSubTickCount(0);
+            axis->setTicker(ticker);
+        } else {
+            QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+            double step = scale.step;
+            const double span = std::abs(scale.max - scale.min);
+            if (!(step > 0.0) || !std::isfinite(step)) step = NiceScale(scale.min, scale.max).step;
+            if (span / step > kMaxTicks) step = NiceStep(span / kMaxTicks);
+            ticker->setTickStep(step);
+            ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+            axis->setTicker(ticker);
+            axis->setNumberFormat(QStringLiteral("g"));
+            axis->setNumberPrecision(10);
+        }
+        axis->setTickLabelRotation(TickLabelRotation(model.AnnotationAngle));
+        axis->setTickLabelFont(ToQFont(model.Font));
+        axis->setLabel(model.Title.Text);
+        axis->setLabelFont(ToQFont(model.Title.Font));
+        const QPen axisPen = LinePen(model.AxisStyle.LineStyle);
+        axis->setBasePen(axisPen);
+        axis->setTickPen(axisPen);
+        axis->setSubTickPen(axisPen);
+        axis->setSubTicks(false);
+
+        // Grid lines: a drawing pattern, and either the grid switched on or its spacing left
+        // to the chart (what the property editor writes for a visible grid).
+        const AxisGrid& grid = model.MajorGrid;
+        const bool gridShown =
+            grid.Style.Pattern != kLineNone && (grid.IsShowing || grid.Spacing.IsDefault);
+        axis->grid()->setVisible(gridShown);
+        axis->grid()->setPen(LinePen(grid.Style));
+        axis->grid()->setSubGridVisible(false);
+        axis->grid()->setZeroLinePen(Qt::NoPen);
+    }
+}
+
+void ChartView::BuildGroup(int g) {
+    const ChartGroup& group = chart_.ChartGroups(g);
+    const ChartData& data = group.Data;
+    QCPAxis* keyAxis = plot_->xAxis;
+    QCPAxis* valueAxis = g == 1 ? plot_->yAxis : plot_->yAxis2;
+    auto& list = plottables_[g - 1];
+    list.assign(static_cast<size_t>(data.NumSeries()), nullptr);
+    const std::vector<double>& xs = data.RawX();
+    auto labelOf = [&group](int s) {
+        return s - 1 < group.SeriesLabels.size() ? group.SeriesLabels[s - 1] : QString();
+    };
+    auto addToLegend = [this](QCPAbstractPlottable* p, const QString& name) {
+        p->setName(name);
+        if (!name.isEmpty() && chart_.Legend.IsShowing) p->addToLegend();
+    };
+
+    switch (group.ChartType) {
+        case kChartTypePie: {
+            auto* pie = new PiePlottable(keyAxis, valueAxis);
+            std::vector<PiePlottable::Slice> slices;
+            for (int s = 1; s <= data.NumSeries(); ++s) {
+                const ChartStyle style = group.StyleOf(s);
+                PiePlottable::Slice slice;
+                slice.series = s;
+                const double v = data.Y(s, 1);
+                slice.value = IsHoleValue(v) ? 0.0 : v;
+                slice.brush = FillBrush(style.Fill);
+                slice.pen = LinePen(style.Line);
+                slice.offset = style.Slice.Offset;
+                slices.push_back(slice);
+                list[static_cast<size_t>(s - 1)] = pie;
+                if (chart_.Legend.IsShowing && !labelOf(s).isEmpty())
+                    plot_->legend->addItem(new SwatchLegendItem(plot_->legend, labelOf(s),
+                                                                slice.brush, slice.pen, true));
+            }
+            pie->setSlices(std::move(slices));
+            const ChartMarker* marker = chart_.FindMarker(QStringLiteral("X"));
+            if (marker && marker->IsShowing && marker->AttachDataIndex.Group == g)
+                pie->setHighlightedSeries(marker->AttachDataIndex.Series);
+            std::vector<PiePlottable::Label> labels;
+            for (const ChartLabel& l : chart_.ChartLabels) {
+                if (!l.IsShowing || l.AttachDataIndex.Group != g) continue;
+                labels.push_back({l.AttachDataIndex.Series, l.Text, l.Offset,
+                                  LabelRotation(l.Rotation), ToQFont(l.Font), FramePen(l.Border),
+                                  QBrush(l.BackgroundColor)});
+            }
+            pie->setLabels(std::move(labels));
+            pies_[g - 1] = pie;
+            break;
+        }
+        case kChartTypeRadar: {
+            auto* radar = new RadarPlottable(keyAxis, valueAxis);
+            std::vector<RadarPlottable::Series> series;
+            int spokes = 0;
+            for (int s = 1; s <= data.NumSeries(); ++s) {
+                const ChartStyle style = group.StyleOf(s);
+                RadarPlottable::Series rs;
+                rs.series = s;
+                rs.pen = LinePen(style.Line);
+                rs.symbol = SymbolStyle(style.SymBol);
+                for (double y : data.RawY(s)) rs.values.push_back(ValueOf(y));
+                spokes = std::max(spokes, data.NumPoints(s));
+                series.push_back(std::move(rs));
+                list[static_cast<size_t>(s - 1)] = radar;
+            }
+            radar->setSeries(std::move(series), spokes);
+            const AxisScale scale = chart_.Scale(g == 1 ? 2 : 3);
+            radar->setScale(scale.min, scale.max, scale.step);
+            radar->setSpokeLabels(group.PointLabels, ToQFont(chart_.Axes(1).Font));
+            const AxisGrid& grid = chart_.Axes(2).MajorGrid;
+            radar->setGridPen(grid.Style.Pattern != kLineNone ? LinePen(grid.Style)
+                                                              : QPen(QColor(192, 192, 192), 1.0));
+            addToLegend(radar, labelOf(1));
+            radars_[g - 1] = radar;
+            break;
+        }
+        case kChartTypeHiLoOpenClose:
+        case kChartTypeCandle: {
+            if (data.NumSeries() < 1) break;
+            auto* fin = new QCPFinancial(keyAxis, valueAxis);
+            const bool candle = group.ChartType == kChartTypeCandle;
+            fin->setChartStyle(candle ? QCPFinancial::csCandlestick : QCPFinancial::csOhlc);
+            fin->setTwoColored(false);
+            fin->setWidthType(QCPFinancial::wtAbsolute);
+            const ChartStyle style = group.StyleOf(1);
+            const double size = style.SymBol.Size > 0.0 ? style.SymBol.Size : 6.0;
+            // A candle is as wide as the symbol size; each HLOC tick is as long as it.
+            fin->setWidth(candle ? size : 2.0 * size);
+            fin->setPen(LinePen(style.Line));
+            fin->setBrush(candle ? FillBrush(style.Fill) : QBrush(Qt::NoBrush));
+            QVector<QCPFinancialData> points;
+            const int n = data.NumPoints(1);
+            points.reserve(n);
+            for (int p = 1; p <= n; ++p) {
+                const double key = KeyOf(xs, static_cast<size_t>(p - 1));
+                const double high = ValueOf(data.Y(1, p));
+                const double low = ValueOf(data.Y(2, p));
+                const double open = ValueOf(data.Y(3, p));
+                const double close = ValueOf(data.Y(4, p));
+                if (std::isnan(key) || std::isnan(high) || std::isnan(low) || std::isnan(open) ||
+                    std::isnan(close))
+                    continue;  // a point missing any of its four values is not drawn
+                points.push_back(QCPFinancialData(key, open, high, low, close));
+            }
+            fin->data()->set(points, false);
+            for (int s = 1; s <= std::min(4, data.NumSeries()); ++s)
+                list[static_cast<size_t>(s - 1)] = fin;
+            addToLegend(fin, labelOf(1));
+            break;
+        }
+        case kChartTypeBar: {
+            int drawn = 0;
+            for (int s = 1; s <= data.NumSeries(); ++s) drawn += data.NumPoints(s) > 0 ? 1 : 0;
+            // Bars of one x stand side by side within the cluster width.
+            double spacing = 0.0;
+            double prev = kNaN;
+            for (size_t i = 0; i < xs.size(); ++i) {
+                const double x = KeyOf(xs, i);
+                if (std::isnan(x)) continue;
+                if (!std::isnan(prev) && x != prev) {
+                    const double d = std::abs(x - prev);
+                    spacing = spacing == 0.0 ? d : std::min(spacing, d);
+                }
+                prev = x;
+            }
+            if (spacing == 0.0) spacing = 1.0;
+            const double cluster = spacing * std::clamp(group.ClusterWidth, 0.0, 100.0) / 100.0;
+            QCPBarsGroup* barsGroup = nullptr;
+            if (drawn > 1) {
+                barsGroup = new QCPBarsGroup(plot_);
+                barsGroup->setSpacingType(QCPBarsGroup::stAbsolute);
+                barsGroup->setSpacing(0);
+                barsGroups_.push_back(barsGroup);
+            }
+            for (int s = 1; s <= data.NumSeries(); ++s) {
+                if (data.NumPoints(s) == 0) continue;
+                const ChartStyle style = group.StyleOf(s);
+                auto* bars = new QCPBars(keyAxis, valueAxis);
+                bars->setWidthType(QCPBars::wtPlotCoords);
+                bars->setWidth(cluster / std::max(1, drawn));
+                bars->setPen(LinePen(style.Line));
+                bars->setBrush(FillBrush(style.Fill));
+                if (barsGroup) bars->setBarsGroup(barsGroup);
+                QVector<QCPBarsData> points;
+                const std::vector<double>& ys = data.RawY(s);
+                points.reserve(static_cast<int>(ys.size()));
+                for (size_t i = 0; i < ys.size(); ++i) {
+                    const double key = KeyOf(xs, i);
+                    const double v = ValueOf(ys[i]);
+                    if (!std::isnan(key) && !std::isnan(v)) points.push_back(QCPBarsData(key, v));
+                }
+                bars->data()->set(points, false);
+                list[static_cast<size_t>(s - 1)] = bars;
+                addToLegend(bars, labelOf(s));
+            }
+            break;
+        }
+        default: {  // lines through symbols, and chart types this program does not know
+            bool monotone = true;
+            double last = -std::numeric_limits<double>::infinity();
+            for (size_t i = 0; i < xs.size() && monotone; ++i) {
+                const double x = KeyOf(xs, i);
+                if (std::isnan(x)) continue;
+                if (x < last) monotone = false;
+                last = x;
+            }
+            for (int s = 1; s <= data.NumSeries(); ++s) {
+                const ChartStyle style = group.StyleOf(s);
+                const std::vector<double>& ys = data.RawY(s);
+                const QPen pen = LinePen(style.Line);
+                const QCPScatterStyle symbol = SymbolStyle(style.SymBol);
+                const bool line = style.Line.Pattern != kLineNone;
+                QCPAbstractPlottable* plottable = nullptr;
+                if (monotone) {
+                    auto* graph = new QCPGraph(keyAxis, valueAxis);
+                    graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
+                    graph->setScatterStyle(symbol);
+                    graph->setPen(line ? pen : QPen(style.Line.Color));
+                    graph->setAdaptiveSampling(true);
+                    QVector<QCPGraphData> points;
+                    points.reserve(static_cast<int>(ys.size()));
+                    for (size_t i = 0; i < ys.size(); ++i) {
+                        double key = KeyOf(xs, i);
+                        double v = ValueOf(ys[i]);
+                        if (std::isnan(key)) {
+                            // A hole in x keeps the line broken without disturbing the order.
+                            if (points.isEmpty()) continue;
+                            key = points.back().key;
+                            v = kNaN;
+                        }
+                        points.push_back(QCPGraphData(key, v));
+                    }
+                    graph->data()->set(points, true);
+                    plottable = graph;
+                } else {
+                    // Points joined in their own order (x runs back and forth).
+                    auto* curve = new QCPCurve(keyAxis, valueAxis);
+                    curve->setLineStyle(line ? QCPCurve::lsLine : QCPCurve::lsNone);
+                    curve->setScatterStyle(symbol);
+                    curve->setPen(line ? pen : QPen(style.Line.Color));
+                    QVector<QCPCurveData> points;
+                    points.reserve(static_cast<int>(ys.size()));
+                    for (size_t i = 0; i < ys.size(); ++i) {
+                        const double key = KeyOf(xs, i);
+                        const double v = ValueOf(ys[i]);
+                        points.push_back(QCPCurveData(static_cast<double>(i),
+                                                      std::isnan(key) ? kNaN : key,
+                                                      std::isnan(key) ? kNaN : v));
+                    }
+                    curve->data()->set(points, true);
+                    plottable = curve;
+                }
+                list[static_cast<size_t>(s - 1)] = plottable;
+                addToLegend(plottable, labelOf(s));
+            }
+            break;
+        }
+    }
+}
+
+void ChartView::BuildLabelsAndMarkers() {
+    for (const ChartLabel& l : chart_.ChartLabels) {
+        if (!l.IsShowing) continue;
+        const int g = l.AttachDataIndex.Group;
+        const ChartGroup& group = chart_.ChartGroups(g);
+        if (group.ChartType == kChartTypePie || group.ChartType == kChartTypeRadar) continue;
+        const double x = group.Data.X(l.AttachDataIndex.Series, l.AttachDataIndex.Point);
+        const double y = group.Data.Y(l.AttachDataIndex.Series, l.AttachDataIndex.Point);
+        if (IsHoleValue(x) || IsHoleValue(y)) continue;
+        auto* text = new QCPItemText(plot_);
+        text->position->setAxes(plot_->xAxis, g == 1 ? plot_->yAxis : plot_->yAxis2);
+        text->position->setCoords(x, y);
+        text->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        text->setText(l.Text);
+        text->setFont(ToQFont(l.Font));
+        text->setRotation(LabelRotation(l.Rotation));
+        text->setPen(FramePen(l.Border));
+        text->setBrush(QBrush(l.BackgroundColor));
+        text->setPadding(QMargins(3, 2, 3, 2 + static_cast<int>(std::clamp(l.Offset, 0.0, 200.0))));
+        text->setSelectable(false);
+    }
+    for (const ChartMarker& m : chart_.Markers) {
+        if (!m.IsShowing) continue;
+        const int g = m.AttachDataIndex.Group;
+        const ChartGroup& group = chart_.ChartGroups(g);
+        if (group.ChartType == kChartTypePie) continue;  // drawn by the pie as its highlight
+        const double x = group.Data.X(m.AttachDataIndex.Series, m.AttachDataIndex.Point);
+        const double y = group.Data.Y(m.AttachDataIndex.Series, m.AttachDataIndex.Point);
+        if (IsHoleValue(x) || IsHoleValue(y)) continue;
+        auto* tracer = new QCPItemTracer(plot_);
+        tracer->position->setAxes(plot_->xAxis, g == 1 ? plot_->yAxis : plot_->yAxis2);
+        tracer->position->setCoords(x, y);
+        tracer->setStyle(QCPItemTracer::tsCrosshair);
+        tracer->setPen(QPen(QColor(0, 0, 0), 1.0, Qt::DashLine));
+        tracer->setSelectable(false);
+    }
+}
+
+HitResult ChartView::CoordToDataIndex(int group, int px, int py, int mode) {
+    HitResult result;
+    if (group < 1 || group > 2 || (mode != kHitModeInside && mode != kHitModeNearest)) {
+        result.Code = kHitBadArgs;
+        return result;
+    }
+    EnsureBuilt();
+    const QPointF pixel = plot_->mapFrom(this, QPointF(px, py));
+    if (PiePlottable* pie = pies_[group - 1]) {
+        const PiePlottable::Hit hit = pie->sliceAt(pixel);
+        if (!hit.found) return result;
+        result.Code = kHitFound;
+        result.Series = hit.series;
+        result.Point = 1;
+        result.Distance = static_cast<int>(std::lround(hit.distance));
+        if (result.Distance == 0 && hit.distance > 0.0) result.Distance = 1;  // 0 only on a slice
+        return result;
+    }
+    return NearestPoint(group, pixel, mode == kHitModeInside);
+}
+
+HitResult ChartView::NearestPoint(int g, const QPointF& pixel, bool insideBars) {
+    HitResult result;
+    const ChartGroup& group = chart_.ChartGroups(g);
+    const ChartData& data = group.Data;
+    QCPAxis* keyAxis = plot_->xAxis;
+    QCPAxis* valueAxis = g == 1 ? plot_->yAxis : plot_->yAxis2;
+    const std::vector<double>& xs = data.RawX();
+    double best = std::numeric_limits<double>::infinity();
+    for (int s = 1; s <= data.NumSeries(); ++s) {
+        if (group.ChartType == kChartTypePlot && DrawsNothing(group.StyleOf(s))) continue;
+        if (insideBars && group.ChartType == kChartTypeBar) {
+            auto* bars = dynamic_cast<QCPBars*>(SeriesPlottable(g, s));
+            QVariant details;
+            // QCustomPlot answers a pixel inside a bar with a distance below its tolerance.
+            if (bars && bars->selectTest(pixel, false, &details) >= 0.0 &&
+                bars->selectTest(pixel, false, &details) < plot_->selectionTolerance()) {
+                const QCPDataSelection hit = details.value<QCPDataSelection>();
+                const int index = hit.isEmpty() ? -1 : hit.dataRange().begin();
+                if (index >= 0 && index < bars->data()->size()) {
+                    const double key = (bars->data()->constBegin() + index)->key;
+                    for (size_t i = 0; i < xs.size(); ++i)
+                        if (KeyOf(xs, i) == key)
+                            return HitResult{kHitFound, s, static_cast<int>(i) + 1, 0};
+                }
+            }
+        }
+        const std::vector<double>& ys = data.RawY(s);
+        RadarPlottable* radar = radars_[g - 1];
+        for (size_t i = 0; i < ys.size(); ++i) {
+            QPointF at;
+            if (radar) {
+                if (!radar->pointPixel(s - 1, static_cast<int>(i) + 1, at)) continue;
+            } else {
+                const double x = KeyOf(xs, i);
+                const double y = ValueOf(ys[i]);
+                if (std::isnan(x) || std::isnan(y)) continue;
+                at = QPointF(keyAxis->coordToPixel(x), valueAxis->coordToPixel(y));
+            }
+            const double d = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
+            if (d < best) {
+                best = d;
+                result.Series = s;
+                result.Point = static_cast<int>(i) + 1;
+            }
+        }
+    }
+    if (result.Series == 0) return result;
+    result.Code = kHitFound;
+    result.Distance = static_cast<int>(std::lround(std::min(best, 1e9)));
+    return result;
+}
+
+void ChartView::SetToolTipText(const QString& text) {
+    toolTipText_ = text;
+    plot_->setToolTip(text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else if (plot_->underMouse())
+        QToolTip::showText(QCursor::pos(), text, plot_);
+}
+
+QImage ChartView::RenderImage(const QSize& size) {
+    EnsureBuilt();
+    return plot_->toPixmap(size.width(), size.height()).toImage();
+}
+
+bool ChartView::SaveImageAsJpeg(const QString& path, int quality) {
+    const QImage image = RenderImage(plot_->size());
+    if (image.isNull()) return false;
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(std::clamp(quality, 0, 100));
+    return writer.write(image);
+}
+
+void ChartView::CopyToClipboard() {
+    QApplication::clipboard()->setImage(RenderImage(plot_->size()));
+}
+
+bool ChartView::PrintChart(QPrinter& printer) {
+    EnsureBuilt();
+    QCPPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const int w = std::max(1, plot_->width());
+    const int h = std::max(1, plot_->height());
+    const double scale = std::min(page.width() / w, page.height() / h);
+    painter.scale(scale, scale);
+    plot_->toPainter(&painter, w, h);
+    return painter.end();
+}
+
+bool ChartView::Save(const QString& path, QString* error) {
+    return SaveChartFile(chart_, path, error);
+}
+
+bool ChartView::Load(const QString& path, QString* error) {
+    Chart2D loaded;
+    if (!LoadChartFile(path, loaded, error)) return false;
+    SetChart(loaded);
+    return true;
+}
+
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_) {
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                emit KeyDown(key->key(), ShiftCode(key->modifiers()));
+                break;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint at = plot_->mapTo(this, mouse->position().toPoint());
+                emit MouseUp(ButtonCode(mouse->button()), ShiftCode(mouse->modifiers()), at.x(),
+                             at.y());
+                break;
+            }
+            case QEvent::MouseMove: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint at = plot_->mapTo(this, mouse->position().toPoint());
+                emit MouseMove(ButtonCode(mouse->buttons()), ShiftCode(mouse->modifiers()), at.x(),
+                               at.y());
+                break;
+            }
+            case QEvent::Paint:
+                if (dirty_) Refresh();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tarvo::chart

@@ -1,0 +1,119 @@
+// ChartView: the chart widget. It holds a Chart2D (the truth) and draws it with QCustomPlot;
+// it adds the hit test, the tooltip text, the events the application listens to, JPEG
+// export, clipboard copy, printing and the chart's file.
+//
+// Any change made through Chart() is drawn at the next turn of the event loop (or at once
+// by Refresh()); every operation that needs the drawing (hit test, export, print) brings it up
+// to date first.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/chart/chart2d.h"
+
+class QCustomPlot;
+class QCPAbstractPlottable;
+class QCPAxis;
+class QCPTextElement;
+class QCPBarsGroup;
+class QPrinter;
+class QImage;
+
+namespace tarvo::chart {
+
+class PiePlottable;
+class RadarPlottable;
+
+// Answer of the hit test: Code is kHitFound (-100) when Series, Point and Distance are valid.
+struct HitResult {
+    int Code = kHitNoPoint;
+    int Series = 0;
+    int Point = 0;
+    int Distance = 0;  // pixels, rounded
+};
+
+// Mouse buttons and shift state as the application's handlers take them.
+inline constexpr int kButtonLeft = 1;
+inline constexpr int kButtonRight = 2;
+inline constexpr int kButtonMiddle = 4;
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+inline constexpr int kAltKey = 4;
+
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartView(QWidget* parent = nullptr);
+    ~ChartView() override;
+
+    const Chart2D& Chart() const { return chart_; }
+    // Mutable access; the drawing follows at the next turn of the event loop.
+    Chart2D& Chart();
+    void SetChart(const Chart2D& chart);
+    // Draws the model now.
+    void Refresh();
+
+    // Hit test of chart group `group` at pixel (px, py) of this widget. Mode 3
+    // (kHitModeNearest) finds the nearest drawn point; mode 1 (kHitModeInside) answers
+    // distance 0 when the pixel lies on a pie slice or a bar (the slice's point is 1).
+    HitResult CoordToDataIndex(int group, int px, int py, int mode);
+
+    QString ToolTipText() const { return toolTipText_; }
+    // Shows the text as the tooltip at the mouse; the empty text hides it.
+    void SetToolTipText(const QString& text);
+
+    // A picture of the chart at its size; false when the file cannot be written.
+    bool SaveImageAsJpeg(const QString& path, int quality = 100);
+    // Puts a picture of the chart on the clipboard.
+    void CopyToClipboard();
+    // Prints the chart on one page, scaled to fit the printable area with its proportions.
+    bool PrintChart(QPrinter& printer);
+    // The chart drawn at the given size.
+    QImage RenderImage(const QSize& size);
+
+    // The chart's own file (see chart_file.h); a failed load leaves the chart unchanged.
+    bool Save(const QString& path, QString* error = nullptr);
+    bool Load(const QString& path, QString* error = nullptr);
+
+    // Inspection of the drawing, for tests and the bench.
+    QCustomPlot* Plot() const { return plot_; }
+    // The plottable that draws series s of group g (pie and radar: the group's plottable;
+    // candle and HLOC: the group's plottable for series 1-4); null when nothing draws it.
+    QCPAbstractPlottable* SeriesPlottable(int group, int series) const;
+    QCPAxis* QcpAxis(int axis) const;
+
+signals:
+    void KeyDown(int key, int shift);
+    void MouseUp(int button, int shift, int x, int y);
+    void MouseMove(int button, int shift, int x, int y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScheduleRefresh();
+    void EnsureBuilt();
+    void Rebuild();
+    void BuildLayout();
+    void BuildAxes();
+    void BuildGroup(int group);
+    void BuildLabelsAndMarkers();
+    HitResult NearestPoint(int group, const QPointF& pixel, bool insideBars);
+
+    Chart2D chart_;
+    QCustomPlot* plot_ = nullptr;
+    QCPTextElement* header_ = nullptr;
+    QCPTextElement* footer_ = nullptr;
+    std::vector<QCPBarsGroup*> barsGroups_;
+    // plottables_[g - 1][s - 1]
+    std::vector<QCPAbstractPlottable*> plottables_[2];
+    PiePlottable* pies_[2] = {nullptr, nullptr};
+    RadarPlottable* radars_[2] = {nullptr, nullptr};
+    QString toolTipText_;
+    bool dirty_ = true;
+    bool refreshPending_ = false;
+};
+
+}  // namespace tarvo::chart
