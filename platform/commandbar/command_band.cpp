@@ -1,12 +1,12 @@
 #include "platform/commandbar/command_band.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCursor>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "platform/commandbar/command_bar.h"
 
@@ -124,10 +124,9 @@ void Band::refillWindowList() {
         a->setCheckable(true);
         a->setChecked(sub == mdi->activeSubWindow());
         a->setEnabled((*listTool)->Enabled());
-        QObject::connect(a, &QAction::triggered, mdi,
-                         [mdi, target = QPointer<QMdiSubWindow>(sub)] {
-                             if (target) mdi->setActiveSubWindow(target);
-                         });
+        QObject::connect(a, &QAction::triggered, mdi, [mdi, target = QPointer<QMdiSubWindow>(sub)] {
+            if (target) mdi->setActiveSubWindow(target);
+        });
         insert(a);
     }
 }

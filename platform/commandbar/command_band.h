@@ -23,8 +23,7 @@ class Band {
 public:
     Band(CommandBar& bar, const BandDef& def);
     // A band made at run time.
-    Band(CommandBar& bar, const QString& name, const QString& caption, BandKind kind,
-         bool visible);
+    Band(CommandBar& bar, const QString& name, const QString& caption, BandKind kind, bool visible);
     ~Band();
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;

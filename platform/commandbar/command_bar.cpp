@@ -14,7 +14,6 @@ QString fromTable(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-
 // Menus drop menus only a few levels deep; a longer chain of openers can only
 // be a loop, which opens nothing.
 constexpr int kMaxMenuDepth = 8;
@@ -49,6 +48,14 @@ CommandBar::CommandBar(QObject* parent) : QObject(parent) {
 }
 
 CommandBar::~CommandBar() {
+    // A hosted window that never got a dock is still ours.
+    for (auto& b : bands_) {
+        if (!b->isRuntime() || b->widget()) continue;
+        for (const auto& t : b->tools()) {
+            QWidget* w = t->widget();
+            if (w && !w->parent()) delete w;
+        }
+    }
     // Actions may show the menus of other bands: all tools go first.
     for (auto& b : bands_) b->tools_.clear();
     bands_.clear();
@@ -70,7 +77,8 @@ Tool* CommandBar::tool(QStringView bandName, QStringView toolName) const {
 
 Tool* CommandBar::libraryTool(QStringView name) const {
     for (const LibraryAlias& alias : libraryAliases()) {
-        if (name == fromTable(alias.alias)) return tool(fromTable(alias.band), fromTable(alias.tool));
+        if (name == fromTable(alias.alias))
+            return tool(fromTable(alias.band), fromTable(alias.tool));
     }
     return nullptr;
 }
@@ -188,8 +196,7 @@ bool CommandBar::dropCombo(QStringView bandName, QStringView toolName) {
     return true;
 }
 
-bool CommandBar::chooseComboText(QStringView bandName, QStringView toolName,
-                                 const QString& text) {
+bool CommandBar::chooseComboText(QStringView bandName, QStringView toolName, const QString& text) {
     Tool* t = tool(bandName, toolName);
     if (!t || t->kind() != ToolKind::Combo || !isReachable(*t, false)) return false;
     comboChosen(*t, text);

@@ -181,8 +181,9 @@ TEST_F(CommandBarTest, ClickToolActsOnlyWhereTheUserCouldClick) {
         SCOPED_TRACE(c.label);
         CommandBar fresh;
         std::vector<QString> names;
-        QObject::connect(&fresh, &CommandBar::ToolClick, &fresh,
-                         [&names](const Tool& t) { names.push_back(t.bandName() + '.' + t.Name()); });
+        QObject::connect(&fresh, &CommandBar::ToolClick, &fresh, [&names](const Tool& t) {
+            names.push_back(t.bandName() + '.' + t.Name());
+        });
         c.setup(fresh);
         const QString band = QString::fromUtf8(c.band), tool = QString::fromUtf8(c.tool);
         EXPECT_EQ(fresh.clickTool(band, tool), c.clicked);
@@ -209,7 +210,8 @@ TEST_F(CommandBarTest, EveryStoredKeyRunsItsOwnTool) {
     }
     EXPECT_EQ(bar.shortcutTool(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
               QStringLiteral("mnuDotplot"));
-    EXPECT_EQ(bar.shortcutTool(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))),
+    EXPECT_EQ(bar.shortcutTool(QKeySequence(
+                  QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))),
               QStringLiteral("mnuCopy"));
 }
 
@@ -241,7 +243,8 @@ TEST_F(CommandBarTest, ShortcutFiresOnceAndOnlyThroughAReachablePlacement) {
         {"format bar shown", QKeySequence(Qt::CTRL | Qt::Key_B), none, "barFormat.mnuBold"},
         {"format bar hidden", QKeySequence(Qt::CTRL | Qt::Key_B),
          [](CommandBar& b) { b.band(u"barFormat")->setVisible(false); }, ""},
-        {"keypad copy", QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)), none,
+        {"keypad copy",
+         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)), none,
          "mnuEdit.mnuCopy"},
         {"key of an unshown menu", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), none, ""},
         {"no shortcut", QKeySequence(Qt::CTRL | Qt::Key_Q), none, ""},
@@ -250,8 +253,9 @@ TEST_F(CommandBarTest, ShortcutFiresOnceAndOnlyThroughAReachablePlacement) {
         SCOPED_TRACE(c.label);
         CommandBar fresh;
         std::vector<QString> names;
-        QObject::connect(&fresh, &CommandBar::ToolClick, &fresh,
-                         [&names](const Tool& t) { names.push_back(t.bandName() + '.' + t.Name()); });
+        QObject::connect(&fresh, &CommandBar::ToolClick, &fresh, [&names](const Tool& t) {
+            names.push_back(t.bandName() + '.' + t.Name());
+        });
         c.setup(fresh);
         const bool fired = fresh.dispatchShortcut(c.key);
         if (std::string(c.expected).empty()) {
@@ -288,7 +292,8 @@ TEST_F(CommandBarTest, MenusShowKeysWithoutBindingThem) {
     EXPECT_FALSE(at("mnuBasicTool", "mnuDotplot").action()->text().contains(u'\t'));
     for (const auto& b : bar.bands()) {
         for (const auto& t : b->tools()) {
-            EXPECT_TRUE(t->action()->shortcut().isEmpty()) << str(b->Name()) << "." << str(t->Name());
+            EXPECT_TRUE(t->action()->shortcut().isEmpty())
+                << str(b->Name()) << "." << str(t->Name());
         }
     }
 }
@@ -303,7 +308,8 @@ TEST_F(CommandBarTest, MenuBarIsTheMainBandWithItsMenus) {
     for (qsizetype i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], tools[i]->action());
 
     EXPECT_EQ(at("mnuMain", "mnuGraph").action()->menu(), bar.band(u"mnuControl")->menu());
-    EXPECT_EQ(at("mnuAnalysisMenu", "mnuDOE").action()->menu(), bar.band(u"mnuDOEAnalysis")->menu());
+    EXPECT_EQ(at("mnuAnalysisMenu", "mnuDOE").action()->menu(),
+              bar.band(u"mnuDOEAnalysis")->menu());
     EXPECT_EQ(at("barFormat", "mnuColor").action()->menu(), bar.band(u"barColor")->menu());
     EXPECT_EQ(at("mnuMain", "mnuGraph").action()->text(), QStringLiteral("그래프(&G)"));
 
@@ -331,7 +337,7 @@ TEST_F(CommandBarTest, ToolbarsAndStatusBarFollowTheirBands) {
 
     ASSERT_EQ(window.statusBar()->objectName(), QStringLiteral("sb"));
     const std::tuple<const char*, const char*, bool> panes[] = {
-        {"mnuStatus", "준비", true},   {"mnuInsertStatus", "INS", false},
+        {"mnuStatus", "준비", true},      {"mnuInsertStatus", "INS", false},
         {"mnuCAPSStatus", "CAPS", false}, {"mnuNUMStatus", "NUM", true},
         {"mnuDate", "2011-03-26", true},
     };
@@ -419,7 +425,7 @@ TEST_F(CommandBarTest, PopupBandsShowAsMenusUnlessBandOpenRefuses) {
 
     EXPECT_FALSE(bar.band(u"mnuChartDataMenu")->PopupMenu(QPoint(20, 20)));
     EXPECT_FALSE(bar.band(u"mnuChartDataMenu")->menu()->isVisible());
-    EXPECT_FALSE(bar.band(u"mnuContext")->PopupMenu(QPoint(20, 20)));  // no tools
+    EXPECT_FALSE(bar.band(u"mnuContext")->PopupMenu(QPoint(20, 20)));   // no tools
     EXPECT_FALSE(bar.band(u"barStandard")->PopupMenu(QPoint(20, 20)));  // not a menu
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QStringLiteral("mnuProperty"));

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -95,7 +95,8 @@ QIcon swatch(std::int32_t value) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
         painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, 0, kSwatchSize, kSwatchSize), Qt::AlignCenter, QStringLiteral("A"));
+        painter.drawText(QRect(0, 0, kSwatchSize, kSwatchSize), Qt::AlignCenter,
+                         QStringLiteral("A"));
     }
     return QIcon(pixmap);
 }

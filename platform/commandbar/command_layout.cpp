@@ -482,9 +482,8 @@ std::span<const ShortcutDef> shortcutLayout() { return kShortcuts; }
 std::span<const LibraryAlias> libraryAliases() { return kLibraryAliases; }
 
 const BandDef* findBandDef(std::string_view name) {
-    const auto it =
-        std::find_if(std::begin(kBands), std::end(kBands),
-                     [name](const BandDef& band) { return band.name == name; });
+    const auto it = std::find_if(std::begin(kBands), std::end(kBands),
+                                 [name](const BandDef& band) { return band.name == name; });
     return it == std::end(kBands) ? nullptr : &*it;
 }
 

@@ -179,14 +179,22 @@ TEST(CommandLayout, OpenersNameStoredBands) {
 
 TEST(CommandLayout, CategoriesPerPlacement) {
     const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
-        {"mnuMain", "mnuFile", "Menus"},     {"mnuMain", "mnuHelp", ""},
-        {"mnuFile", "mnuNew", "File"},       {"mnuFile", "mnuDB", ""},
-        {"mnuEdit", "mnuDel", ""},           {"mnuEdit", "mnuDelCol", "Edit"},
-        {"barStandard", "mnuDel", ""},       {"barStandard", "mnuDotplot", "Insert"},
-        {"barStandard", "mnuBoxPlot", ""},   {"barStandard", "mnuContents", "Help"},
-        {"barFormat", "mnuFontName", "Format"}, {"barFormat", "mnuSort", ""},
-        {"mnuView", "mnuSession", "View"},   {"mnuWindow", "mnuWindowList", ""},
-        {"mnuControl", "mnuP", ""},          {"barColor", "mnuPink", "Color"},
+        {"mnuMain", "mnuFile", "Menus"},
+        {"mnuMain", "mnuHelp", ""},
+        {"mnuFile", "mnuNew", "File"},
+        {"mnuFile", "mnuDB", ""},
+        {"mnuEdit", "mnuDel", ""},
+        {"mnuEdit", "mnuDelCol", "Edit"},
+        {"barStandard", "mnuDel", ""},
+        {"barStandard", "mnuDotplot", "Insert"},
+        {"barStandard", "mnuBoxPlot", ""},
+        {"barStandard", "mnuContents", "Help"},
+        {"barFormat", "mnuFontName", "Format"},
+        {"barFormat", "mnuSort", ""},
+        {"mnuView", "mnuSession", "View"},
+        {"mnuWindow", "mnuWindowList", ""},
+        {"mnuControl", "mnuP", ""},
+        {"barColor", "mnuPink", "Color"},
     };
     for (const auto& [band, name, category] : cases) {
         SCOPED_TRACE(std::string(band) + "." + std::string(name));

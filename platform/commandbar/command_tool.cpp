@@ -63,7 +63,10 @@ Tool::Tool(Band& band, const ToolDef& def)
 }
 
 Tool::Tool(Band& band, const QString& name, const QString& caption, ToolKind kind)
-    : band_(band), name_(name), caption_(caption), kind_(kind),
+    : band_(band),
+      name_(name),
+      caption_(caption),
+      kind_(kind),
       action_(std::make_unique<QAction>()) {
     action_->setObjectName(name_);
     pushState();
