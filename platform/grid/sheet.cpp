@@ -626,6 +626,16 @@ void Sheet::setColHidden(int col, bool hidden) {
     d->notify(SheetChange::Layout);
 }
 
+void Sheet::forEachColWidth(const std::function<void(int, double)>& fn) const {
+    for (const auto& [col, width] : d->colWidths) fn(col, width);
+}
+void Sheet::forEachRowHeight(const std::function<void(int, double)>& fn) const {
+    for (const auto& [row, height] : d->rowHeights) fn(row, height);
+}
+void Sheet::forEachHiddenCol(const std::function<void(int)>& fn) const {
+    for (int col : d->hiddenCols) fn(col);
+}
+
 int Sheet::ColHeaderRows() const { return d->colHeaderRows; }
 void Sheet::setColHeaderRows(int rows) {
     d->colHeaderRows = std::clamp(rows, 1, kMaxHeaderRows);

@@ -148,6 +148,12 @@ public:
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
 
+    // The columns with their own width, the rows with their own height and
+    // the hidden columns, in ascending order (for drawing).
+    void forEachColWidth(const std::function<void(int col, double width)>& fn) const;
+    void forEachRowHeight(const std::function<void(int row, double height)>& fn) const;
+    void forEachHiddenCol(const std::function<void(int col)>& fn) const;
+
     int ColHeaderRows() const;
     void setColHeaderRows(int rows);  // clamped to 1 .. kMaxHeaderRows
     // 0 no automatic text, 1 column numbers, 2 column letters.

@@ -1,0 +1,53 @@
+// The grid's headers: the column header draws one band per header row
+// (automatic column numbers above, titles below); the row header shows the row
+// numbers. A press on a section starts a whole-column (whole-row) selection
+// instead of Qt's own; presses on a section edge still resize.
+#pragma once
+
+#include <QHeaderView>
+
+#include "platform/grid/sheet.h"
+
+namespace tarvo::grid {
+
+class SheetHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    SheetHeaderView(Qt::Orientation orientation, const Sheet& sheet, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Left press on a section (not on its edge), then the section under the
+    // mouse while the button is held.
+    void selectPressed(int logicalIndex, Qt::KeyboardModifiers modifiers);
+    void selectDragged(int logicalIndex);
+    // Any button released over the header; pos in header coordinates.
+    void released(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers,
+                  bool endsSelection);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool onSectionEdge(QPoint pos) const;
+    bool sectionSelected(int sheetIndex) const;
+
+    const Sheet& sheet_;
+    bool resizing_ = false;
+    bool selecting_ = false;
+};
+
+// Pixels of the grid's units: a column-width unit is one average character of
+// the default font; row heights are points (15 twips make a pixel).
+int widthUnitsToPixels(double units);
+double pixelsToWidthUnits(int pixels);
+int pointsToPixels(double points);
+double pixelsToPoints(int pixels);
+inline constexpr int kTwipsPerPixel = 15;
+
+}  // namespace tarvo::grid

@@ -1,0 +1,371 @@
+#include "platform/grid/sheet_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/grid/font_map.h"
+#include "platform/grid/key_codes.h"
+#include "platform/grid/sheet_header_view.h"
+#include "platform/grid/sheet_model.h"
+
+namespace tarvo::grid {
+namespace {
+
+// Smallest section the user can drag a column or row to, in pixels.
+constexpr int kMinSectionPixels = 2;
+
+bool isCharacterKey(QChar ch) {
+    return ch.isPrint() || ch == QLatin1Char('\r') || ch == QLatin1Char('\b') || ch == QChar(0x1B);
+}
+
+}  // namespace
+
+SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_unique<Sheet>()) {
+    model_ = new SheetModel(*sheet_, this);
+    colHeader_ = new SheetHeaderView(Qt::Horizontal, *sheet_, this);
+    rowHeader_ = new SheetHeaderView(Qt::Vertical, *sheet_, this);
+    setHorizontalHeader(colHeader_);
+    setVerticalHeader(rowHeader_);
+    setModel(model_);
+    colHeader_->setMinimumSectionSize(kMinSectionPixels);
+    rowHeader_->setMinimumSectionSize(kMinSectionPixels);
+
+    // The Sheet holds the selection; Qt's selection model stays empty and the
+    // block is drawn from the Sheet's corners.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                    QAbstractItemView::EditKeyPressed);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setFont(drawingFont(CellFormat{}));
+
+    connect(model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &SheetView::applyLayout);
+    connect(model_, &QAbstractItemModel::columnsInserted, this, &SheetView::applyLayout);
+    connect(model_, &SheetModel::sheetSelectionChanged, this, [this] {
+        syncCurrentFromSheet();
+        viewport()->update();
+        colHeader_->viewport()->update();
+        rowHeader_->viewport()->update();
+        emit SelectionChanged();
+    });
+    for (SheetHeaderView* h : {colHeader_, rowHeader_}) {
+        const Qt::Orientation o = h->orientation();
+        connect(h, &SheetHeaderView::selectPressed, this,
+                [this, o](int i, Qt::KeyboardModifiers m) { onHeaderPressed(o, i, m); });
+        connect(h, &SheetHeaderView::selectDragged, this,
+                [this, o](int i) { onHeaderDragged(o, i); });
+        connect(h, &SheetHeaderView::released, this,
+                [this, h](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m, bool ends) {
+                    onHeaderReleased(h, b, p, m, ends);
+                });
+        connect(h, &QHeaderView::sectionResized, this,
+                [this, o](int i, int, int size) { onSectionResized(o, i, size); });
+    }
+    applyLayout();
+    syncCurrentFromSheet();
+}
+
+SheetView::~SheetView() {
+    // The model listens to the Sheet: it goes before the Sheet does.
+    setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+}
+
+void SheetView::applyLayout() {
+    if (!model_) return;
+    applyingLayout_ = true;
+    const Sheet& s = *sheet_;
+    const int cols = model_->columnCount();
+    const int rows = model_->rowCount();
+
+    const int defaultWidth = widthUnitsToPixels(s.ColWidth(kAll));
+    colHeader_->setDefaultSectionSize(defaultWidth);
+    for (int c : customCols_)
+        if (c - 1 < cols) colHeader_->resizeSection(c - 1, defaultWidth);
+    customCols_.clear();
+    s.forEachColWidth([&](int col, double width) {
+        if (col < 1 || col > cols) return;
+        colHeader_->resizeSection(col - 1, widthUnitsToPixels(width));
+        customCols_.push_back(col);
+    });
+
+    const int defaultHeight = pointsToPixels(s.RowHeight(kAll));
+    rowHeader_->setDefaultSectionSize(defaultHeight);
+    for (int r : customRows_)
+        if (r - 1 < rows) rowHeader_->resizeSection(r - 1, defaultHeight);
+    customRows_.clear();
+    s.forEachRowHeight([&](int row, double height) {
+        if (row < 1 || row > rows) return;
+        rowHeader_->resizeSection(row - 1, pointsToPixels(height));
+        customRows_.push_back(row);
+    });
+
+    for (int c : hiddenCols_)
+        if (c - 1 < cols) setColumnHidden(c - 1, false);
+    hiddenCols_.clear();
+    s.forEachHiddenCol([&](int col) {
+        if (col < 1 || col > cols) return;
+        setColumnHidden(col - 1, true);
+        hiddenCols_.push_back(col);
+    });
+
+    updateGeometries();
+    colHeader_->viewport()->update();
+    rowHeader_->viewport()->update();
+    applyingLayout_ = false;
+}
+
+void SheetView::syncCurrentFromSheet() {
+    if (!model_) return;
+    const QModelIndex idx = model_->index(sheet_->ActiveRow() - 1, sheet_->ActiveCol() - 1);
+    if (!idx.isValid() || idx == currentIndex()) return;
+    // A move made by code follows the Sheet without scrolling the view and
+    // without reporting it as the user's.
+    syncing_ = true;
+    const bool autoScrolling = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScrolling);
+    syncing_ = false;
+}
+
+void SheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    const int col = current.column() + 1;
+    const int row = current.row() + 1;
+    if (col == sheet_->ActiveCol() && row == sheet_->ActiveRow()) return;
+    // Moving the active cell by mouse or key ends the block.
+    sheet_->ClearSelection();
+    sheet_->SetActiveCell(col, row);
+    emit LeaveCell(col, row);
+}
+
+void SheetView::selectByUser(int col1, int row1, int col2, int row2) {
+    const int oldCol = sheet_->ActiveCol();
+    const int oldRow = sheet_->ActiveRow();
+    sheet_->SetSelection(col1, row1, col2, row2);
+    if (sheet_->ActiveCol() != oldCol || sheet_->ActiveRow() != oldRow)
+        emit LeaveCell(sheet_->ActiveCol(), sheet_->ActiveRow());
+}
+
+void SheetView::emitBlockSelected() {
+    const Sheet& s = *sheet_;
+    emit BlockSelected(s.SelBlockCol(), s.SelBlockRow(), s.SelBlockCol2(), s.SelBlockRow2());
+}
+
+void SheetView::emitMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint posInView) {
+    emit MouseUp(mouseButtonCode(button), shiftState(mods), posInView.x() * kTwipsPerPixel,
+                 posInView.y() * kTwipsPerPixel);
+}
+
+void SheetView::selectAll() {
+    setFocus(Qt::OtherFocusReason);
+    selectByUser(0, 0, sheet_->MaxCols(), sheet_->MaxRows());
+    emitBlockSelected();
+}
+
+void SheetView::extendDragTo(int col, int row) {
+    const Sheet& s = *sheet_;
+    if (col == anchorCol_ && row == anchorRow_ && !dragMadeBlock_) return;
+    if (s.IsBlockSelected() && s.SelBlockCol() == anchorCol_ && s.SelBlockRow() == anchorRow_ &&
+        s.SelBlockCol2() == col && s.SelBlockRow2() == row)
+        return;
+    selectByUser(anchorCol_, anchorRow_, col, row);
+    dragMadeBlock_ = true;
+}
+
+void SheetView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    // Other buttons leave the selection as it is (the right button's pop-up
+    // acts on it).
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (!idx.isValid()) return;
+    setFocus(Qt::MouseFocusReason);
+    const int col = idx.column() + 1;
+    const int row = idx.row() + 1;
+    dragging_ = true;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift+click: a block from the active cell to the clicked one.
+        anchorCol_ = sheet_->ActiveCol();
+        anchorRow_ = sheet_->ActiveRow();
+        dragMadeBlock_ = true;
+        selectByUser(anchorCol_, anchorRow_, col, row);
+        return;
+    }
+    anchorCol_ = col;
+    anchorRow_ = row;
+    dragMadeBlock_ = false;
+    sheet_->ClearSelection();
+    setCurrentIndex(idx);
+    emit Click(col, row);
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+        if (event->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    QPoint pos = event->position().toPoint();
+    const QRect area = viewport()->rect();
+    // Past an edge, the view scrolls a step per move and the block follows.
+    if (pos.y() >= area.height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+    else if (pos.y() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    if (pos.x() >= area.width())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + 1);
+    else if (pos.x() < 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+    pos.setX(std::clamp(pos.x(), 0, std::max(0, area.width() - 1)));
+    pos.setY(std::clamp(pos.y(), 0, std::max(0, area.height() - 1)));
+    const QModelIndex idx = indexAt(pos);
+    if (idx.isValid()) extendDragTo(idx.column() + 1, idx.row() + 1);
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        if (dragMadeBlock_ && sheet_->IsBlockSelected()) emitBlockSelected();
+    }
+    emitMouseUp(event->button(), event->modifiers(),
+                viewport()->mapTo(this, event->position().toPoint()));
+}
+
+void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (!idx.isValid()) return;
+    if (idx != currentIndex()) setCurrentIndex(idx);
+    edit(idx, QAbstractItemView::DoubleClicked, event);
+}
+
+bool SheetView::extendBlockByKey(QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::ShiftModifier) || state() == QAbstractItemView::EditingState)
+        return false;
+    int dc = 0, dr = 0;
+    const int page =
+        std::max(1, viewport()->height() / std::max(1, rowHeader_->defaultSectionSize()));
+    switch (event->key()) {
+        case Qt::Key_Left:
+            dc = -1;
+            break;
+        case Qt::Key_Right:
+            dc = 1;
+            break;
+        case Qt::Key_Up:
+            dr = -1;
+            break;
+        case Qt::Key_Down:
+            dr = 1;
+            break;
+        case Qt::Key_PageUp:
+            dr = -page;
+            break;
+        case Qt::Key_PageDown:
+            dr = page;
+            break;
+        default:
+            return false;
+    }
+    event->accept();
+    const Sheet& s = *sheet_;
+    const bool block = s.IsBlockSelected();
+    // Whole rows or columns do not grow by cells.
+    if (block && (s.SelBlockCol() == kAll || s.SelBlockRow() == kAll)) return true;
+    const int anchorCol = block ? s.SelBlockCol() : s.ActiveCol();
+    const int anchorRow = block ? s.SelBlockRow() : s.ActiveRow();
+    const int col = std::clamp(s.SelBlockCol2() + dc, 1, std::max(1, s.MaxCols()));
+    const int row = std::clamp(s.SelBlockRow2() + dr, 1, std::max(1, s.MaxRows()));
+    selectByUser(anchorCol, anchorRow, col, row);
+    scrollTo(model_->index(row - 1, col - 1));
+    emitBlockSelected();
+    return true;
+}
+
+void SheetView::keyPressEvent(QKeyEvent* event) {
+    if (state() != QAbstractItemView::EditingState && !event->text().isEmpty() &&
+        isCharacterKey(event->text().at(0)))
+        emit KeyPress(event->text().at(0).unicode());
+    if (extendBlockByKey(event)) return;
+    QTableView::keyPressEvent(event);
+}
+
+void SheetView::keyReleaseEvent(QKeyEvent* event) {
+    // Keys released inside a cell editor reach the view as well; they belong
+    // to the editor (Delete there deletes a character, not the selection).
+    if (state() == QAbstractItemView::EditingState || event->isAutoRepeat()) {
+        QTableView::keyReleaseEvent(event);
+        return;
+    }
+    const int code = windowsKeyCode(event->key());
+    if (code == 0) {
+        QTableView::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    emit KeyUp(code, shiftState(event->modifiers(), event->key()));
+}
+
+void SheetView::onHeaderPressed(Qt::Orientation orientation, int logicalIndex,
+                                Qt::KeyboardModifiers mods) {
+    setFocus(Qt::MouseFocusReason);  // an open editor commits on losing focus
+    const Sheet& s = *sheet_;
+    const int index = logicalIndex + 1;
+    const bool extend = mods & Qt::ShiftModifier;
+    dragging_ = true;
+    dragMadeBlock_ = true;
+    if (orientation == Qt::Horizontal) {
+        const bool columns =
+            s.IsBlockSelected() && s.SelBlockRow() == kAll && s.SelBlockCol() != kAll;
+        anchorCol_ = extend ? (columns ? s.SelBlockCol() : s.ActiveCol()) : index;
+        anchorRow_ = kAll;
+        selectByUser(anchorCol_, kAll, index, kAll);
+    } else {
+        const bool rows = s.IsBlockSelected() && s.SelBlockCol() == kAll && s.SelBlockRow() != kAll;
+        anchorCol_ = kAll;
+        anchorRow_ = extend ? (rows ? s.SelBlockRow() : s.ActiveRow()) : index;
+        selectByUser(kAll, anchorRow_, kAll, index);
+    }
+}
+
+void SheetView::onHeaderDragged(Qt::Orientation orientation, int logicalIndex) {
+    if (!dragging_) return;
+    const Sheet& s = *sheet_;
+    const int index = logicalIndex + 1;
+    if (orientation == Qt::Horizontal) {
+        if (anchorRow_ != kAll || s.SelBlockCol2() == index) return;
+        selectByUser(anchorCol_, kAll, index, kAll);
+    } else {
+        if (anchorCol_ != kAll || s.SelBlockRow2() == index) return;
+        selectByUser(kAll, anchorRow_, kAll, index);
+    }
+}
+
+void SheetView::onHeaderReleased(QWidget* header, Qt::MouseButton button, QPoint pos,
+                                 Qt::KeyboardModifiers mods, bool endsSelection) {
+    if (endsSelection && dragging_) {
+        dragging_ = false;
+        emitBlockSelected();
+    }
+    emitMouseUp(button, mods, header->mapTo(this, pos));
+}
+
+void SheetView::onSectionResized(Qt::Orientation orientation, int logicalIndex, int newSize) {
+    if (applyingLayout_) return;
+    // The user dragged a section edge: the Sheet keeps the size.
+    if (orientation == Qt::Horizontal)
+        sheet_->setColWidth(logicalIndex + 1, pixelsToWidthUnits(newSize));
+    else
+        sheet_->setRowHeight(logicalIndex + 1, pixelsToPoints(newSize));
+}
+
+}  // namespace tarvo::grid

@@ -1,0 +1,96 @@
+// The worksheet grid widget: a view of its own Sheet that stays smooth at a
+// million rows (only the visible cells are asked for), draws the header rows,
+// the row-header column and the cell formats, edits cells by typing, keeps
+// the selection in the Sheet in drag order, and reports the events the
+// program's handlers use under their names.
+#pragma once
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+#include "platform/grid/sheet.h"
+
+namespace tarvo::grid {
+
+class SheetModel;
+class SheetHeaderView;
+
+class SheetView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SheetView(QWidget* parent = nullptr);
+    ~SheetView() override;
+
+    Sheet& sheet() { return *sheet_; }
+    const Sheet& sheet() const { return *sheet_; }
+    SheetModel* sheetModel() const { return model_; }
+
+    // The whole sheet, as the corner button does: SetSelection(0, 0,
+    // MaxCols, MaxRows), then BlockSelected.
+    void selectAll() override;
+
+signals:
+    // A mouse button released over the grid or its headers: button 1 left,
+    // 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl, 4 Alt; x and y in twips
+    // from the grid's top-left corner.
+    void MouseUp(int button, int shift, int x, int y);
+    // A key released while no cell editor is open (key codes as the program
+    // tests them: 46 Delete, 75 K, 17 Ctrl; shift bits as above).
+    void KeyUp(int keyCode, int shift);
+    // A character key pressed in the grid while no cell editor is open (the
+    // key that opens the editor included).
+    void KeyPress(int keyAscii);
+    // The user moved the active cell (mouse or keys).
+    void LeaveCell(int newCol, int newRow);
+    // The user finished selecting a block (drag, header, Shift+arrow, select
+    // all); corners in drag order as the Sheet reports them.
+    void BlockSelected(int col1, int row1, int col2, int row2);
+    // A left click on a cell.
+    void Click(int col, int row);
+    // The block or the active cell changed, by the user or by code.
+    void SelectionChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyLayout();
+    void syncCurrentFromSheet();
+    void onHeaderPressed(Qt::Orientation orientation, int logicalIndex, Qt::KeyboardModifiers mods);
+    void onHeaderDragged(Qt::Orientation orientation, int logicalIndex);
+    void onHeaderReleased(QWidget* header, Qt::MouseButton button, QPoint pos,
+                          Qt::KeyboardModifiers mods, bool endsSelection);
+    void onSectionResized(Qt::Orientation orientation, int logicalIndex, int newSize);
+    void emitBlockSelected();
+    void extendDragTo(int col, int row);
+    // Selects for the user and reports a move of the active cell.
+    void selectByUser(int col1, int row1, int col2, int row2);
+    void emitMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint posInView);
+    bool extendBlockByKey(QKeyEvent* event);
+
+    std::unique_ptr<Sheet> sheet_;
+    SheetModel* model_ = nullptr;
+    SheetHeaderView* colHeader_ = nullptr;
+    SheetHeaderView* rowHeader_ = nullptr;
+
+    // While the view itself moves the Sheet's selection or the view's current
+    // index, the echo of that change must not come back as a user action.
+    bool syncing_ = false;
+    bool applyingLayout_ = false;
+    // Cell or header drag in progress: the corner where it began.
+    bool dragging_ = false;
+    bool dragMadeBlock_ = false;
+    int anchorCol_ = 1;
+    int anchorRow_ = 1;
+    // Sections sized or hidden from the Sheet's settings at the last layout.
+    std::vector<int> customCols_, customRows_, hiddenCols_;
+};
+
+}  // namespace tarvo::grid

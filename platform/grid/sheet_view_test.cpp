@@ -1,0 +1,289 @@
+#include "platform/grid/sheet_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/grid/font_map.h"
+#include "platform/grid/key_codes.h"
+#include "platform/grid/sheet_header_view.h"
+#include "platform/grid/sheet_model.h"
+
+namespace tarvo::grid {
+namespace {
+
+// A shown grid with helpers that press, drag and release the left button the
+// way a user does (Qt's test moves carry no button state, so moves are sent as
+// events).
+class SheetViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view.resize(900, 700);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QPoint cellCenter(int col, int row) {
+        return view.visualRect(view.sheetModel()->index(row - 1, col - 1)).center();
+    }
+    QPoint sectionCenter(QHeaderView* h, int index) {
+        const int p = h->sectionViewportPosition(index - 1) + h->sectionSize(index - 1) / 2;
+        return h->orientation() == Qt::Horizontal ? QPoint(p, h->height() - 3)
+                                                  : QPoint(h->width() / 2, p);
+    }
+    static void send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    static void drag(QWidget* w, QPoint from, QPoint to,
+                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        send(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, mods);
+        send(w, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, mods);
+        send(w, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, mods);
+        send(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, mods);
+    }
+    void dragCells(int c1, int r1, int c2, int r2) {
+        drag(view.viewport(), cellCenter(c1, r1), cellCenter(c2, r2));
+    }
+    std::array<int, 4> corners() const {
+        const Sheet& s = view.sheet();
+        return {s.SelBlockCol(), s.SelBlockRow(), s.SelBlockCol2(), s.SelBlockRow2()};
+    }
+
+    SheetView view;
+};
+
+TEST_F(SheetViewTest, MouseDragsKeepTheirOrderInAllFourDirections) {
+    struct Case {
+        const char* name;
+        int c1, r1, c2, r2;
+    };
+    const Case cases[] = {
+        {"down right", 2, 3, 4, 6},
+        {"up left", 4, 6, 2, 3},
+        {"down left", 4, 3, 2, 6},
+        {"up right", 2, 6, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy blocks(&view, &SheetView::BlockSelected);
+        QSignalSpy clicks(&view, &SheetView::Click);
+        QSignalSpy ups(&view, &SheetView::MouseUp);
+        dragCells(c.c1, c.r1, c.c2, c.r2);
+        EXPECT_TRUE(view.sheet().IsBlockSelected());
+        EXPECT_EQ(corners(), (std::array<int, 4>{c.c1, c.r1, c.c2, c.r2}));
+        EXPECT_EQ(view.sheet().ActiveCol(), c.c1);
+        EXPECT_EQ(view.sheet().ActiveRow(), c.r1);
+        ASSERT_EQ(blocks.count(), 1);
+        EXPECT_EQ(blocks.at(0).at(0).toInt(), c.c1);
+        EXPECT_EQ(blocks.at(0).at(3).toInt(), c.r2);
+        ASSERT_EQ(clicks.count(), 1);
+        EXPECT_EQ(clicks.at(0).at(0).toInt(), c.c1);
+        ASSERT_EQ(ups.count(), 1);
+        EXPECT_EQ(ups.at(0).at(0).toInt(), kLeftButton);
+    }
+}
+
+TEST_F(SheetViewTest, AClickMovesTheActiveCellAndDropsTheBlock) {
+    dragCells(2, 2, 3, 3);
+    QSignalSpy leaves(&view, &SheetView::LeaveCell);
+    QSignalSpy blocks(&view, &SheetView::BlockSelected);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(5, 7));
+    EXPECT_FALSE(view.sheet().IsBlockSelected());
+    EXPECT_EQ(corners(), (std::array<int, 4>{5, 7, 5, 7}));  // the active cell, never -1
+    ASSERT_EQ(leaves.count(), 1);
+    EXPECT_EQ(leaves.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(leaves.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(blocks.count(), 0);
+    // A drag that comes back to its first cell selects no block.
+    dragCells(5, 7, 5, 7);
+    EXPECT_FALSE(view.sheet().IsBlockSelected());
+}
+
+TEST_F(SheetViewTest, HeadersSelectWholeColumnsRowsAndTheSheet) {
+    QHeaderView* cols = view.horizontalHeader();
+    QHeaderView* rows = view.verticalHeader();
+    QSignalSpy blocks(&view, &SheetView::BlockSelected);
+
+    drag(cols->viewport(), sectionCenter(cols, 4), sectionCenter(cols, 2));
+    EXPECT_EQ(corners(), (std::array<int, 4>{4, -1, 2, -1}));
+    drag(rows->viewport(), sectionCenter(rows, 5), sectionCenter(rows, 3));
+    EXPECT_EQ(corners(), (std::array<int, 4>{-1, 5, -1, 3}));
+    QTest::mouseClick(cols->viewport(), Qt::LeftButton, {}, sectionCenter(cols, 6));
+    EXPECT_EQ(corners(), (std::array<int, 4>{6, -1, 6, -1}));
+
+    auto* corner = view.findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    corner->click();
+    EXPECT_EQ(corners(), (std::array<int, 4>{-1, -1, -1, -1}));
+    EXPECT_TRUE(view.sheet().IsBlockSelected());
+    EXPECT_EQ(blocks.count(), 4);
+}
+
+TEST_F(SheetViewTest, RightButtonReportsMouseUpAndKeepsTheSelection) {
+    dragCells(2, 2, 3, 4);
+    QSignalSpy ups(&view, &SheetView::MouseUp);
+    const QPoint p = cellCenter(6, 6);
+    send(view.viewport(), QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton,
+         Qt::ShiftModifier);
+    send(view.viewport(), QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton,
+         Qt::ShiftModifier);
+    ASSERT_EQ(ups.count(), 1);
+    EXPECT_EQ(ups.at(0).at(0).toInt(), kRightButton);
+    EXPECT_EQ(ups.at(0).at(1).toInt(), kShiftBit);
+    const QPoint inView = view.viewport()->mapTo(&view, p);
+    EXPECT_EQ(ups.at(0).at(2).toInt(), inView.x() * kTwipsPerPixel);
+    EXPECT_EQ(corners(), (std::array<int, 4>{2, 2, 3, 4}));
+}
+
+TEST_F(SheetViewTest, KeyUpReportsKeyCodesAndShiftBits) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code, shift;
+    };
+    const Case cases[] = {
+        {Qt::Key_Delete, Qt::NoModifier, kKeyDelete, 0},
+        {Qt::Key_Delete, Qt::ControlModifier, kKeyDelete, kCtrlBit},
+        {Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier, kKeyK, kShiftBit | kCtrlBit},
+        {Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, kKeyK, 7},
+        {Qt::Key_Control, Qt::ControlModifier, kKeyControl, 0},  // Ctrl alone, being released
+        {Qt::Key_F1, Qt::NoModifier, 112, 0},
+    };
+    view.setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QSignalSpy ups(&view, &SheetView::KeyUp);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.mods);
+        QApplication::sendEvent(&view, &release);
+        ASSERT_EQ(ups.count(), 1);
+        EXPECT_EQ(ups.at(0).at(0).toInt(), c.code);
+        EXPECT_EQ(ups.at(0).at(1).toInt(), c.shift);
+    }
+}
+
+TEST_F(SheetViewTest, NoKeyUpFromAnOpenCellEditor) {
+    view.sheet().setText(2, 2, "123");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 2));
+    view.edit(view.currentIndex());
+    auto* editor = view.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QSignalSpy ups(&view, &SheetView::KeyUp);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(ups.count(), 0);
+    EXPECT_EQ(editor->text(), "23");
+    EXPECT_EQ(view.sheet().text(2, 2), "123");  // nothing cleared behind the editor
+}
+
+TEST_F(SheetViewTest, TypingStoresTheTextAsTyped) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(3, 4));
+    QSignalSpy presses(&view, &SheetView::KeyPress);
+    QTest::keyClick(&view, '1');  // opens the editor with the key
+    auto* editor = view.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, ",000");
+    EXPECT_EQ(editor->text(), "1,000");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits on the next turn
+    EXPECT_EQ(view.sheet().text(3, 4), "1,000");
+    EXPECT_EQ(view.sheet().DataRowCnt(), 4);
+    EXPECT_GE(presses.count(), 1);
+    EXPECT_EQ(presses.at(0).at(0).toInt(), '1');
+
+    view.sheet().setReadOnly(true);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(5, 5));
+    QTest::keyClicks(&view, "9");
+    EXPECT_EQ(view.sheet().text(5, 5), "");
+}
+
+TEST_F(SheetViewTest, ShiftArrowGrowsTheBlockFromTheActiveCell) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(4, 4));
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(corners(), (std::array<int, 4>{4, 4, 3, 2}));
+    QTest::keyClick(&view, Qt::Key_Down);  // a plain move ends the block
+    EXPECT_FALSE(view.sheet().IsBlockSelected());
+    EXPECT_EQ(view.sheet().ActiveRow(), 5);
+}
+
+TEST_F(SheetViewTest, CodeThatSelectsIsFollowedByTheView) {
+    QSignalSpy changed(&view, &SheetView::SelectionChanged);
+    QSignalSpy leaves(&view, &SheetView::LeaveCell);
+    view.sheet().SetSelection(7, 9, 3, 2);
+    view.sheetModel()->syncNow();
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(leaves.count(), 0);  // not the user's move
+    EXPECT_EQ(view.currentIndex(), view.sheetModel()->index(8, 6));
+    EXPECT_EQ(
+        view.sheetModel()->data(view.sheetModel()->index(4, 4), Qt::BackgroundRole).value<QColor>(),
+        SheetModel::selectionColor());
+}
+
+TEST(SheetModel, AnswersFromTheSheetWithFormatsAndHeaders) {
+    SheetView view;  // owns the sheet; never shown
+    Sheet& s = view.sheet();
+    SheetModel& m = *view.sheetModel();
+    s.setText(3, 2, "12.5");
+    s.setText(3, kHeaderRow2, "길이");
+    s.setTypeHAlign(3, -1, kAlignCenter);
+    s.setForeColor(-1, 2, rgbColor(255, 0, 0));
+    s.setFontBold(3, 2, true);
+    const QModelIndex i = m.index(1, 2);
+    EXPECT_EQ(m.data(i, Qt::DisplayRole).toString(), "12.5");
+    EXPECT_EQ(m.data(i, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(m.data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    const QFont f = m.data(i, Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(f.family(), drawingFontFamily("MS Sans Serif"));
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole).toString(), "3");
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole + 1).toString(), "길이");
+    EXPECT_EQ(m.headerData(9, Qt::Vertical, Qt::DisplayRole).toString(), "10");
+    EXPECT_EQ(s.format(3, 2).Font, "MS Sans Serif");  // the stored name is kept
+
+    // The extent reaches the view once per turn of the event loop.
+    s.setMaxRows(1'000'000);
+    s.setMaxCols(1'000'000);
+    EXPECT_EQ(m.rowCount(), 500);
+    m.syncNow();
+    EXPECT_EQ(m.rowCount(), 1'000'000);
+    EXPECT_EQ(m.columnCount(), 1'000'000);
+    EXPECT_EQ(m.data(m.index(999'999, 999'999), Qt::DisplayRole).toString(), "");
+    s.setMaxRows(10);
+    m.syncNow();
+    EXPECT_EQ(m.rowCount(), 10);
+}
+
+TEST(FontMap, WindowsFacesAreDrawnWithAnInstalledKoreanFace) {
+    for (const char* face : {"MS Sans Serif", "굴림", "NoSuchFace"}) {
+        SCOPED_TRACE(face);
+        const QString family = drawingFontFamily(face);
+        EXPECT_FALSE(family.isEmpty());
+        QFont font(family);
+        EXPECT_TRUE(QFontInfo(font).exactMatch() || QFontInfo(font).family().contains("Nanum"))
+            << family.toStdString();
+    }
+}
+
+TEST(KeyCodes, LettersDigitsAndNamedKeys) {
+    EXPECT_EQ(windowsKeyCode(Qt::Key_A), 65);
+    EXPECT_EQ(windowsKeyCode(Qt::Key_9), 57);
+    EXPECT_EQ(windowsKeyCode(Qt::Key_Delete), 46);
+    EXPECT_EQ(windowsKeyCode(Qt::Key_F12), 123);
+    EXPECT_EQ(windowsKeyCode(Qt::Key_Launch0), 0);
+    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), kShiftBit | kAltBit);
+    EXPECT_EQ(mouseButtonCode(Qt::MiddleButton), kMiddleButton);
+}
+
+}  // namespace
+}  // namespace tarvo::grid
