@@ -94,8 +94,7 @@ AxisRanges controlChartAxisRanges(const AxisRangeInput& in) {
     if (left.dataMax) {
         const double m = out.yMax;
         const double d = *left.dataMax;
-        const bool dataAtTop =
-            in.kind == AxisRangeKind::Upper ? d == m : throughText(d) == m;
+        const bool dataAtTop = in.kind == AxisRangeKind::Upper ? d == m : throughText(d) == m;
         if (dataAtTop) {
             out.yMax = topAboveData(m, span);
         } else if (d > m) {

@@ -26,7 +26,8 @@ TEST(AxisRange, TopOnTheLargestValueGetsTheNextRoundValue) {
     const struct {
         double top, expected;
     } cases[] = {
-        {12.375, 12.38}, {12.371, 12.38}, {40, 40.4}, {20, 20.2}, {12.3456, 12.346}, {12.3454, 12.346},
+        {12.375, 12.38}, {12.371, 12.38},   {40, 40.4},
+        {20, 20.2},      {12.3456, 12.346}, {12.3454, 12.346},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
@@ -72,9 +73,12 @@ TEST(AxisRange, EveryValueInsideAndSpanNeverEmpty) {
         AxisRangeKind kind;
         double autoMin, autoMax, dataMin, dataMax;
     } cases[] = {
-        {AxisRangeKind::Lower, 0, 0, 0, 0},          {AxisRangeKind::Upper, 0, 0, 0, 0},
-        {AxisRangeKind::Lower, 0, 5, 0, 5.0000001},  {AxisRangeKind::Upper, -3, 2, -3.0004, 2.0009},
-        {AxisRangeKind::Lower, 1, 2, 0.5, 2.5},      {AxisRangeKind::Upper, 2, 4, 1.99999, 4.00001},
+        {AxisRangeKind::Lower, 0, 0, 0, 0},
+        {AxisRangeKind::Upper, 0, 0, 0, 0},
+        {AxisRangeKind::Lower, 0, 5, 0, 5.0000001},
+        {AxisRangeKind::Upper, -3, 2, -3.0004, 2.0009},
+        {AxisRangeKind::Lower, 1, 2, 0.5, 2.5},
+        {AxisRangeKind::Upper, 2, 4, 1.99999, 4.00001},
         {AxisRangeKind::Upper, -1e-9, 1e-9, -1e-9, 1e-9},
     };
     for (const auto& c : cases) {

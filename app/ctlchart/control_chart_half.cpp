@@ -33,14 +33,15 @@ ChartHalf buildChartHalf(const ChartHalfInput& input) {
             half.codes[k] = std::string(kOutOfLimitToken);
         }
     }
-    const std::vector<double> marks = applyRunRules(input.statistic, l, input.zoneTests, half.codes);
+    std::vector<double> marks = applyRunRules(input.statistic, l, input.zoneTests, half.codes);
     half.series[ControlSeries::RunRuleOuter] = marks;
-    half.series[ControlSeries::RunRuleInner] = marks;
+    half.series[ControlSeries::RunRuleInner] = std::move(marks);
     return half;
 }
 
 void writeChartHalfHeaders(ResultGrid& grid, int firstColumn, const std::string& statisticHeader) {
-    static const char* const kLimitHeaders[] = {"관리상한", "중심선", "관리하한", "관리도 판정코드"};
+    static const char* const kLimitHeaders[] = {"관리상한", "중심선", "관리하한",
+                                                "관리도 판정코드"};
     const auto put = [&](int column, std::string text) {
         if (column >= 1 && column <= grid.columnCount)
             grid.headers.at(static_cast<std::size_t>(column - 1)) = std::move(text);

@@ -19,15 +19,21 @@ GridCell GridCell::numberCell(double value, const std::string& shown) {
 }
 
 ResultGrid::ResultGrid(int columns, std::size_t rowCount)
-    : columnCount(columns),
-      headers(static_cast<std::size_t>(std::max(columns, 0))),
-      columnWidths(static_cast<std::size_t>(std::max(columns, 0)) + 1, 0),
-      rows(rowCount, std::vector<GridCell>(static_cast<std::size_t>(std::max(columns, 0)))) {}
+    : columnCount(std::max(columns, 0)),
+      headers(static_cast<std::size_t>(columnCount)),
+      columnWidths(static_cast<std::size_t>(columnCount) + 1, 0),
+      cells(rowCount * static_cast<std::size_t>(columnCount)) {}
+
+int ResultGrid::rowCount() const {
+    return columnCount > 0 ? static_cast<int>(cells.size() / static_cast<std::size_t>(columnCount))
+                           : 0;
+}
 
 GridCell& ResultGrid::at(int row, int column) {
     if (row < 1 || row > rowCount() || column < 1 || column > columnCount)
         throw std::out_of_range("result grid cell outside the grid");
-    return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columnCount) +
+                 static_cast<std::size_t>(column - 1)];
 }
 
 const GridCell& ResultGrid::at(int row, int column) const {
@@ -35,8 +41,7 @@ const GridCell& ResultGrid::at(int row, int column) const {
 }
 
 void ResultGrid::appendRows(std::size_t count) {
-    rows.resize(rows.size() + count,
-                std::vector<GridCell>(static_cast<std::size_t>(std::max(columnCount, 0))));
+    cells.resize(cells.size() + count * static_cast<std::size_t>(columnCount));
 }
 
 void computeDataExtent(ControlChartPanel& panel) {

@@ -71,12 +71,12 @@ struct ResultGrid {
     int headerRowHeight = 15;
     std::vector<int> columnWidths;  // columns 0 … columnCount
     std::vector<int> hiddenColumns;
-    std::vector<std::vector<GridCell>> rows;  // rows 1 … n, each with columnCount cells
+    std::vector<GridCell> cells;  // rows 1 … n, columnCount cells each, row by row
 
     ResultGrid() = default;
     ResultGrid(int columns, std::size_t rowCount);
 
-    int rowCount() const { return static_cast<int>(rows.size()); }
+    int rowCount() const;
     // Cell (row ≥ 1, column ≥ 1); throws std::out_of_range outside the grid.
     GridCell& at(int row, int column);
     const GridCell& at(int row, int column) const;

@@ -19,7 +19,7 @@ struct Outcome {
 };
 
 Outcome run(const std::vector<double>& values, bool zones = true, const ControlLines& l = kLines,
-        std::vector<std::string> codes = {}) {
+            std::vector<std::string> codes = {}) {
     codes.resize(values.size());
     std::vector<double> marks = applyRunRules(values, l, zones, codes);
     return {codes, marks};
@@ -79,10 +79,10 @@ TEST(RunRules, RulesCToFCountEachSideInTheirWindow) {
         std::vector<int> below;
         const char* token;
     } cases[] = {
-        {11, {5}, "C "},            // 10 of 11 above
-        {14, {4, 11}, "D "},        // 12 of 14, no 10 of 11, no run of 7
-        {17, {4, 9, 14}, "E "},     // 14 of 17
-        {20, {4, 8, 12, 16}, "F "}, // 16 of 20
+        {11, {5}, "C "},             // 10 of 11 above
+        {14, {4, 11}, "D "},         // 12 of 14, no 10 of 11, no run of 7
+        {17, {4, 9, 14}, "E "},      // 14 of 17
+        {20, {4, 8, 12, 16}, "F "},  // 16 of 20
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);

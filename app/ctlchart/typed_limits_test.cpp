@@ -13,14 +13,11 @@ TEST(TypedLimits, Validation) {
         std::optional<double> ucl, cl, lcl;
         bool forXbar, forRange;
     } cases[] = {
-        {1, 0.5, 0, true, true},
-        {1, 0.5, -2, true, true},       // a negative LCL is allowed
-        {1, 0, -1, true, false},        // a mean may be centred at zero, a range not
-        {-1, -2, -3, true, false},
-        {1, 1, 0, false, false},        // CL equal to UCL
-        {1, 0.5, 0.5, false, false},    // LCL equal to CL
-        {1, 2, 0, false, false},
-        {none, 0.5, 0, false, false},   // an empty or non-numeric box
+        {1, 0.5, 0, true, true},      {1, 0.5, -2, true, true},  // a negative LCL is allowed
+        {1, 0, -1, true, false},  // a mean may be centred at zero, a range not
+        {-1, -2, -3, true, false},    {1, 1, 0, false, false},       // CL equal to UCL
+        {1, 0.5, 0.5, false, false},                                 // LCL equal to CL
+        {1, 2, 0, false, false},      {none, 0.5, 0, false, false},  // an empty or non-numeric box
         {1, 0.5, none, false, false},
     };
     for (const auto& c : cases) {
@@ -35,9 +32,9 @@ TEST(TypedLimits, Validation) {
 }
 
 TEST(TypedLimits, OnlyMeansAndSingleValuesMayBeNegative) {
-    for (ControlStatistic s : {ControlStatistic::R, ControlStatistic::S, ControlStatistic::MR,
-                               ControlStatistic::P, ControlStatistic::NP, ControlStatistic::C,
-                               ControlStatistic::U, ControlStatistic::CV})
+    for (ControlStatistic s :
+         {ControlStatistic::R, ControlStatistic::S, ControlStatistic::MR, ControlStatistic::P,
+          ControlStatistic::NP, ControlStatistic::C, ControlStatistic::U, ControlStatistic::CV})
         EXPECT_FALSE(statisticCanBeNegative(s));
     EXPECT_TRUE(statisticCanBeNegative(ControlStatistic::Xbar));
     EXPECT_TRUE(statisticCanBeNegative(ControlStatistic::X));

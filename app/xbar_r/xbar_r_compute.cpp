@@ -18,14 +18,14 @@ constexpr double kXbarTwoSigmaFactor = 0.66666666666;
 constexpr double kRangeTwoSigmaFactor = 0.6666666666;
 
 // Decimals of the values each window shows.
-constexpr int kXbarRStatisticDecimals = 4;   // x̄ and R columns of the x̄-R chart
-constexpr int kXbarRMeanSumDecimals = 6;     // the means summed for x̿
+constexpr int kXbarRStatisticDecimals = 4;  // x̄ and R columns of the x̄-R chart
+constexpr int kXbarRMeanSumDecimals = 6;    // the means summed for x̿
 constexpr int kXbarRXbarLimitDecimals = 4;
 constexpr int kXbarRRangeLimitDecimals = 5;
 constexpr int kXbarRRangeTwoSigmaDecimals = 4;
-constexpr int kAloneDecimals = 8;            // x̄ and R chart alone: limits and means
+constexpr int kAloneDecimals = 8;  // x̄ and R chart alone: limits and means
 constexpr int kRAloneRangeDecimals = 5;
-constexpr int kLabelDecimals = 8;            // numbers in the limit labels
+constexpr int kLabelDecimals = 8;  // numbers in the limit labels
 
 constexpr int kWindowBoth = 5;
 constexpr int kWindowUpper = 6;
@@ -77,11 +77,11 @@ std::string labelText(const char* prefix, double value) {
 }
 
 // Upper chart x̄: limits as the window shows them, zone rules on.
-ControlChartPanel upperPanel(const ChartHalf& half, const ControlLines& l, double labelUcl,
+ControlChartPanel upperPanel(ChartHalf&& half, const ControlLines& l, double labelUcl,
                              double labelLcl, double labelCl, std::vector<ValueLabel> xLabels) {
     ControlChartPanel p;
     p.shown = true;
-    p.series = half.series;
+    p.series = std::move(half.series);
     p.xLabels = std::move(xLabels);
     p.rightAxisShown = true;
     p.rightAxisLabels = {{l.ucl, labelText("UCL= ", labelUcl)},
@@ -94,11 +94,11 @@ ControlChartPanel upperPanel(const ChartHalf& half, const ControlLines& l, doubl
     return p;
 }
 
-ControlChartPanel lowerPanel(const ChartHalf& half, const ControlLines& l,
+ControlChartPanel lowerPanel(ChartHalf&& half, const ControlLines& l,
                              std::vector<ValueLabel> xLabels) {
     ControlChartPanel p;
     p.shown = true;
-    p.series = half.series;
+    p.series = std::move(half.series);
     p.xLabels = std::move(xLabels);
     p.yTitle = "R";
     p.rangeKind = AxisRangeKind::Lower;
@@ -182,10 +182,10 @@ XbarRResult computeBoth(const XbarRInput& in) {
     out.upperZoneTests = true;
     out.lowerZoneTests = false;
 
-    ChartHalfInput upperInput{means, x, true, true, true};
-    ChartHalfInput lowerInput{ranges, r, r.lcl >= 0, false, false};
-    const ChartHalf upperHalf = buildChartHalf(upperInput);
-    const ChartHalf lowerHalf = buildChartHalf(lowerInput);
+    ChartHalfInput upperInput{std::move(means), x, true, true, true};
+    ChartHalfInput lowerInput{std::move(ranges), r, r.lcl >= 0, false, false};
+    ChartHalf upperHalf = buildChartHalf(upperInput);
+    ChartHalf lowerHalf = buildChartHalf(lowerInput);
 
     out.grid = ResultGrid(10, count);
     out.grid.columnWidths = {7, 10, 10, 12, 10, 13, 9, 10, 10, 10, 13};
@@ -195,15 +195,14 @@ XbarRResult computeBoth(const XbarRInput& in) {
     writeChartHalfRows(out.grid, 6, lowerInput, lowerHalf);
     appendDecisionCodeLegend(out.grid, 1);
 
-    const std::vector<ValueLabel> xLabels = xLabelsFor(in, count);
-    out.upper = upperPanel(upperHalf, x, roundHalfEven(x.ucl, kLabelDecimals),
+    std::vector<ValueLabel> xLabels = xLabelsFor(in, count);
+    out.upper = upperPanel(std::move(upperHalf), x, roundHalfEven(x.ucl, kLabelDecimals),
                            roundHalfEven(x.lcl, kLabelDecimals),
                            roundHalfEven(x.cl, kLabelDecimals), xLabels);
-    out.lower = lowerPanel(lowerHalf, r, xLabels);
+    out.lower = lowerPanel(std::move(lowerHalf), r, std::move(xLabels));
     out.lower.rightAxisShown = true;
-    out.lower.rightAxisLabels = {
-        {r.ucl, labelText("UCL= ", roundHalfEven(r.ucl, kLabelDecimals))},
-        {r.cl, labelText("CL= ", roundHalfEven(r.cl, kLabelDecimals))}};
+    out.lower.rightAxisLabels = {{r.ucl, labelText("UCL= ", roundHalfEven(r.ucl, kLabelDecimals))},
+                                 {r.cl, labelText("CL= ", roundHalfEven(r.cl, kLabelDecimals))}};
     if (r.lcl >= 0) out.lower.rightAxisLabels.push_back({r.lcl, labelText("LCL= ", r.lcl)});
     computeDataExtent(out.lower);
 
@@ -242,15 +241,15 @@ XbarRResult computeXbarAlone(const XbarRInput& in) {
     out.xbarLines = *x;
     out.upperZoneTests = true;
 
-    ChartHalfInput input{means, *x, true, true, true};
-    const ChartHalf half = buildChartHalf(input);
+    ChartHalfInput input{std::move(means), *x, true, true, true};
+    ChartHalf half = buildChartHalf(input);
     out.grid = ResultGrid(5, count);
     out.grid.columnWidths = {7, 10, 10, 12, 10, 13};
     writeChartHalfHeaders(out.grid, 1, "xbar");
     writeChartHalfRows(out.grid, 1, input, half);
     appendDecisionCodeLegend(out.grid, 1);
 
-    out.upper = upperPanel(half, *x, x->ucl, x->lcl, roundHalfEven(cl, kAloneDecimals),
+    out.upper = upperPanel(std::move(half), *x, x->ucl, x->lcl, roundHalfEven(cl, kAloneDecimals),
                            orderLabels(count));
     out.logLines = {t.start};
     out.completionLine = t.completion;
@@ -293,8 +292,8 @@ XbarRResult computeRAlone(const XbarRInput& in) {
     out.upperZoneTests = false;
     out.lowerZoneTests = false;
 
-    ChartHalfInput input{ranges, r, r.lcl > 0, false, false};
-    const ChartHalf half = buildChartHalf(input);
+    ChartHalfInput input{std::move(ranges), r, r.lcl > 0, false, false};
+    ChartHalf half = buildChartHalf(input);
     out.grid = ResultGrid(10, count);
     out.grid.columnWidths = {7, 0, 0, 0, 0, 0, 10, 10, 12, 10, 13};
     out.grid.hiddenColumns = {1, 2, 3, 4, 5};
@@ -302,7 +301,7 @@ XbarRResult computeRAlone(const XbarRInput& in) {
     writeChartHalfRows(out.grid, 6, input, half);
     appendDecisionCodeLegend(out.grid, 6);
 
-    out.lower = lowerPanel(half, r, orderLabels(count));
+    out.lower = lowerPanel(std::move(half), r, orderLabels(count));
     computeDataExtent(out.lower);
     out.logLines = {t.start};
     out.completionLine = t.completion;

@@ -35,7 +35,7 @@ struct XbarRInput {
     // The selected block: rows are subgroups, columns observations, both in reading order.
     CellBlock block;
     LimitMode limitMode = LimitMode::FromData;
-    TypedLimits xbarLimits;  // the upper chart's typed limits
+    TypedLimits xbarLimits;   // the upper chart's typed limits
     TypedLimits rangeLimits;  // the lower chart's typed limits
     // The x labels read from the chosen label column, one per block row; empty: by order.
     std::vector<std::string> xLabelTexts;

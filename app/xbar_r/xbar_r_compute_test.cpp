@@ -68,9 +68,9 @@ TEST(XbarRCompute, LimitsAndTableFromTheData) {
     const ResultGrid& g = r.grid;
     ASSERT_EQ(g.columnCount, 10);
     ASSERT_EQ(g.rowCount(), 5 + 13);
-    EXPECT_EQ(g.headers, (std::vector<std::string>{"xbar", "관리상한", "중심선", "관리하한",
-                                                   "관리도 판정코드", "R", "관리상한", "중심선",
-                                                   "관리하한", "관리도 판정코드"}));
+    EXPECT_EQ(g.headers,
+              (std::vector<std::string>{"xbar", "관리상한", "중심선", "관리하한", "관리도 판정코드",
+                                        "R", "관리상한", "중심선", "관리하한", "관리도 판정코드"}));
     EXPECT_EQ(g.columnWidths, (std::vector<int>{7, 10, 10, 12, 10, 13, 9, 10, 10, 10, 13}));
     const char* row4[] = {"4", "4.208", "2.75", "1.292", "G ", "2", "4.564", "2", "0", ""};
     for (int c = 1; c <= 10; ++c) EXPECT_EQ(g.at(4, c).text, row4[c - 1]) << c;
@@ -132,36 +132,66 @@ TEST(XbarRCompute, Refusals) {
         const char* message;
         std::vector<std::string> before, after;
     } cases[] = {
-        {"first column without numbers", XbarRChartKind::XbarR,
-         blockOf({{kNone, 1}, {kNone, 2}}), "유효한 자료가 없는 열이 있습니다", {}, {}},
-        {"hole in a later row", XbarRChartKind::XbarR,
+        {"first column without numbers",
+         XbarRChartKind::XbarR,
+         blockOf({{kNone, 1}, {kNone, 2}}),
+         "유효한 자료가 없는 열이 있습니다",
+         {},
+         {}},
+        {"hole in a later row",
+         XbarRChartKind::XbarR,
          blockOf({{1, 2, 3}, {2, 3, 4}, {3, 4, kNone}}),
          "선택한 자료 크기가 같지 않거나 비어있습니다",
          {"xbar-R 관리도 작성이 시작되었습니다"},
          {"xbar-R 관리도 작성이 취소되었습니다"}},
-        {"hole in the first row", XbarRChartKind::XbarR, blockOf({{1, kNone}, {2, 3}}),
-         "선택한 자료 크기가 같지 않거나 비어있습니다", {},
+        {"hole in the first row",
+         XbarRChartKind::XbarR,
+         blockOf({{1, kNone}, {2, 3}}),
+         "선택한 자료 크기가 같지 않거나 비어있습니다",
+         {},
          {"xbar-R 관리도 작성이 취소되었습니다"}},
-        {"all ranges 0", XbarRChartKind::XbarR, blockOf({{1, 1}, {2, 2}}),
+        {"all ranges 0",
+         XbarRChartKind::XbarR,
+         blockOf({{1, 1}, {2, 2}}),
          "관리도를 작성하기에 적합하지 않습니다",
          {"xbar-R 관리도 작성이 시작되었습니다", "xbar-R 관리도 작성이 취소되었습니다"},
          {}},
-        {"subgroups of one", XbarRChartKind::XbarR, blockOf({{1}, {2}}),
+        {"subgroups of one",
+         XbarRChartKind::XbarR,
+         blockOf({{1}, {2}}),
          "관리도를 작성하기에 적합하지 않습니다",
          {"xbar-R 관리도 작성이 시작되었습니다", "xbar-R 관리도 작성이 취소되었습니다"},
          {}},
-        {"x̄ alone, no first value", XbarRChartKind::XbarAlone, blockOf({{kNone, 1}}),
-         "유효한 자료가 없는 열이 있거나 시료군의 크기가 2개 이상이어야 합니다", {}, {}},
-        {"x̄ alone, bad cell", XbarRChartKind::XbarAlone, blockOf({{1, 2}, {3, kNone}}),
-         "유효한 자료를 입력하세요", {"xbar 관리도 작성이 시작되었습니다"}, {}},
-        {"x̄ alone, one column", XbarRChartKind::XbarAlone, blockOf({{1}, {2}}),
+        {"x̄ alone, no first value",
+         XbarRChartKind::XbarAlone,
+         blockOf({{kNone, 1}}),
+         "유효한 자료가 없는 열이 있거나 시료군의 크기가 2개 이상이어야 합니다",
+         {},
+         {}},
+        {"x̄ alone, bad cell",
+         XbarRChartKind::XbarAlone,
+         blockOf({{1, 2}, {3, kNone}}),
+         "유효한 자료를 입력하세요",
+         {"xbar 관리도 작성이 시작되었습니다"},
+         {}},
+        {"x̄ alone, one column",
+         XbarRChartKind::XbarAlone,
+         blockOf({{1}, {2}}),
          "관리도를 작성하기에 적합하지 않습니다",
          {"xbar 관리도 작성이 시작되었습니다", "xbar 관리도 작성이 취소되었습니다"},
          {}},
-        {"R alone, no first value", XbarRChartKind::RAlone, blockOf({{kNone, 1}}),
-         "유효한 자료가 없는 열이 있거나 시료군의 크기가 2개 이상이어야 합니다", {}, {}},
-        {"R alone, bad cell", XbarRChartKind::RAlone, blockOf({{1, 2}, {kNone, 3}}),
-         "유효한 자료를 입력하세요", {"R 관리도 작성이 시작되었습니다"}, {}},
+        {"R alone, no first value",
+         XbarRChartKind::RAlone,
+         blockOf({{kNone, 1}}),
+         "유효한 자료가 없는 열이 있거나 시료군의 크기가 2개 이상이어야 합니다",
+         {},
+         {}},
+        {"R alone, bad cell",
+         XbarRChartKind::RAlone,
+         blockOf({{1, 2}, {kNone, 3}}),
+         "유효한 자료를 입력하세요",
+         {"R 관리도 작성이 시작되었습니다"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +205,8 @@ TEST(XbarRCompute, Refusals) {
 }
 
 TEST(XbarRCompute, EmptyColumnIsLeftOut) {
-    const XbarRResult r = computeXbarR(
-        inputOf(XbarRChartKind::XbarR, blockOf({{1, 3, kNone}, {2, 5, kNone}})));
+    const XbarRResult r =
+        computeXbarR(inputOf(XbarRChartKind::XbarR, blockOf({{1, 3, kNone}, {2, 5, kNone}})));
     ASSERT_FALSE(r.refusal.has_value());
     EXPECT_EQ(r.subgroupSize, 2u);
     EXPECT_DOUBLE_EQ(r.rangeLines.ucl, 2.5 * 3.267);
@@ -219,8 +249,8 @@ TEST(XbarRCompute, LargeSubgroupsUseTheirOwnConstants) {
 }
 
 TEST(XbarRCompute, XbarAlone) {
-    const XbarRResult r =
-        computeXbarR(inputOf(XbarRChartKind::XbarAlone, blockOf({{0, 0, 1}, {0, 1, 1}, {0, 1, 2}})));
+    const XbarRResult r = computeXbarR(
+        inputOf(XbarRChartKind::XbarAlone, blockOf({{0, 0, 1}, {0, 1, 1}, {0, 1, 2}})));
     ASSERT_FALSE(r.refusal.has_value());
     EXPECT_EQ(r.windowKind, 6);
     EXPECT_EQ(r.caption, "xbar 관리도");

@@ -1,0 +1,5 @@
+if(TARGET tarvo_xbar_r_core)
+  add_executable(ctlchart_bench ${CMAKE_CURRENT_LIST_DIR}/ctlchart_bench.cpp)
+  target_link_libraries(ctlchart_bench PRIVATE tarvo_xbar_r_core benchmark::benchmark)
+  set_target_properties(ctlchart_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
