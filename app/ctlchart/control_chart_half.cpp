@@ -8,6 +8,13 @@ namespace tarvo {
 
 double valueAsShown(double v) { return numtext::leadingNumber(numtext::formatGeneral(v)); }
 
+ValueLabel limitValueLabel(LimitLine line, double at, double shown) {
+    const char* prefix = line == LimitLine::Ucl  ? "UCL= "
+                         : line == LimitLine::Cl ? "CL= "
+                                                 : "LCL= ";
+    return {at, prefix + numtext::formatGeneral(shown)};
+}
+
 ChartHalf buildChartHalf(const ChartHalfInput& input) {
     const std::size_t n = input.statistic.size();
     const ControlLines& l = input.lines;

@@ -30,6 +30,12 @@ struct ChartHalf {
 // rules and the chart see the statistic exactly as the table shows it.
 double valueAsShown(double v);
 
+enum class LimitLine { Ucl, Cl, Lcl };
+
+// A label of the second y axis at a chart line: "UCL= ", "CL= " or "LCL= " followed by `shown`
+// in general form, placed at the value `at`.
+ValueLabel limitValueLabel(LimitLine line, double at, double shown);
+
 // Fills the series, marks the points beyond a limit with "* " and the out-of-limit series, then
 // runs the run rules, which append their tokens and fill the run-rule series.
 ChartHalf buildChartHalf(const ChartHalfInput& input);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo {
 
 bool statisticCanBeNegative(ControlStatistic statistic) {
@@ -31,6 +33,13 @@ bool typedLimitsValid(const TypedLimitValues& limits, ControlStatistic statistic
     if (!(cl < ucl && lcl < cl && lcl < ucl)) return false;
     if (!statisticCanBeNegative(statistic) && !(ucl > 0 && cl > 0)) return false;
     return true;
+}
+
+bool typedLimitsValid(std::string_view ucl, std::string_view cl, std::string_view lcl,
+                      ControlStatistic statistic) {
+    return typedLimitsValid(TypedLimitValues{numtext::parseNumber(ucl), numtext::parseNumber(cl),
+                                             numtext::parseNumber(lcl)},
+                            statistic);
 }
 
 ControlLines typedControlLines(double ucl, double cl, double lcl) {

@@ -31,6 +31,10 @@ inline constexpr std::string_view kTypedLimitsRefusedTitle = "자료 확인";
 // UCL > 0 and CL > 0. The LCL may be zero or negative in either case.
 bool typedLimitsValid(const TypedLimitValues& limits, ControlStatistic statistic);
 
+// The same check on the texts of the three boxes, read with the worksheet's number grammar.
+bool typedLimitsValid(std::string_view ucl, std::string_view cl, std::string_view lcl,
+                      ControlStatistic statistic);
+
 // The chart lines of typed limits: the 2σ lines lie two thirds of the way from the centre line to
 // each limit (factor 0.666666), unrounded.
 ControlLines typedControlLines(double ucl, double cl, double lcl);

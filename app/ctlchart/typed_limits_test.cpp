@@ -31,6 +31,14 @@ TEST(TypedLimits, Validation) {
     }
 }
 
+TEST(TypedLimits, TextsOfTheBoxes) {
+    EXPECT_TRUE(typedLimitsValid("1", "0.5", "0", ControlStatistic::R));
+    EXPECT_TRUE(typedLimitsValid("1", "0", "-1", ControlStatistic::Xbar));
+    EXPECT_FALSE(typedLimitsValid("", "0.5", "0", ControlStatistic::Xbar));
+    EXPECT_FALSE(typedLimitsValid("1", "abc", "0", ControlStatistic::Xbar));
+    EXPECT_FALSE(typedLimitsValid("1,000", "0.5", "0", ControlStatistic::Xbar));
+}
+
 TEST(TypedLimits, OnlyMeansAndSingleValuesMayBeNegative) {
     for (ControlStatistic s :
          {ControlStatistic::R, ControlStatistic::S, ControlStatistic::MR, ControlStatistic::P,

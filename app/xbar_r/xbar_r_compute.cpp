@@ -72,10 +72,6 @@ std::vector<ValueLabel> xLabelsFor(const XbarRInput& in, std::size_t points) {
     return columnLabels(texts);
 }
 
-std::string labelText(const char* prefix, double value) {
-    return std::string(prefix) + numtext::formatGeneral(value);
-}
-
 // Upper chart x̄: limits as the window shows them, zone rules on.
 ControlChartPanel upperPanel(ChartHalf&& half, const ControlLines& l, double labelUcl,
                              double labelLcl, double labelCl, std::vector<ValueLabel> xLabels) {
@@ -84,9 +80,9 @@ ControlChartPanel upperPanel(ChartHalf&& half, const ControlLines& l, double lab
     p.series = std::move(half.series);
     p.xLabels = std::move(xLabels);
     p.rightAxisShown = true;
-    p.rightAxisLabels = {{l.ucl, labelText("UCL= ", labelUcl)},
-                         {l.lcl, labelText("LCL= ", labelLcl)},
-                         {l.cl, labelText("CL= ", labelCl)}};
+    p.rightAxisLabels = {limitValueLabel(LimitLine::Ucl, l.ucl, labelUcl),
+                         limitValueLabel(LimitLine::Lcl, l.lcl, labelLcl),
+                         limitValueLabel(LimitLine::Cl, l.cl, labelCl)};
     p.yTitle = "xbar";
     p.rangeKind = AxisRangeKind::Upper;
     p.styleLcl = l.lcl;
@@ -201,9 +197,11 @@ XbarRResult computeBoth(const XbarRInput& in) {
                            roundHalfEven(x.cl, kLabelDecimals), xLabels);
     out.lower = lowerPanel(std::move(lowerHalf), r, std::move(xLabels));
     out.lower.rightAxisShown = true;
-    out.lower.rightAxisLabels = {{r.ucl, labelText("UCL= ", roundHalfEven(r.ucl, kLabelDecimals))},
-                                 {r.cl, labelText("CL= ", roundHalfEven(r.cl, kLabelDecimals))}};
-    if (r.lcl >= 0) out.lower.rightAxisLabels.push_back({r.lcl, labelText("LCL= ", r.lcl)});
+    out.lower.rightAxisLabels = {
+        limitValueLabel(LimitLine::Ucl, r.ucl, roundHalfEven(r.ucl, kLabelDecimals)),
+        limitValueLabel(LimitLine::Cl, r.cl, roundHalfEven(r.cl, kLabelDecimals))};
+    if (r.lcl >= 0)
+        out.lower.rightAxisLabels.push_back(limitValueLabel(LimitLine::Lcl, r.lcl, r.lcl));
     computeDataExtent(out.lower);
 
     out.logLines = {t.start};
