@@ -1,0 +1,5 @@
+if(TARGET tarvo_grid AND TARGET tarvo_numtext)
+  add_executable(grid_bench ${CMAKE_CURRENT_LIST_DIR}/grid_bench.cpp)
+  target_link_libraries(grid_bench PRIVATE tarvo_grid tarvo_numtext benchmark::benchmark)
+  set_target_properties(grid_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
