@@ -52,6 +52,16 @@ double topAboveData(double m, double span) {
 // A value seen through the text the grid shows (15 significant digits).
 double throughText(double v) { return numtext::leadingNumber(numtext::formatGeneral(v)); }
 
+// An automatic range the component could not give (no data, or not finite) falls back on the
+// data extent, or on 0 … 1 without data.
+AxisExtent withFiniteRange(AxisExtent e) {
+    if (e.dataMin && !std::isfinite(*e.dataMin)) e.dataMin.reset();
+    if (e.dataMax && !std::isfinite(*e.dataMax)) e.dataMax.reset();
+    if (!std::isfinite(e.autoMin)) e.autoMin = e.dataMin.value_or(0.0);
+    if (!std::isfinite(e.autoMax)) e.autoMax = e.dataMax.value_or(1.0);
+    return e;
+}
+
 }  // namespace
 
 int fractionDecimals(double v) {
@@ -71,9 +81,9 @@ int fractionDecimals(double v) {
 
 AxisRanges controlChartAxisRanges(const AxisRangeInput& in) {
     AxisRanges out;
-    const AxisExtent& left = in.left;
+    const AxisExtent left = withFiniteRange(in.left);
     const bool hasRight = in.right.has_value();
-    const AxisExtent right = hasRight ? *in.right : left;
+    const AxisExtent right = hasRight ? withFiniteRange(*in.right) : left;
 
     // One range for both y axes.
     out.yMax = out.y2Max = std::max(left.autoMax, right.autoMax);

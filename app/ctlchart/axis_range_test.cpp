@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarvo {
 namespace {
 
@@ -90,6 +92,17 @@ TEST(AxisRange, EveryValueInsideAndSpanNeverEmpty) {
         EXPECT_GE(r.yMax, c.dataMax);
         EXPECT_LT(r.yMin, r.yMax);
     }
+}
+
+TEST(AxisRange, RangeWithoutAutomaticValues) {
+    const double nan = std::nan("");
+    const AxisRanges r = controlChartAxisRanges(upperInput(nan, nan, 2, 3));
+    EXPECT_LE(r.yMin, 2);
+    EXPECT_GE(r.yMax, 3);
+    AxisRangeInput empty;
+    empty.left = {nan, nan, std::nullopt, std::nullopt};
+    const AxisRanges e = controlChartAxisRanges(empty);
+    EXPECT_LT(e.yMin, e.yMax);
 }
 
 TEST(AxisRange, BothAxesShareTheLargerRange) {
