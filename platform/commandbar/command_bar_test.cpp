@@ -508,5 +508,40 @@ TEST_F(CommandBarTest, WindowMenuListsTheOpenChildWindows) {
     EXPECT_EQ(listed, 2);
 }
 
+// The bar may be a member of the window, its child, or outlive it.
+TEST(CommandBarLifetime, EitherTheBarOrTheWindowMayGoFirst) {
+    for (const bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst ? "window first" : "bar first");
+        auto window = std::make_unique<QMainWindow>();
+        auto bar = std::make_unique<CommandBar>();
+        ASSERT_TRUE(bar->attach(window.get()));
+        ASSERT_NE(bar->addWindowBand(QStringLiteral("DockToBand_SessionDoc"),
+                                     QStringLiteral("DockToTool_SessionDoc"),
+                                     QStringLiteral("세션 창(Session)"), new QPlainTextEdit, true),
+                  nullptr);
+        ASSERT_TRUE(bar->band(u"mnuWorkSheetMenu")->PopupMenu(QPoint(5, 5)));
+        if (windowFirst) {
+            window.reset();
+            EXPECT_EQ(bar->mainWindow(), nullptr);
+            // The model keeps working without its widgets.
+            bar->tool(u"barFormat", u"mnuFontName")->setText(QStringLiteral("굴림"));
+            bar->tool(u"sb", u"mnuStatus")->setEnabled(false);
+            bar->band(u"barStandard")->setVisible(false);
+            bar->band(u"DockToBand_SessionDoc")->setVisible(false);
+            EXPECT_TRUE(bar->dispatchShortcut(QKeySequence(Qt::CTRL | Qt::Key_N)));
+            EXPECT_TRUE(bar->removeBand(u"DockToBand_SessionDoc"));
+            bar.reset();
+        } else {
+            bar.reset();
+            window.reset();
+        }
+    }
+    auto window = std::make_unique<QMainWindow>();
+    auto* child = new CommandBar(window.get());
+    ASSERT_TRUE(child->attach(window.get()));
+    EXPECT_FALSE(child->attach(window.get()));
+    window.reset();
+}
+
 }  // namespace
 }  // namespace tarvo
