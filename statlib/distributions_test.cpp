@@ -224,6 +224,18 @@ TEST(Distributions, LargeParametersStayWithinOneInTenMillion) {
     }
 }
 
+TEST(Distributions, NaNArgumentsGiveNaN) {
+    const double nan = std::nan("");
+    EXPECT_TRUE(std::isnan(GetDFT(nan, 5)));
+    EXPECT_TRUE(std::isnan(GetDFT(1, nan)));
+    EXPECT_TRUE(std::isnan(GetDFF(1, nan, 3)));
+    EXPECT_TRUE(std::isnan(GetDFChisq(nan, 3)));
+    EXPECT_TRUE(std::isnan(GetDFChisq(2, nan)));
+    EXPECT_TRUE(std::isnan(GetDFPoisson(2, nan)));
+    EXPECT_TRUE(std::isnan(GetDFBinomial(2, 10, nan)));
+    EXPECT_TRUE(std::isnan(GetDFNormal(nan, 0, 1)));
+}
+
 TEST(Distributions, RepeatedCallsGiveTheSameValue) {
     double first = GetDFNormal(1.3, 0.2, 0.7);
     GetDFChisq(3, 4);

@@ -33,8 +33,9 @@ constexpr double kClassicParameterRange = 100.0;  // above it the fine tolerance
 
 // Iteration limit for a parameter p: the classic 100 steps plus 20·sqrt(p).
 int iterationLimit(double p) {
-    double extra = kIterationsPerSqrtParam * std::sqrt(std::max(p, 0.0));
-    return kClassicIterations + static_cast<int>(std::min(extra, kMaxIterations));
+    if (!std::isfinite(p) || p <= 0.0) return kClassicIterations;
+    double extra = std::min(kIterationsPerSqrtParam * std::sqrt(p), kMaxIterations);
+    return kClassicIterations + static_cast<int>(extra);
 }
 
 // The tolerance of the first 100 steps: the classic one, or the fine one for a large parameter.

@@ -1,4 +1,5 @@
-# Fails unless `nm -D --defined-only LIBRARY` lists exactly the names in EXPECTED.
+# Fails unless `nm -D --defined-only LIBRARY` lists exactly the names in EXPECTED, or when the
+# library has static initialisers of its own.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -19,3 +20,9 @@ if(NOT found STREQUAL expected)
 endif()
 list(LENGTH found count)
 message(STATUS "${count} exports as expected")
+
+# Loading the library runs none of our code: no static initialisers.
+execute_process(COMMAND ${NM} ${LIBRARY} OUTPUT_VARIABLE symbols)
+if(symbols MATCHES "_GLOBAL__sub_I")
+  message(FATAL_ERROR "${LIBRARY} has static initialisers")
+endif()
