@@ -19,6 +19,7 @@
 
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/ui/scripted_ui.h"
+#include "testing/qt_printers.h"
 
 class QDialog;
 

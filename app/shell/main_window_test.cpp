@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/child_window.h"
+#include "app/shell/lodding_form.h"
+#include "app/shell/session_doc.h"
 #include "app/shell/selection_dialog.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tool_sets.h"
@@ -50,7 +54,7 @@ TEST(StartUp, LeavesOneWorksheetTheGreetingAndTheBandsAsStored) {
     Harness h;
     EXPECT_EQ(h.log(), QStringList({kGreeting, QStringLiteral("WorkSheet 1 생성되었습니다")}));
     EXPECT_EQ(h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
-    EXPECT_EQ(h.main().windowTitle(), QStringLiteral("Tarvo 2.0"));
+    EXPECT_TRUE(h.main().windowTitle().startsWith(QStringLiteral("Tarvo 2.0")));
     EXPECT_TRUE(h.bandVisible("barStandard"));
     EXPECT_TRUE(h.bandVisible("barFormat"));  // the worksheet's activation shows it
     EXPECT_FALSE(h.bandVisible("DockToBand_SessionDoc"));

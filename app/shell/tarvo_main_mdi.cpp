@@ -121,11 +121,15 @@ TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
 }
 
 TarvoMainMDI::~TarvoMainMDI() {
-    // Children first: their unload handlers still reach the main window.
-    for (ChildWindow* w : std::vector<ChildWindow*>(windows_)) {
-        w->disconnect(this);
-    }
+    // Nothing may call back into this half-destroyed window: the MDI area,
+    // the command bar and the child windows lose their connections first,
+    // and the children go while the main window is still whole.
+    disconnect(mdi_, nullptr, this, nullptr);
+    bar_->disconnect(this);
+    for (ChildWindow* w : windows_) w->disconnect(this);
     windows_.clear();
+    delete mdi_;
+    mdi_ = nullptr;
     delete help_;
     delete splash_;
     delete selection_;
