@@ -229,6 +229,47 @@ TEST_F(SheetViewTest, CodeThatSelectsIsFollowedByTheView) {
         SheetModel::selectionColor());
 }
 
+TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
+    Sheet& s = view.sheet();
+    QHeaderView* cols = view.horizontalHeader();
+    s.setColWidth(2, 14);
+    s.setColHidden(3, true);
+    view.sheetModel()->syncNow();
+    EXPECT_EQ(cols->sectionSize(1), widthUnitsToPixels(14));
+    EXPECT_TRUE(view.isColumnHidden(2));
+    // A section edge dragged by the user is kept in the Sheet.
+    cols->resizeSection(4, widthUnitsToPixels(10));
+    EXPECT_DOUBLE_EQ(s.ColWidth(5), 10.0);
+    // A new default width replaces every column's own width.
+    s.setColWidth(-1, 5);
+    s.setColHidden(3, false);
+    view.sheetModel()->syncNow();
+    EXPECT_EQ(cols->sectionSize(1), widthUnitsToPixels(5));
+    EXPECT_EQ(cols->sectionSize(4), widthUnitsToPixels(5));
+    EXPECT_FALSE(view.isColumnHidden(2));
+}
+
+TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
+    SheetView view;
+    Sheet& s = view.sheet();
+    SheetModel& m = *view.sheetModel();
+    s.setColHeaderRows(1);
+    s.setColHeadersAutoText(0);
+    s.setMaxCols(10);
+    s.setMaxRows(25);
+    s.setReadOnly(true);
+    s.setText(2, 0, "관리상한");
+    s.setText(2, 1, "12.5");
+    m.syncNow();
+    EXPECT_EQ(m.columnCount(), 10);
+    EXPECT_EQ(m.rowCount(), 25);
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "관리상한");
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "");
+    EXPECT_FALSE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.setData(m.index(0, 1), "0", Qt::EditRole));
+    EXPECT_EQ(s.text(2, 1), "12.5");
+}
+
 TEST(SheetModel, AnswersFromTheSheetWithFormatsAndHeaders) {
     SheetView view;  // owns the sheet; never shown
     Sheet& s = view.sheet();
