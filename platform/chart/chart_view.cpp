@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -180,11 +180,10 @@ double ValueOf(double y) { return IsHoleValue(y) ? kNaN : y; }
 }  // namespace
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     plot_ = new QCustomPlot(this);
-    layout->addWidget(plot_);
+    plot_->setGeometry(rect());
     plot_->setMouseTracking(true);
+    plot_->setAutoAddPlottableToLegend(false);
     plot_->installEventFilter(this);
     plot_->setLocale(QLocale::c());
     plot_->setNoAntialiasingOnDrag(true);
@@ -233,11 +232,23 @@ void ChartView::EnsureBuilt() {
 void ChartView::Refresh() {
     Rebuild();
     dirty_ = false;
+    LayOut();
     plot_->replot(QCustomPlot::rpQueuedReplot);
-    // Lay the plot out now so that pixel positions (hit test) match what will be drawn.
+}
+
+void ChartView::LayOut() {
+    // The plot's own resize event waits until the widget is shown; pixel positions (hit
+    // test) must match the widget's size at once.
+    if (plot_->geometry() != rect()) plot_->setGeometry(rect());
+    plot_->setViewport(QRect(QPoint(0, 0), size()));
     plot_->plotLayout()->update(QCPLayoutElement::upPreparation);
     plot_->plotLayout()->update(QCPLayoutElement::upMargins);
     plot_->plotLayout()->update(QCPLayoutElement::upLayout);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 QCPAxis* ChartView::QcpAxis(int axis) const {
@@ -654,6 +665,7 @@ HitResult ChartView::CoordToDataIndex(int group, int px, int py, int mode) {
         return result;
     }
     EnsureBuilt();
+    LayOut();
     const QPointF pixel = plot_->mapFrom(this, QPointF(px, py));
     if (PiePlottable* pie = pies_[group - 1]) {
         const PiePlottable::Hit hit = pie->sliceAt(pixel);
@@ -735,16 +747,14 @@ QImage ChartView::RenderImage(const QSize& size) {
 }
 
 bool ChartView::SaveImageAsJpeg(const QString& path, int quality) {
-    const QImage image = RenderImage(plot_->size());
+    const QImage image = RenderImage(size());
     if (image.isNull()) return false;
     QImageWriter writer(path, "jpeg");
     writer.setQuality(std::clamp(quality, 0, 100));
     return writer.write(image);
 }
 
-void ChartView::CopyToClipboard() {
-    QApplication::clipboard()->setImage(RenderImage(plot_->size()));
-}
+void ChartView::CopyToClipboard() { QApplication::clipboard()->setImage(RenderImage(size())); }
 
 bool ChartView::PrintChart(QPrinter& printer) {
     EnsureBuilt();
@@ -753,8 +763,8 @@ bool ChartView::PrintChart(QPrinter& printer) {
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const int w = std::max(1, plot_->width());
-    const int h = std::max(1, plot_->height());
+    const int w = std::max(1, width());
+    const int h = std::max(1, height());
     const double scale = std::min(page.width() / w, page.height() / h);
     painter.scale(scale, scale);
     plot_->toPainter(&painter, w, h);

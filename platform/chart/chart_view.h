@@ -91,10 +91,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ScheduleRefresh();
     void EnsureBuilt();
+    void LayOut();
     void Rebuild();
     void BuildLayout();
     void BuildAxes();

@@ -1,7 +1,565 @@
 #include "platform/chart/chart_view.h"
 
 #include <gtest/gtest.h>
-TEST(ChartViewSmoke, Builds) {
-    tarvo::chart::ChartView v;
-    v.Refresh();
+#include <qcustomplot.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "platform/chart/chart_plottables.h"
+
+namespace tarvo::chart {
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+// An upper control chart as the control-chart windows style it: 11 series over 6 points,
+// limits as short dashes, the statistic blue with filled circles, rings as marks (holes
+// elsewhere), dotted 2-sigma lines; point 4 of the statistic is a hole.
+Chart2D ControlChart() {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.ChartType = kChartTypePlot;
+    g.Data.SetNumSeries(11);
+    g.Data.SetNumPointsAll(6);
+    struct StyleRow {
+        int series, pattern;
+        QColor lineColor;
+        int shape;
+        QColor symbolColor;
+        double size;
+    } rows[] = {
+        {1, kLineShortDash, kRed, kSymbolNone, kRed, 6},
+        {2, kLineShortDash, kRed, kSymbolNone, kRed, 6},
+        {3, kLineSolid, kRed, kSymbolNone, kRed, 6},
+        {4, kLineSolid, kBlue, kSymbolFillCircle, kBlue, 9},
+        {5, kLineNone, kBlue, kSymbolCircle, kBlue, 13},
+        {6, kLineNone, kBlue, kSymbolCircle, kWhite, 11},
+        {7, kLineNone, kRed, kSymbolFillCircle, kRed, 9},
+        {8, kLineNone, kRed, kSymbolCircle, kRed, 13},
+        {9, kLineNone, kRed, kSymbolCircle, kWhite, 11},
+        {10, kLineDot, kRed, kSymbolNone, kRed, 6},
+        {11, kLineDot, kRed, kSymbolNone, kRed, 6},
+    };
+    for (const StyleRow& r : rows) {
+        ChartStyle& st = g.Styles(r.series);
+        st.Line.Pattern = r.pattern;
+        st.Line.Color = r.lineColor;
+        st.SymBol.Shape = r.shape;
+        st.SymBol.Color = r.symbolColor;
+        st.SymBol.Size = r.size;
+    }
+    const double stat[] = {10, 12, 9, 0, 15, 11};
+    for (int p = 1; p <= 6; ++p) {
+        g.Data.SetX(1, p, p);
+        g.Data.SetY(1, p, 14);
+        g.Data.SetY(2, p, 6);
+        g.Data.SetY(3, p, 10);
+        if (p != 4) g.Data.SetY(4, p, stat[p - 1]);
+        g.Data.SetY(10, p, 12.7);
+        g.Data.SetY(11, p, 7.3);
+    }
+    for (int s = 7; s <= 9; ++s) g.Data.SetY(s, 5, 15);  // point 5 beyond the upper limit
+    chart.ChartGroups(2).Data.SetNumSeries(1);
+    chart.ChartGroups(2).Data.SetNumPoints(1, 1);
+    return chart;
 }
+
+class ChartViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { view.resize(400, 300); }
+    void Show(const Chart2D& chart) {
+        view.SetChart(chart);
+        view.Refresh();
+    }
+    QCPGraph* Graph(int group, int series) {
+        return qobject_cast<QCPGraph*>(view.SeriesPlottable(group, series));
+    }
+    QPoint PixelOf(int group, int series, int point) {
+        const ChartData& d = view.Chart().ChartGroups(group).Data;
+        QCPAxis* valueAxis = view.QcpAxis(group == 1 ? 2 : 3);
+        const double px = view.QcpAxis(1)->coordToPixel(d.X(series, point));
+        const double py = valueAxis->coordToPixel(d.Y(series, point));
+        return view.Plot()->mapTo(&view, QPointF(px, py).toPoint());
+    }
+    ChartView view;
+};
+
+TEST_F(ChartViewTest, ControlChartSeriesMapToLinesSymbolsAndGaps) {
+    Show(ControlChart());
+    QCPGraph* stat = Graph(1, 4);
+    ASSERT_NE(stat, nullptr);
+    EXPECT_EQ(stat->lineStyle(), QCPGraph::lsLine);
+    EXPECT_EQ(stat->pen().color(), kBlue);
+    EXPECT_EQ(stat->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+    EXPECT_EQ(stat->scatterStyle().size(), 9.0);
+    ASSERT_EQ(stat->data()->size(), 6);
+    EXPECT_TRUE(std::isnan((stat->data()->constBegin() + 3)->value)) << "the hole makes a gap";
+    EXPECT_EQ((stat->data()->constBegin() + 4)->value, 15.0);
+
+    QCPGraph* ucl = Graph(1, 1);
+    EXPECT_EQ(ucl->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    EXPECT_EQ(ucl->pen().style(), Qt::CustomDashLine);
+    EXPECT_EQ(Graph(1, 10)->pen().style(), Qt::DotLine);
+
+    QCPGraph* ring = Graph(1, 8);
+    EXPECT_EQ(ring->lineStyle(), QCPGraph::lsNone);
+    EXPECT_EQ(ring->scatterStyle().shape(), QCPScatterStyle::ssCircle);
+    EXPECT_EQ(ring->scatterStyle().size(), 13.0);
+    int drawnMarks = 0;
+    for (auto it = ring->data()->constBegin(); it != ring->data()->constEnd(); ++it)
+        drawnMarks += std::isnan(it->value) ? 0 : 1;
+    EXPECT_EQ(drawnMarks, 1) << "marks exist only where a value was given";
+
+    // Group 2 is drawn against the second y axis.
+    EXPECT_EQ(view.SeriesPlottable(2, 1)->valueAxis(), view.QcpAxis(3));
+}
+
+TEST_F(ChartViewTest, EveryLinePatternCodeHasItsPen) {
+    struct Case {
+        int code;
+        Qt::PenStyle style;
+        QList<qreal> dashes;
+    } cases[] = {
+        {kLineNone, Qt::NoPen, {}},
+        {kLineSolid, Qt::SolidLine, {}},
+        {kLineLongDash, Qt::CustomDashLine, {8, 4}},
+        {kLineDot, Qt::DotLine, {}},
+        {kLineShortDash, Qt::CustomDashLine, {3, 3}},
+        {kLineLslDash, Qt::CustomDashLine, {8, 3, 3, 3, 8, 3}},
+        {77, Qt::SolidLine, {}},
+    };
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(static_cast<int>(std::size(cases)));
+    g.Data.SetNumPointsAll(2);
+    for (int s = 1; s <= g.Data.NumSeries(); ++s) {
+        g.Styles(s).Line.Pattern = cases[s - 1].code;
+        g.Styles(s).Line.Width = 2;
+    }
+    Show(chart);
+    for (int s = 1; s <= g.Data.NumSeries(); ++s) {
+        const Case& c = cases[s - 1];
+        SCOPED_TRACE(c.code);
+        QCPGraph* graph = Graph(1, s);
+        ASSERT_NE(graph, nullptr);
+        if (c.style == Qt::NoPen) {
+            EXPECT_EQ(graph->lineStyle(), QCPGraph::lsNone);
+            continue;
+        }
+        EXPECT_EQ(graph->lineStyle(), QCPGraph::lsLine);
+        EXPECT_EQ(graph->pen().style(), c.style);
+        EXPECT_EQ(graph->pen().widthF(), 2.0);
+        if (!c.dashes.isEmpty()) EXPECT_EQ(graph->pen().dashPattern(), c.dashes);
+    }
+}
+
+TEST_F(ChartViewTest, EverySymbolShapeCodeHasItsScatterStyle) {
+    struct Case {
+        int code;
+        QCPScatterStyle::ScatterShape shape;
+        bool filled;
+    } cases[] = {
+        {kSymbolNone, QCPScatterStyle::ssNone, false},
+        {kSymbolFillCircle, QCPScatterStyle::ssDisc, true},
+        {kSymbolFillBox, QCPScatterStyle::ssSquare, true},
+        {kSymbolFillTri, QCPScatterStyle::ssTriangle, true},
+        {kSymbolFillDiamond, QCPScatterStyle::ssDiamond, true},
+        {kSymbolStar, QCPScatterStyle::ssStar, false},
+        {kSymbolCross, QCPScatterStyle::ssCross, false},
+        {kSymbolCircle, QCPScatterStyle::ssCircle, false},
+        {kSymbolBox, QCPScatterStyle::ssSquare, false},
+        {kSymbolFillInvertTri, QCPScatterStyle::ssTriangleInverted, true},
+        {kSymbolTri, QCPScatterStyle::ssTriangle, false},
+        {kSymbolDiamond, QCPScatterStyle::ssDiamond, false},
+        {kSymbolInvertTri, QCPScatterStyle::ssTriangleInverted, false},
+        {42, QCPScatterStyle::ssNone, false},
+    };
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(static_cast<int>(std::size(cases)));
+    g.Data.SetNumPointsAll(1);
+    for (int s = 1; s <= g.Data.NumSeries(); ++s) {
+        g.Styles(s).SymBol.Shape = cases[s - 1].code;
+        g.Styles(s).SymBol.Color = kRed;
+        g.Styles(s).SymBol.Size = 7;
+    }
+    Show(chart);
+    for (int s = 1; s <= g.Data.NumSeries(); ++s) {
+        const Case& c = cases[s - 1];
+        SCOPED_TRACE(c.code);
+        const QCPScatterStyle style = Graph(1, s)->scatterStyle();
+        EXPECT_EQ(style.shape(), c.shape);
+        if (c.shape == QCPScatterStyle::ssNone) continue;
+        EXPECT_EQ(style.size(), 7.0);
+        EXPECT_EQ(style.pen().color(), kRed);
+        EXPECT_EQ(style.brush().style() != Qt::NoBrush, c.filled);
+    }
+}
+
+TEST_F(ChartViewTest, AxesFollowTheModel) {
+    Chart2D chart = ControlChart();
+    Axis& x = chart.Axes(1);
+    x.AnnotationMode = kAnnotateValueLabels;
+    x.AnnotationAngle = 45;
+    for (int p = 1; p <= 6; ++p) x.AddValueLabel(p, QStringLiteral("2011-03-%1").arg(p));
+    chart.Axes(1).Min.Fix(0.95);
+    chart.Axes(1).Max.Fix(6.05);
+    Axis& y2 = chart.Axes(3);
+    y2.AnnotationMode = kAnnotateValueLabels;
+    y2.AddValueLabel(14, "UCL= 14");
+    y2.AddValueLabel(6, "LCL= 6");
+    chart.Axes(2).Title.Text = "xbar";
+    chart.Axes(2).AxisShowing = true;
+    chart.Axes(3).AnnotationAngle = 270;
+    Show(chart);
+
+    QCPAxis* qx = view.QcpAxis(1);
+    EXPECT_EQ(qx->range().lower, 0.95);
+    EXPECT_EQ(qx->range().upper, 6.05);
+    EXPECT_EQ(qx->tickLabelRotation(), -45.0) << "45 degrees counter-clockwise";
+    auto xTicker = qx->ticker().dynamicCast<QCPAxisTickerText>();
+    ASSERT_TRUE(xTicker);
+    EXPECT_EQ(xTicker->ticks().value(3.0), "2011-03-3");
+
+    QCPAxis* qy = view.QcpAxis(2);
+    const AxisScale scale = view.Chart().Scale(2);
+    EXPECT_EQ(qy->range().lower, scale.min);
+    EXPECT_EQ(qy->range().upper, scale.max);
+    EXPECT_EQ(qy->label(), "xbar");
+    auto yTicker = qy->ticker().dynamicCast<QCPAxisTickerFixed>();
+    ASSERT_TRUE(yTicker);
+    EXPECT_EQ(yTicker->tickStep(), scale.step);
+
+    QCPAxis* qy2 = view.QcpAxis(3);
+    auto y2Ticker = qy2->ticker().dynamicCast<QCPAxisTickerText>();
+    ASSERT_TRUE(y2Ticker);
+    EXPECT_EQ(y2Ticker->ticks().value(14.0), "UCL= 14");
+    EXPECT_EQ(y2Ticker->ticks().size(), 2);
+    EXPECT_EQ(qy2->tickLabelRotation(), 90.0);
+    EXPECT_EQ(qy2->range(), qy->range()) << "the label-only axis spans the data axis's range";
+
+    view.Chart().Axes(3).AxisShowing = false;
+    view.Refresh();
+    EXPECT_FALSE(view.QcpAxis(3)->visible());
+}
+
+TEST_F(ChartViewTest, AnnotationAnglesMapToReadableRotations) {
+    struct Case {
+        int angle;
+        double rotation;
+    } cases[] = {{0, 0}, {45, -45}, {90, -90}, {225, -45}, {270, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Chart2D chart;
+        chart.Axes(1).AnnotationAngle = c.angle;
+        Show(chart);
+        EXPECT_EQ(view.QcpAxis(1)->tickLabelRotation(), c.rotation);
+    }
+}
+
+TEST_F(ChartViewTest, BarsStandAtTheirXWithTheClusterWidth) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.ChartType = kChartTypeBar;
+    g.ClusterWidth = 100;
+    g.Data.SetNumSeries(1);
+    g.Data.SetNumPoints(1, 3);
+    const double xs[] = {2.5, 3.0, 3.5};
+    for (int p = 1; p <= 3; ++p) {
+        g.Data.SetX(1, p, xs[p - 1]);
+        g.Data.SetY(1, p, p * 10);
+    }
+    g.Styles(1).Fill = ChartFillStyle{kFillDiagonal, QColor(128, 128, 255)};
+    Show(chart);
+    auto* bars = qobject_cast<QCPBars*>(view.SeriesPlottable(1, 1));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_DOUBLE_EQ(bars->width(), 0.5) << "touching bars one x step wide";
+    EXPECT_EQ(bars->brush().style(), Qt::BDiagPattern);
+    EXPECT_EQ(bars->data()->constBegin()->key, 2.5);
+    EXPECT_EQ(view.QcpAxis(2)->range().lower, 0.0);
+}
+
+TEST_F(ChartViewTest, CandleAndHighLowOpenCloseUseTheGroupsFirstStyle) {
+    Chart2D chart;
+    for (int g = 1; g <= 2; ++g) {
+        ChartGroup& group = chart.ChartGroups(g);
+        group.ChartType = g == 1 ? kChartTypeCandle : kChartTypeHiLoOpenClose;
+        group.Data.SetNumSeries(4);
+        group.Data.SetNumPointsAll(2);
+        for (int p = 1; p <= 2; ++p) {
+            group.Data.SetY(1, p, 20);  // high
+            group.Data.SetY(2, p, 1);   // low
+            group.Data.SetY(3, p, 15);  // open
+            group.Data.SetY(4, p, 5);   // close
+        }
+        group.Styles(1).SymBol.Size = g == 1 ? 150 : 75;
+        group.Styles(1).Fill.Pattern = kFillNone;
+    }
+    chart.ChartGroups(2).Data.SetY(3, 2, kHoleValue);
+    Show(chart);
+    auto* candle = qobject_cast<QCPFinancial*>(view.SeriesPlottable(1, 3));
+    ASSERT_NE(candle, nullptr);
+    EXPECT_EQ(candle->chartStyle(), QCPFinancial::csCandlestick);
+    EXPECT_EQ(candle->width(), 150.0);
+    EXPECT_EQ(candle->brush().style(), Qt::NoBrush);
+    EXPECT_EQ(candle->data()->constBegin()->open, 15.0);
+    auto* hloc = qobject_cast<QCPFinancial*>(view.SeriesPlottable(2, 1));
+    ASSERT_NE(hloc, nullptr);
+    EXPECT_EQ(hloc->chartStyle(), QCPFinancial::csOhlc);
+    EXPECT_EQ(hloc->width(), 150.0) << "ticks of 75 px to each side";
+    EXPECT_EQ(hloc->data()->size(), 1) << "a point missing a value is not drawn";
+}
+
+TEST_F(ChartViewTest, HeaderFooterAndLegendAppearAsTheModelSays) {
+    Chart2D chart = ControlChart();
+    chart.Header.Text = "xbar-R 관리도";
+    chart.Footer.Text = "Sample";
+    chart.Legend.IsShowing = true;
+    chart.Legend.Text = "항목 구분";
+    chart.ChartGroups(1).SeriesLabels << "UCL";
+    Show(chart);
+    QCPLayoutGrid* grid = view.Plot()->plotLayout();
+    bool header = false, footer = false;
+    for (int i = 0; i < grid->elementCount(); ++i) {
+        auto* text = qobject_cast<QCPTextElement*>(grid->elementAt(i));
+        if (text && text->text() == "xbar-R 관리도") header = true;
+        if (text && text->text() == "Sample") footer = true;
+    }
+    EXPECT_TRUE(header);
+    EXPECT_TRUE(footer);
+    EXPECT_TRUE(view.Plot()->legend->visible());
+    EXPECT_EQ(view.Plot()->legend->itemCount(), 2) << "the title row and series 1";
+
+    view.Chart().Legend.IsShowing = false;
+    view.Chart().Header.Text.clear();
+    view.Refresh();
+    EXPECT_FALSE(view.Plot()->legend->visible());
+    for (int i = 0; i < grid->elementCount(); ++i) {
+        auto* text = qobject_cast<QCPTextElement*>(grid->elementAt(i));
+        EXPECT_FALSE(text && text->text() == "xbar-R 관리도");
+    }
+}
+
+TEST_F(ChartViewTest, ChangesThroughTheModelAreDrawnAtTheNextTurn) {
+    Show(ControlChart());
+    view.Chart().ChartGroups(1).Styles(4).SymBol.Shape = kSymbolStar;
+    view.Chart().ChartGroups(1).Data.SetNumSeries(12);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Graph(1, 4)->scatterStyle().shape(), QCPScatterStyle::ssStar);
+    EXPECT_NE(view.SeriesPlottable(1, 12), nullptr);
+}
+
+TEST_F(ChartViewTest, NearestPointIsAcceptedAtFivePixelsNotSix) {
+    Show(ControlChart());
+    // Offsets from the pixel the point is drawn on; the caller accepts distances up to 5.
+    const QPoint at = PixelOf(1, 4, 2);
+    struct Case {
+        int dx, dy;
+        int distance;
+    } cases[] = {{0, 0, 0}, {5, 0, 5}, {6, 0, 6}, {-5, 0, 5}, {0, 6, 6}, {3, 4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        const HitResult hit =
+            view.CoordToDataIndex(1, at.x() + c.dx, at.y() + c.dy, kHitModeNearest);
+        EXPECT_EQ(hit.Code, kHitFound);
+        EXPECT_EQ(hit.Series, 4);
+        EXPECT_EQ(hit.Point, 2);
+        EXPECT_EQ(hit.Distance, c.distance);
+    }
+}
+
+TEST_F(ChartViewTest, HitTestSkipsHolesAndSeriesThatDrawNothing) {
+    Chart2D chart = ControlChart();
+    chart.ChartGroups(1).Styles(1).Line.Pattern = kLineNone;  // UCL no longer drawn
+    Show(chart);
+    // On the UCL line at point 4, where the statistic has a hole.
+    const QPoint onUcl = PixelOf(1, 1, 4);
+    const HitResult hit = view.CoordToDataIndex(1, onUcl.x(), onUcl.y(), kHitModeNearest);
+    EXPECT_EQ(hit.Code, kHitFound);
+    EXPECT_NE(hit.Series, 1);
+    EXPECT_FALSE(hit.Series == 4 && hit.Point == 4);
+
+    EXPECT_EQ(view.CoordToDataIndex(3, 1, 1, kHitModeNearest).Code, kHitBadArgs);
+    EXPECT_EQ(view.CoordToDataIndex(1, 1, 1, 2).Code, kHitBadArgs);
+    EXPECT_EQ(view.CoordToDataIndex(2, 1, 1, kHitModeNearest).Code, kHitNoPoint)
+        << "group 2 holds a single point without a value";
+}
+
+Chart2D PieChart() {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.ChartType = kChartTypePie;
+    g.Data.SetNumSeries(3);
+    g.Data.SetNumPointsAll(1);
+    g.Data.SetY(1, 1, 50);  // right half
+    g.Data.SetY(2, 1, 25);  // lower left quarter
+    g.Data.SetY(3, 1, 25);  // upper left quarter
+    return chart;
+}
+
+TEST_F(ChartViewTest, PieHitTestTellsWhetherThePixelIsOnASlice) {
+    Show(PieChart());
+    const QRect plot = view.Plot()->axisRect()->rect();
+    const QPoint c = view.Plot()->mapTo(&view, plot.center());
+    const int r = static_cast<int>(0.38 * std::min(plot.width(), plot.height()));
+    struct Case {
+        int dx, dy;
+        int series;
+        bool onSlice;
+    } cases[] = {
+        {r / 2, 0, 1, true},
+        {-r / 2, r / 3, 2, true},
+        {-r / 2, -r / 3, 3, true},
+        {r + 20, 0, 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy);
+        const HitResult hit = view.CoordToDataIndex(1, c.x() + k.dx, c.y() + k.dy, kHitModeInside);
+        EXPECT_EQ(hit.Code, kHitFound);
+        EXPECT_EQ(hit.Series, k.series);
+        EXPECT_EQ(hit.Point, 1);
+        EXPECT_EQ(hit.Distance == 0, k.onSlice);
+    }
+    // Zero and holes take no room.
+    view.Chart().ChartGroups(1).Data.SetY(2, 1, 0);
+    view.Chart().ChartGroups(1).Data.SetY(3, 1, kHoleValue);
+    EXPECT_EQ(view.CoordToDataIndex(1, c.x() - r / 2, c.y(), kHitModeInside).Series, 1);
+}
+
+TEST_F(ChartViewTest, MarkerXHighlightsTheAttachedSlice) {
+    Chart2D chart = PieChart();
+    chart.Marker("X").IsShowing = true;
+    chart.Marker("X").AttachDataIndex.Series = 2;
+    ChartLabel& label = chart.AddChartLabel("Label2");
+    label.Text = "B (25%)";
+    label.AttachDataIndex.Series = 2;
+    chart.ChartGroups(1).Styles(2).Slice.Offset = 20;
+    Show(chart);
+    auto* pie = qobject_cast<PiePlottable*>(view.SeriesPlottable(1, 2));
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(view.SeriesPlottable(1, 1), pie) << "one plottable draws every slice";
+    // Pulled out by 20% of the radius: the old centre is no longer on slice 2.
+    const QRect plot = view.Plot()->axisRect()->rect();
+    const PiePlottable::Hit hit = pie->sliceAt(QPointF(plot.center()) + QPointF(-2, 2));
+    EXPECT_NE(hit.series, 2);
+    const QImage image = view.RenderImage(QSize(400, 300));
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(ChartViewTest, RadarPointsAreHitOnTheirSpokes) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.ChartType = kChartTypeRadar;
+    g.Data.SetNumSeries(2);
+    g.Data.SetNumPointsAll(5);
+    for (int p = 1; p <= 5; ++p) {
+        g.Data.SetY(1, p, 10 * p);
+        g.Data.SetY(2, p, 5 * p);
+    }
+    g.PointLabels << "A"
+                  << "B"
+                  << "C"
+                  << "D"
+                  << "E";
+    Show(chart);
+    auto* radar = qobject_cast<RadarPlottable*>(view.SeriesPlottable(1, 1));
+    ASSERT_NE(radar, nullptr);
+    EXPECT_FALSE(view.QcpAxis(1)->visible()) << "polar charts hide the cartesian axes";
+    QPointF at;
+    ASSERT_TRUE(radar->pointPixel(1, 3, at));
+    const QPoint pixel = view.Plot()->mapTo(&view, at.toPoint());
+    const HitResult hit = view.CoordToDataIndex(1, pixel.x(), pixel.y(), kHitModeNearest);
+    EXPECT_EQ(hit.Series, 2);
+    EXPECT_EQ(hit.Point, 3);
+    EXPECT_LE(hit.Distance, 1);
+}
+
+TEST_F(ChartViewTest, JpegIsWrittenAtTheChartsSize) {
+    Show(ControlChart());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("graph.jpeg");
+    ASSERT_TRUE(view.SaveImageAsJpeg(path, 100));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(400, 300));
+
+    EXPECT_FALSE(view.SaveImageAsJpeg(dir.filePath("no/such/folder/graph.jpeg"), 100));
+
+    view.CopyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(400, 300));
+}
+
+TEST_F(ChartViewTest, PrintsToAPrinter) {
+    Show(ControlChart());
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("chart.pdf"));
+    ASSERT_TRUE(view.PrintChart(printer));
+    EXPECT_GT(QFileInfo(dir.filePath("chart.pdf")).size(), 0);
+}
+
+TEST_F(ChartViewTest, ReportsKeysAndMouseInItsOwnCodes) {
+    Show(ControlChart());
+    QSignalSpy up(&view, &ChartView::MouseUp);
+    QSignalSpy move(&view, &ChartView::MouseMove);
+    QSignalSpy key(&view, &ChartView::KeyDown);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(30, 40), QPointF(30, 40),
+                        Qt::RightButton, Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(view.Plot(), &release);
+    QMouseEvent moved(QEvent::MouseMove, QPointF(31, 41), QPointF(31, 41), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.Plot(), &moved);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view.Plot(), &press);
+
+    ASSERT_EQ(up.count(), 1);
+    EXPECT_EQ(up[0][0].toInt(), kButtonRight);
+    EXPECT_EQ(up[0][1].toInt(), kShiftKey);
+    EXPECT_EQ(up[0][2].toInt(), 30);
+    EXPECT_EQ(up[0][3].toInt(), 40);
+    ASSERT_EQ(move.count(), 1);
+    EXPECT_EQ(move[0][0].toInt(), kButtonLeft) << "the buttons held during the move";
+    ASSERT_EQ(key.count(), 1);
+    EXPECT_EQ(key[0][0].toInt(), static_cast<int>(Qt::Key_A));
+    EXPECT_EQ(key[0][1].toInt(), kCtrlKey);
+
+    view.SetToolTipText("Number: 2 | Value: 12");
+    EXPECT_EQ(view.ToolTipText(), "Number: 2 | Value: 12");
+    EXPECT_EQ(view.Plot()->toolTip(), "Number: 2 | Value: 12");
+    view.SetToolTipText("");
+    EXPECT_TRUE(view.Plot()->toolTip().isEmpty());
+}
+
+TEST_F(ChartViewTest, LoadRefusesADamagedFileAndKeepsTheChart) {
+    Show(ControlChart());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.oc2");
+    ASSERT_TRUE(view.Save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);
+    file.close();
+    view.Chart().Header.Text = "kept";
+    QString error;
+    EXPECT_FALSE(view.Load(path, &error));
+    EXPECT_EQ(view.Chart().Header.Text, "kept");
+}
+
+}  // namespace
+}  // namespace tarvo::chart
