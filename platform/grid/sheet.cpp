@@ -334,6 +334,23 @@ struct Sheet::Impl {
 
     // --- selection ---
     void selectionChanged() const { notify(SheetChange::Selection); }
+
+    // Keeps the active cell and the block inside a smaller extent.
+    void clampSelection() {
+        auto clampTo = [](int& v, int max) {
+            if (v != kAll) v = std::clamp(v, 1, std::max(1, max));
+        };
+        const int before[] = {activeCol, activeRow, selCol1, selRow1, selCol2, selRow2};
+        clampTo(activeCol, maxCols);
+        clampTo(activeRow, maxRows);
+        clampTo(selCol1, maxCols);
+        clampTo(selCol2, maxCols);
+        clampTo(selRow1, maxRows);
+        clampTo(selRow2, maxRows);
+        const int after[] = {activeCol, activeRow, selCol1, selRow1, selCol2, selRow2};
+        if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
+            selectionChanged();
+    }
 };
 
 Sheet::Sheet() : d(std::make_unique<Impl>()) {}
@@ -356,6 +373,7 @@ void Sheet::setMaxCols(int cols) {
         d->rowCntDirty = true;
     }
     d->maxCols = cols;
+    d->clampSelection();
     d->notify(SheetChange::Extent);
 }
 
@@ -372,6 +390,7 @@ void Sheet::setMaxRows(int rows) {
         }
     }
     d->maxRows = rows;
+    d->clampSelection();
     d->notify(SheetChange::Extent);
 }
 
@@ -476,22 +495,16 @@ void Sheet::ClearRange(int col1, int row1, int col2, int row2, bool dataOnly) {
         }
     }
     if (!dataOnly) {
-        if (cols.all && rows.all) {
-            d->sheetLayer = d->defaults;
-            d->colLayers.clear();
-            d->rowLayers.clear();
-            std::erase_if(d->cellLayers, [](const auto& e) { return keyRow(e.first) >= 1; });
-        } else {
-            if (rows.all)
-                std::erase_if(d->colLayers, [&](const auto& e) { return cols.contains(e.first); });
-            if (cols.all)
-                std::erase_if(d->rowLayers, [&](const auto& e) { return rows.contains(e.first); });
-            std::erase_if(d->cellLayers, [&](const auto& e) {
-                const int r = keyRow(e.first);
-                const bool rowIn = rows.all ? r >= 1 : rows.contains(r);
-                return rowIn && cols.contains(keyCol(e.first));
-            });
-        }
+        // As with the texts, "all" stands for the data columns and rows: the
+        // header formats stay unless their own numbers are named.
+        auto colIn = [&](int c) { return cols.all ? c >= 1 : cols.contains(c); };
+        auto rowIn = [&](int r) { return rows.all ? r >= 1 : rows.contains(r); };
+        if (cols.all && rows.all) d->sheetLayer = d->defaults;
+        if (rows.all) std::erase_if(d->colLayers, [&](const auto& e) { return colIn(e.first); });
+        if (cols.all) std::erase_if(d->rowLayers, [&](const auto& e) { return rowIn(e.first); });
+        std::erase_if(d->cellLayers, [&](const auto& e) {
+            return rowIn(keyRow(e.first)) && colIn(keyCol(e.first));
+        });
         d->notify(SheetChange::Formats, col1, row1, col2, row2);
     }
     d->notify(SheetChange::Cells, col1, row1, col2, row2);
@@ -519,8 +532,10 @@ CellFormat Sheet::format(int col, int row) const {
     CellFormat f;
     Patch p;
     if (col == kAll || row == kAll) {
-        // A whole column, row or the sheet: its own layer over the sheet's.
-        p = d->sheetLayer;
+        // A whole column, row or the sheet: its own layer over the sheet's
+        // (header rows and the row-header column start from the defaults).
+        const bool header = row < kAll || col == 0;
+        p = header ? d->defaults : d->sheetLayer;
         if (col != kAll) {
             auto it = d->colLayers.find(col);
             if (it != d->colLayers.end()) p.overlay(it->second);

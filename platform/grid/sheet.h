@@ -87,6 +87,7 @@ public:
     Sheet& operator=(const Sheet&) = delete;
 
     // --- Extent -------------------------------------------------------------
+    // A new grid is 500 columns by 500 rows.
     int MaxCols() const;
     int MaxRows() const;
     // Clamped to 0 .. kMaxExtent. Shrinking empties the cells beyond the new

@@ -148,6 +148,7 @@ void SheetModel::syncNow() {
     posted_ = false;
     if (extentDirty_) {
         extentDirty_ = false;
+        emit extentChangeStarting();
         const int rows = sheet_.MaxRows();
         const int cols = sheet_.MaxCols();
         if (rows > rows_) {
@@ -168,6 +169,7 @@ void SheetModel::syncNow() {
             cols_ = cols;
             endRemoveColumns();
         }
+        emit extentChangeFinished();
         cellsDirty_ = true;
     }
     if (layoutDirty_) {

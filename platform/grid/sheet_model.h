@@ -44,6 +44,11 @@ signals:
     void sheetLayoutChanged();
     // The block or the active cell changed.
     void sheetSelectionChanged();
+    // Around the row and column insertions and removals that follow a change
+    // of MaxRows/MaxCols: moves of the current index in between are not the
+    // user's.
+    void extentChangeStarting();
+    void extentChangeFinished();
 
 private:
     void onSheetChange(const SheetChange& change);

@@ -157,6 +157,7 @@ TEST_F(FilledSheet, ClearRangeOfAHeaderRowLeavesTheOtherRowsAlone) {
 }
 
 TEST_F(FilledSheet, ShrinkingTheExtentDropsCellsBeyondIt) {
+    s.SetSelection(2, 2, 5, 5);
     s.setMaxRows(3);
     s.setMaxCols(4);
     EXPECT_EQ(s.DataRowCnt(), 3);
@@ -165,6 +166,10 @@ TEST_F(FilledSheet, ShrinkingTheExtentDropsCellsBeyondIt) {
     EXPECT_EQ(s.text(5, kHeaderRow2), "");
     EXPECT_EQ(s.text(1, 4), "");
     EXPECT_EQ(remainingData().size(), 12u);
+    // The block is kept inside the grid.
+    EXPECT_EQ(s.SelBlockCol2(), 4);
+    EXPECT_EQ(s.SelBlockRow2(), 3);
+    EXPECT_EQ(s.ActiveRow(), 2);
 }
 
 TEST(Sheet, LaterFormatWinsAcrossLayers) {
@@ -209,8 +214,10 @@ TEST(Sheet, ClearRangeWithFormatsResetsTheRange) {
     s.ClearRange(4, -1, 4, -1, false);
     EXPECT_FALSE(s.format(4, 9).FontUnderline);
     s.setFontSize(-1, -1, 20);
+    s.setFont(-1, kHeaderRow2, "굴림");
     s.ClearRange(-1, -1, -1, -1, false);
     EXPECT_EQ(s.format(3, 3), CellFormat{});
+    EXPECT_EQ(s.format(3, kHeaderRow2).Font, "굴림");  // the titles keep their font
 }
 
 TEST(Sheet, SelectionCornersKeepDragOrder) {

@@ -41,6 +41,11 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setTextElideMode(Qt::ElideNone);
     setFont(drawingFont(CellFormat{}));
 
+    connect(model_, &SheetModel::extentChangeStarting, this, [this] { syncing_ = true; });
+    connect(model_, &SheetModel::extentChangeFinished, this, [this] {
+        syncing_ = false;
+        syncCurrentFromSheet();
+    });
     connect(model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &SheetView::applyLayout);
     connect(model_, &QAbstractItemModel::columnsInserted, this, &SheetView::applyLayout);

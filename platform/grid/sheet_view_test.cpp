@@ -227,6 +227,13 @@ TEST_F(SheetViewTest, CodeThatSelectsIsFollowedByTheView) {
     EXPECT_EQ(
         view.sheetModel()->data(view.sheetModel()->index(4, 4), Qt::BackgroundRole).value<QColor>(),
         SheetModel::selectionColor());
+    // A smaller extent moves the current cell inside it; that is no user move.
+    view.sheet().setMaxRows(5);
+    view.sheetModel()->syncNow();
+    EXPECT_EQ(leaves.count(), 0);
+    EXPECT_TRUE(view.sheet().IsBlockSelected());
+    EXPECT_EQ(view.sheet().SelBlockRow(), 5);
+    EXPECT_EQ(view.currentIndex(), view.sheetModel()->index(4, 6));
 }
 
 TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
