@@ -133,16 +133,6 @@ Span rowSpan(int a, int b) {
 
 const std::string kEmpty;
 
-std::string columnLetters(int col) {
-    std::string s;
-    while (col > 0) {
-        --col;
-        s.insert(s.begin(), static_cast<char>('A' + col % 26));
-        col /= 26;
-    }
-    return s;
-}
-
 }  // namespace
 
 struct Sheet::Impl {
@@ -174,7 +164,6 @@ struct Sheet::Impl {
     int colHeaderRows = 2;
     int autoText = 1;
     int autoTextIndex = 0;
-    bool rowHeadersShow = true;
     int userColAction = 0;
     bool allowDragDrop = true;
     int clipboardOptions = 0;
@@ -454,14 +443,7 @@ std::string Sheet::headerDisplayText(int col, int headerRow) const {
     const std::string& stored = text(col, headerRow);
     if (!stored.empty() || col < 1) return stored;
     if (headerRow - kHeaderRow1 != d->autoTextIndex) return stored;
-    switch (d->autoText) {
-        case 1:
-            return std::to_string(col);
-        case 2:
-            return columnLetters(col);
-        default:
-            return stored;
-    }
+    return d->autoText == kAutoTextNumbers ? std::to_string(col) : stored;
 }
 
 std::size_t Sheet::cellCount() const { return d->cellCount; }
@@ -664,11 +646,6 @@ void Sheet::setColHeadersAutoText(int mode) {
 int Sheet::ColHeadersAutoTextIndex() const { return d->autoTextIndex; }
 void Sheet::setColHeadersAutoTextIndex(int index) {
     d->autoTextIndex = index;
-    d->notify(SheetChange::Layout);
-}
-bool Sheet::RowHeadersShow() const { return d->rowHeadersShow; }
-void Sheet::setRowHeadersShow(bool show) {
-    d->rowHeadersShow = show;
     d->notify(SheetChange::Layout);
 }
 int Sheet::UserColAction() const { return d->userColAction; }

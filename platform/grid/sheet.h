@@ -38,6 +38,9 @@ inline constexpr int kMaxExtent = 10'000'000;
 // Header rows the grid can hold (rows -1000 .. -1000 + kMaxHeaderRows - 1).
 inline constexpr int kMaxHeaderRows = 8;
 
+// ColHeadersAutoText value that shows the column numbers.
+inline constexpr int kAutoTextNumbers = 1;
+
 // Horizontal alignment codes of TypeHAlign.
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignRight = 1;
@@ -157,14 +160,11 @@ public:
 
     int ColHeaderRows() const;
     void setColHeaderRows(int rows);  // clamped to 1 .. kMaxHeaderRows
-    // 0 no automatic text, 1 column numbers, 2 column letters.
+    // kAutoTextNumbers: the column numbers; any other value: no automatic text.
     int ColHeadersAutoText() const;
     void setColHeadersAutoText(int mode);
     int ColHeadersAutoTextIndex() const;  // which header row carries it
     void setColHeadersAutoTextIndex(int index);
-    // Whether the row-header column shows the row numbers.
-    bool RowHeadersShow() const;
-    void setRowHeadersShow(bool show);
     // Header-click sorting switch (0 off, 1 on); stored for the sort command.
     int UserColAction() const;
     void setUserColAction(int action);

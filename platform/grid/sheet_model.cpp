@@ -106,7 +106,7 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole) {
         const std::string& stored = sheet_.text(0, row);
         if (!stored.empty()) return QString::fromStdString(stored);
-        return sheet_.RowHeadersShow() ? QString::number(row) : QString();
+        return QString::number(row);
     }
     if (role == Qt::FontRole) return drawingFont(sheet_.format(0, row));
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

@@ -71,8 +71,6 @@ TEST(Sheet, HeaderRowsAndRowHeaderColumnAreNotData) {
     EXPECT_EQ(s.headerDisplayText(3, kHeaderRow1), "caption");
     EXPECT_EQ(s.headerDisplayText(2, kHeaderRow2), "무게");
     EXPECT_EQ(s.text(2, kHeaderRow1), "");  // the automatic text is not stored
-    s.setColHeadersAutoText(2);
-    EXPECT_EQ(s.headerDisplayText(28, kHeaderRow1), "AB");
     s.setColHeadersAutoText(0);
     EXPECT_EQ(s.headerDisplayText(2, kHeaderRow1), "");
 }
