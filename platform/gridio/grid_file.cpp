@@ -1,0 +1,345 @@
+#include "platform/gridio/grid_file.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <array>
+#include <cmath>
+
+namespace tarvo::gridio {
+
+namespace {
+
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+// magic + version + payload length + CRC.
+constexpr qsizetype kHeaderBytes = 4 + 2 + 8 + 4;
+// Smallest encodings of the repeated records, to bound counts read from a file
+// by the bytes that are actually there.
+constexpr qsizetype kMinSizeRecord = 4 + 8;
+constexpr qsizetype kMinIndexRecord = 4;
+constexpr qsizetype kMinFormatRecord = 4 + 4 + 4 + 4 + 3 + 4 + 4 + 4;
+constexpr qsizetype kMinTextRecord = 4 + 4 + 4;
+// Largest width and height the grid accepts (characters, points).
+constexpr double kMaxColWidth = 255.0;
+constexpr double kMaxRowHeight = 409.0;
+// Largest font size a format may carry.
+constexpr float kMaxFontSize = 1638.0f;
+
+constexpr std::array<quint32, 256> makeCrcTable() {
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+
+quint32 crc32(const QByteArray& bytes) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) c = kCrcTable[(c ^ static_cast<quint8>(ch)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+bool isHeaderRow(int row) { return row >= grid::kHeaderRow1 && row < grid::kHeaderRow1 + grid::kMaxHeaderRows; }
+bool validCol(int col) { return col >= 0 && col <= grid::kMaxExtent; }
+bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= grid::kMaxExtent); }
+
+void writeFormat(QDataStream& out, const grid::CellFormat& f) {
+    out << QByteArray::fromStdString(f.Font) << f.FontSize << f.FontBold << f.FontItalic << f.FontUnderline
+        << static_cast<qint32>(f.TypeHAlign) << static_cast<quint32>(f.ForeColor)
+        << static_cast<quint32>(f.BackColor);
+}
+
+// Applies every field of a format to one address; the setters stamp them as
+// the latest setting there.
+void setFormat(grid::Sheet& sheet, int col, int row, const grid::CellFormat& f) {
+    sheet.setFont(col, row, f.Font);
+    sheet.setFontSize(col, row, f.FontSize);
+    sheet.setFontBold(col, row, f.FontBold);
+    sheet.setFontItalic(col, row, f.FontItalic);
+    sheet.setFontUnderline(col, row, f.FontUnderline);
+    sheet.setTypeHAlign(col, row, f.TypeHAlign);
+    sheet.setForeColor(col, row, f.ForeColor);
+    sheet.setBackColor(col, row, f.BackColor);
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& payload) : payload_(payload), in_(payload_) { in_.setVersion(kStreamVersion); }
+
+    bool ok() const { return ok_ && in_.status() == QDataStream::Ok; }
+    const QString& error() const { return error_; }
+    void fail(const QString& text) {
+        if (ok_) error_ = text;
+        ok_ = false;
+    }
+
+    qint32 int32() {
+        qint32 v = 0;
+        in_ >> v;
+        return v;
+    }
+    quint32 uint32() {
+        quint32 v = 0;
+        in_ >> v;
+        return v;
+    }
+    bool boolean() {
+        bool v = false;
+        in_ >> v;
+        return v;
+    }
+    double real() {
+        double v = 0;
+        in_ >> v;
+        return v;
+    }
+    std::string text() {
+        QByteArray v;
+        in_ >> v;
+        return v.toStdString();
+    }
+
+    // A record count, refused when the rest of the payload cannot hold it.
+    quint32 count(qsizetype minRecord) {
+        const quint32 n = uint32();
+        const qsizetype left = payload_.size() - in_.device()->pos();
+        if (!ok() || static_cast<qint64>(n) * minRecord > left) {
+            fail(QStringLiteral("the grid file is damaged (a count exceeds its data)"));
+            return 0;
+        }
+        return n;
+    }
+
+    grid::CellFormat format() {
+        grid::CellFormat f;
+        f.Font = text();
+        in_ >> f.FontSize >> f.FontBold >> f.FontItalic >> f.FontUnderline;
+        f.TypeHAlign = int32();
+        f.ForeColor = uint32() & 0xFFFFFFu;
+        f.BackColor = uint32() & 0xFFFFFFu;
+        if (!std::isfinite(f.FontSize) || f.FontSize <= 0 || f.FontSize > kMaxFontSize)
+            fail(QStringLiteral("the grid file holds an invalid font size"));
+        return f;
+    }
+
+    bool atEnd() const { return in_.atEnd(); }
+
+private:
+    QByteArray payload_;
+    QDataStream in_;
+    bool ok_ = true;
+    QString error_;
+};
+
+}  // namespace
+
+GridFile captureGridFile(const grid::Sheet& sheet) {
+    GridFile f;
+    f.maxCols = sheet.MaxCols();
+    f.maxRows = sheet.MaxRows();
+    f.colHeaderRows = sheet.ColHeaderRows();
+    f.colHeadersAutoText = sheet.ColHeadersAutoText();
+    f.colHeadersAutoTextIndex = sheet.ColHeadersAutoTextIndex();
+    f.userColAction = sheet.UserColAction();
+    f.allowDragDrop = sheet.AllowDragDrop();
+    f.clipboardOptions = sheet.ClipboardOptions();
+    f.readOnly = sheet.readOnly();
+    f.defaultColWidth = sheet.ColWidth(grid::kAll);
+    f.defaultRowHeight = sheet.RowHeight(grid::kAll);
+    sheet.forEachColWidth([&](int col, double w) { f.colWidths.push_back({col, w}); });
+    sheet.forEachRowHeight([&](int row, double h) { f.rowHeights.push_back({row, h}); });
+    sheet.forEachHiddenCol([&](int col) { f.hiddenCols.push_back(col); });
+
+    // Data cells and the row-header column, column by column.
+    const int dataCols = sheet.DataColCnt();
+    for (int c = 0; c <= dataCols; ++c) {
+        sheet.forEachInColumn(c, 1, grid::kMaxExtent,
+                              [&](int r, const std::string& t) { f.texts.push_back({c, r, t}); });
+    }
+    // Header texts: the sheet counts every stored text, so the header rows are
+    // searched only until the remaining ones are found.
+    std::size_t headerTexts = sheet.cellCount() - f.texts.size();
+    for (int c = 0; headerTexts > 0 && c <= grid::kMaxExtent; ++c) {
+        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
+            const std::string& t = sheet.text(c, r);
+            if (t.empty()) continue;
+            f.texts.push_back({c, r, t});
+            if (--headerTexts == 0) break;
+        }
+    }
+
+    // Formats: the whole-sheet format (read where no column or row setting
+    // reaches), each header row's, the row-header column's, then each cell
+    // whose own format differs from what those give it.
+    const grid::CellFormat sheetFormat = sheet.format(grid::kMaxExtent, grid::kMaxExtent);
+    f.formats.push_back({grid::kAll, grid::kAll, sheetFormat});
+    std::array<grid::CellFormat, grid::kMaxHeaderRows> headerFormats;
+    for (int i = 0; i < grid::kMaxHeaderRows; ++i) {
+        const int row = grid::kHeaderRow1 + i;
+        headerFormats[static_cast<std::size_t>(i)] = sheet.format(grid::kMaxExtent, row);
+        f.formats.push_back({grid::kAll, row, headerFormats[static_cast<std::size_t>(i)]});
+    }
+    const grid::CellFormat rowHeaderFormat = sheet.format(0, grid::kMaxExtent);
+    f.formats.push_back({0, grid::kAll, rowHeaderFormat});
+    for (const GridFile::Text& t : f.texts) {
+        const grid::CellFormat own = sheet.format(t.col, t.row);
+        const grid::CellFormat& base = t.row < 0 ? headerFormats[static_cast<std::size_t>(t.row - grid::kHeaderRow1)]
+                                       : t.col == 0 ? rowHeaderFormat
+                                                    : sheetFormat;
+        if (!(own == base)) f.formats.push_back({t.col, t.row, own});
+    }
+    return f;
+}
+
+QByteArray saveGridFile(const GridFile& f) {
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(kStreamVersion);
+        out << qint32(f.maxCols) << qint32(f.maxRows) << qint32(f.colHeaderRows) << qint32(f.colHeadersAutoText)
+            << qint32(f.colHeadersAutoTextIndex) << qint32(f.userColAction) << f.allowDragDrop
+            << qint32(f.clipboardOptions) << f.readOnly << f.defaultColWidth << f.defaultRowHeight;
+        out << quint32(f.colWidths.size());
+        for (const auto& s : f.colWidths) out << qint32(s.index) << s.size;
+        out << quint32(f.rowHeights.size());
+        for (const auto& s : f.rowHeights) out << qint32(s.index) << s.size;
+        out << quint32(f.hiddenCols.size());
+        for (int c : f.hiddenCols) out << qint32(c);
+        out << quint32(f.formats.size());
+        for (const auto& fm : f.formats) {
+            out << qint32(fm.col) << qint32(fm.row);
+            writeFormat(out, fm.format);
+        }
+        out << quint32(f.texts.size());
+        for (const auto& t : f.texts) out << qint32(t.col) << qint32(t.row) << QByteArray::fromStdString(t.text);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(payload.size()) << crc32(payload);
+    bytes.append(payload);
+    return bytes;
+}
+
+QByteArray saveSheetToBytes(const grid::Sheet& sheet) { return saveGridFile(captureGridFile(sheet)); }
+
+std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
+    auto fail = [error](const QString& text) -> std::optional<GridFile> {
+        if (error) *error = text;
+        return std::nullopt;
+    };
+    if (bytes.size() < kHeaderBytes) return fail(QStringLiteral("not a grid file (too short)"));
+    QDataStream head(bytes);
+    head.setVersion(kStreamVersion);
+    quint32 magic = 0, crc = 0;
+    quint16 version = 0;
+    quint64 size = 0;
+    head >> magic >> version >> size >> crc;
+    if (head.status() != QDataStream::Ok || magic != kGridFileMagic) return fail(QStringLiteral("not a grid file"));
+    if (version != kGridFileVersion) return fail(QStringLiteral("unsupported grid file version %1").arg(version));
+    if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
+        return fail(QStringLiteral("the grid file is truncated or has extra data"));
+    const QByteArray payload = bytes.mid(kHeaderBytes);
+    if (crc32(payload) != crc) return fail(QStringLiteral("the grid file is damaged"));
+
+    Reader in(payload);
+    GridFile f;
+    f.maxCols = in.int32();
+    f.maxRows = in.int32();
+    f.colHeaderRows = in.int32();
+    f.colHeadersAutoText = in.int32();
+    f.colHeadersAutoTextIndex = in.int32();
+    f.userColAction = in.int32();
+    f.allowDragDrop = in.boolean();
+    f.clipboardOptions = in.int32();
+    f.readOnly = in.boolean();
+    f.defaultColWidth = in.real();
+    f.defaultRowHeight = in.real();
+    if (f.maxCols < 0 || f.maxCols > grid::kMaxExtent || f.maxRows < 0 || f.maxRows > grid::kMaxExtent)
+        in.fail(QStringLiteral("the grid file holds an extent outside the grid"));
+    if (f.colHeaderRows < 1 || f.colHeaderRows > grid::kMaxHeaderRows || f.colHeadersAutoTextIndex < 0 ||
+        f.colHeadersAutoTextIndex >= grid::kMaxHeaderRows)
+        in.fail(QStringLiteral("the grid file holds invalid header settings"));
+    const auto validWidth = [](double w) { return std::isfinite(w) && w >= 0 && w <= kMaxColWidth; };
+    const auto validHeight = [](double h) { return std::isfinite(h) && h >= 0 && h <= kMaxRowHeight; };
+    if (!validWidth(f.defaultColWidth) || !validHeight(f.defaultRowHeight))
+        in.fail(QStringLiteral("the grid file holds an invalid width or height"));
+
+    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+        const GridFile::Size s{in.int32(), in.real()};
+        if (!validCol(s.index) || !validWidth(s.size)) in.fail(QStringLiteral("the grid file holds an invalid column width"));
+        f.colWidths.push_back(s);
+    }
+    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+        const GridFile::Size s{in.int32(), in.real()};
+        if (!validRow(s.index) || !validHeight(s.size)) in.fail(QStringLiteral("the grid file holds an invalid row height"));
+        f.rowHeights.push_back(s);
+    }
+    for (quint32 n = in.count(kMinIndexRecord), i = 0; in.ok() && i < n; ++i) {
+        const int c = in.int32();
+        if (!validCol(c)) in.fail(QStringLiteral("the grid file holds an invalid hidden column"));
+        f.hiddenCols.push_back(c);
+    }
+    for (quint32 n = in.count(kMinFormatRecord), i = 0; in.ok() && i < n; ++i) {
+        GridFile::Format fm;
+        fm.col = in.int32();
+        fm.row = in.int32();
+        fm.format = in.format();
+        const bool colOk = fm.col == grid::kAll || validCol(fm.col);
+        const bool rowOk = fm.row == grid::kAll || validRow(fm.row);
+        if (!colOk || !rowOk) in.fail(QStringLiteral("the grid file holds a format outside the grid"));
+        f.formats.push_back(std::move(fm));
+    }
+    for (quint32 n = in.count(kMinTextRecord), i = 0; in.ok() && i < n; ++i) {
+        GridFile::Text t;
+        t.col = in.int32();
+        t.row = in.int32();
+        t.text = in.text();
+        if (!validCol(t.col) || !validRow(t.row) || t.text.empty())
+            in.fail(QStringLiteral("the grid file holds a cell outside the grid"));
+        f.texts.push_back(std::move(t));
+    }
+    if (in.ok() && !in.atEnd()) in.fail(QStringLiteral("the grid file has extra data"));
+    if (!in.ok()) return fail(in.error().isEmpty() ? QStringLiteral("the grid file is truncated") : in.error());
+    return f;
+}
+
+void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
+    // Everything the sheet held goes: data, row-header column, header rows
+    // and formats.
+    sheet.ClearRange(grid::kAll, grid::kAll, grid::kAll, grid::kAll, false);
+    sheet.ClearRange(0, grid::kAll, 0, grid::kAll, false);
+    sheet.ClearRange(grid::kAll, grid::kHeaderRow1, grid::kAll, grid::kHeaderRow1 + grid::kMaxHeaderRows - 1, false);
+
+    sheet.setMaxCols(f.maxCols);
+    sheet.setMaxRows(f.maxRows);
+    sheet.setColHeaderRows(f.colHeaderRows);
+    sheet.setColHeadersAutoText(f.colHeadersAutoText);
+    sheet.setColHeadersAutoTextIndex(f.colHeadersAutoTextIndex);
+    sheet.setUserColAction(f.userColAction);
+    sheet.setAllowDragDrop(f.allowDragDrop);
+    sheet.setClipboardOptions(f.clipboardOptions);
+    sheet.setReadOnly(f.readOnly);
+    sheet.setColWidth(grid::kAll, f.defaultColWidth);
+    sheet.setRowHeight(grid::kAll, f.defaultRowHeight);
+    for (const auto& s : f.colWidths) sheet.setColWidth(s.index, s.size);
+    for (const auto& s : f.rowHeights) sheet.setRowHeight(s.index, s.size);
+    std::vector<int> shown;
+    sheet.forEachHiddenCol([&](int c) { shown.push_back(c); });
+    for (int c : shown) sheet.setColHidden(c, false);
+    for (int c : f.hiddenCols) sheet.setColHidden(c, true);
+    for (const auto& fm : f.formats) setFormat(sheet, fm.col, fm.row, fm.format);
+    for (const auto& t : f.texts) sheet.setText(t.col, t.row, t.text);
+    sheet.ClearSelection();
+}
+
+bool loadSheetFromBytes(const QByteArray& bytes, grid::Sheet& sheet, QString* error) {
+    const std::optional<GridFile> file = parseGridFile(bytes, error);
+    if (!file) return false;
+    applyGridFile(*file, sheet);
+    return true;
+}
+
+}  // namespace tarvo::gridio
