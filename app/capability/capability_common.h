@@ -1,0 +1,57 @@
+#pragma once
+
+// What the capability study and the descriptive statistics share: the reading of the selected
+// cells, centred sums of squares, the rows of a two-column result table and the refusal of data.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarvo::capability {
+
+// Title of every refusal and of the dialog's own checks.
+inline constexpr const char* kCheckTitle = "자료 확인";
+
+// Data the computation refuses: the warning box to show and the session line after it.
+struct Refusal {
+    std::string message;
+    std::string title = kCheckTitle;
+    // Appended to the session log after the message; none when empty.
+    std::optional<std::string> logLine;
+};
+
+// One row of a two-column result table. `text` is the cell as shown; `number` is set when the
+// cell holds a number (the window stores it as one), unset for a text cell such as "*".
+struct TableRow {
+    std::string label;
+    std::string text;
+    std::optional<double> number;
+};
+
+// A table row whose value is a number, shown in the general number form.
+TableRow numberRow(std::string label, double value);
+// A table row whose value is a text ("*", "0 ppm", "50%").
+TableRow textRow(std::string label, std::string text);
+
+// The values of the selected cells, in reading order. Each cell is read once: a cell counts when
+// its whole text is a number (empty, text and partly numeric cells are skipped as if absent), and
+// its value is that number.
+std::vector<double> acceptedValues(const std::vector<std::string>& cellTexts);
+
+// Count, mean and sum of squared deviations from the mean, formed in two passes over the values
+// with the first pass's residual taken out, so values with a large common part keep their
+// spread. The sum of squares is never negative. Mean NaN for no values.
+struct CentredSums {
+    std::size_t count = 0;
+    double total = 0;
+    double mean = 0;
+    double sumSquares = 0;
+};
+CentredSums centredSums(std::span<const double> values);
+
+// Sample variance (divisor n − 1) from centred sums; NaN for fewer than two values.
+double sampleVariance(std::span<const double> values);
+
+}  // namespace tarvo::capability
