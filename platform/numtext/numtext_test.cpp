@@ -185,7 +185,9 @@ TEST(NumText, HalfToEvenRoundingAndFixedForm) {
     for (const RoundCase& c : kRoundCases) {
         SCOPED_TRACE(std::string(c.fixed) + " from " + formatGeneral(c.value));
         EXPECT_DOUBLE_EQ(roundHalfEven(c.value, c.decimals), c.rounded);
-        if (c.decimals >= 0) EXPECT_EQ(formatFixed(c.value, c.decimals), c.fixed);
+        if (c.decimals >= 0) {
+            EXPECT_EQ(formatFixed(c.value, c.decimals), c.fixed);
+        }
     }
 }
 
