@@ -310,7 +310,8 @@ CapabilityResult computeCapability(const CapabilityInput& input) {
     s.mean = roundHalfEven(sums.mean, 10);
     s.variance = roundHalfEven(sums.sumSquares / static_cast<double>(s.n - 1), 10);
     s.sigmaOverall = roundHalfEven(std::sqrt(s.variance) / c4(s.n), 10);
-    if (s.variance == 0 || s.sigmaOverall == 0) {
+    // No spread left after the rounding, or values so far apart that their squares overflow.
+    if (!(s.variance > 0) || !(s.sigmaOverall > 0) || !std::isfinite(s.sigmaOverall)) {
         result.refusal = refuse(kNoSpreadMessage, true);
         return result;
     }

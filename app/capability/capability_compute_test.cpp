@@ -178,6 +178,7 @@ TEST(CapabilityStudy, Refusals) {
         {{"7", "7", "7"}, "전체자료가 동일하여 분석을 수행할 수 없습니다", false},
         {{"7", "8"}, "전체자료의 수가 너무 적습니다", false},
         {{"1.000001", "1.000002", "1.000003"}, kNoSpread, true},
+        {{"1e200", "-1e200", "5e199"}, kNoSpread, true},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.message);

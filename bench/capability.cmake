@@ -1,0 +1,5 @@
+if(TARGET tarvo_capability_core AND TARGET TarvoLIB)
+  add_executable(capability_bench ${CMAKE_CURRENT_LIST_DIR}/capability_bench.cpp)
+  target_link_libraries(capability_bench PRIVATE tarvo_capability_core TarvoLIB benchmark::benchmark)
+  set_target_properties(capability_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()

@@ -1,0 +1,57 @@
+// Speed of the capability study and the descriptive statistics on a typical block: every
+// analysis of up to 10,000 values should feel instant (goal: under 50 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/capability/capability_compute.h"
+#include "app/capability/descriptive_stats.h"
+#include "platform/numtext/numtext.h"
+#include "statlib/tarvolib.h"
+
+namespace {
+
+std::vector<std::string> cellTexts(std::size_t n) {
+    std::mt19937 rng(12345);
+    std::normal_distribution<double> normal(10.0, 0.2);
+    std::vector<std::string> texts;
+    texts.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        texts.push_back(tarvo::numtext::formatFixed(normal(rng), 3));
+    return texts;
+}
+
+void CapabilityStudy(benchmark::State& state) {
+    using namespace tarvo::capability;
+    CapabilityInput input;
+    input.cellTexts = cellTexts(static_cast<std::size_t>(state.range(0)));
+    input.limits = {LimitKind::TwoSided, 10.5, 9.5};
+    input.hasSubgroups = state.range(1) != 0;
+    input.subgroupSize = 5;
+    input.normalCdf = &GetDFNormal;
+    for (auto _ : state) {
+        CapabilityResult result = computeCapability(input);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CapabilityStudy)
+    ->ArgsProduct({benchmark::CreateRange(100, 10000, 10), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BasicStatistics(benchmark::State& state) {
+    const std::vector<std::string> texts = cellTexts(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto result = tarvo::capability::computeBasicStatistics(texts);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BasicStatistics)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
