@@ -84,24 +84,24 @@ void computeIndices(CapabilityStudy& s, const SpecLimits& limits) {
     const double so = s.sigmaOverall;
     const double sw = s.sigmaWithin;
     switch (limits.kind) {
-    case LimitKind::TwoSided:
-        s.pp = roundHalfEven((limits.usl - limits.lsl) / (6 * so), 8);
-        s.cp = roundHalfEven((limits.usl - limits.lsl) / (6 * sw), 8);
-        s.ppu = roundHalfEven((limits.usl - s.mean) / (3 * so), 8);
-        s.ppl = roundHalfEven((s.mean - limits.lsl) / (3 * so), 8);
-        s.cpu = roundHalfEven((limits.usl - s.mean) / (3 * sw), 8);
-        s.cpl = roundHalfEven((s.mean - limits.lsl) / (3 * sw), 8);
-        s.ppk = roundHalfEven(std::min(s.ppu, s.ppl), 10);
-        s.cpk = roundHalfEven(std::min(s.cpu, s.cpl), 10);
-        break;
-    case LimitKind::UpperOnly:
-        s.pp = s.ppk = roundHalfEven((limits.usl - s.mean) / (3 * so), 8);
-        s.cpu = s.cpk = roundHalfEven((limits.usl - s.mean) / (3 * sw), 8);
-        break;
-    case LimitKind::LowerOnly:
-        s.pp = s.ppk = roundHalfEven((s.mean - limits.lsl) / (3 * so), 8);
-        s.cpl = s.cpk = roundHalfEven((s.mean - limits.lsl) / (3 * sw), 8);
-        break;
+        case LimitKind::TwoSided:
+            s.pp = roundHalfEven((limits.usl - limits.lsl) / (6 * so), 8);
+            s.cp = roundHalfEven((limits.usl - limits.lsl) / (6 * sw), 8);
+            s.ppu = roundHalfEven((limits.usl - s.mean) / (3 * so), 8);
+            s.ppl = roundHalfEven((s.mean - limits.lsl) / (3 * so), 8);
+            s.cpu = roundHalfEven((limits.usl - s.mean) / (3 * sw), 8);
+            s.cpl = roundHalfEven((s.mean - limits.lsl) / (3 * sw), 8);
+            s.ppk = roundHalfEven(std::min(s.ppu, s.ppl), 10);
+            s.cpk = roundHalfEven(std::min(s.cpu, s.cpl), 10);
+            break;
+        case LimitKind::UpperOnly:
+            s.pp = s.ppk = roundHalfEven((limits.usl - s.mean) / (3 * so), 8);
+            s.cpu = s.cpk = roundHalfEven((limits.usl - s.mean) / (3 * sw), 8);
+            break;
+        case LimitKind::LowerOnly:
+            s.pp = s.ppk = roundHalfEven((s.mean - limits.lsl) / (3 * so), 8);
+            s.cpl = s.cpk = roundHalfEven((s.mean - limits.lsl) / (3 * sw), 8);
+            break;
     }
     for (double* index : {&s.cp, &s.cpk, &s.cpu, &s.cpl, &s.pp, &s.ppk, &s.ppu, &s.ppl})
         *index = positive(*index);
@@ -121,7 +121,8 @@ void computeRates(CapabilityStudy& s, const SpecLimits& limits, std::span<const 
         double p = 0;
         if (limits.hasUpper())
             p += roundHalfEven(1 - normalCdf(limits.usl, s.mean, s.sigmaOverall), 10);
-        if (limits.hasLower()) p += roundHalfEven(normalCdf(limits.lsl, s.mean, s.sigmaOverall), 10);
+        if (limits.hasLower())
+            p += roundHalfEven(normalCdf(limits.lsl, s.mean, s.sigmaOverall), 10);
         s.expectedPpm = roundHalfEven(p, 8) * kPpmFactor;
     } else {
         s.expectedPpm = kNaN;
@@ -133,9 +134,15 @@ void computeRates(CapabilityStudy& s, const SpecLimits& limits, std::span<const 
     const double toLower = s.mean - limits.lsl;
     double distance = 0;
     switch (limits.kind) {
-    case LimitKind::TwoSided: distance = std::min(toUpper, toLower); break;
-    case LimitKind::UpperOnly: distance = toUpper; break;
-    case LimitKind::LowerOnly: distance = toLower; break;
+        case LimitKind::TwoSided:
+            distance = std::min(toUpper, toLower);
+            break;
+        case LimitKind::UpperOnly:
+            distance = toUpper;
+            break;
+        case LimitKind::LowerOnly:
+            distance = toLower;
+            break;
     }
     s.longTermSigmaLevel = roundHalfEven(distance / s.sigmaOverall, 8);
     s.shortTermSigmaLevel = s.longTermSigmaLevel + kSigmaShift;
@@ -182,9 +189,12 @@ std::vector<TableRow> resultTable(const CapabilityStudy& s, LimitKind kind) {
 
 double toleranceCentre(const SpecLimits& limits) {
     switch (limits.kind) {
-    case LimitKind::TwoSided: return roundHalfEven((limits.lsl + limits.usl) / 2, 6);
-    case LimitKind::UpperOnly: return roundHalfEven(limits.usl / 2, 6);
-    case LimitKind::LowerOnly: return roundHalfEven(limits.lsl / 2 + limits.lsl, 6);
+        case LimitKind::TwoSided:
+            return roundHalfEven((limits.lsl + limits.usl) / 2, 6);
+        case LimitKind::UpperOnly:
+            return roundHalfEven(limits.usl / 2, 6);
+        case LimitKind::LowerOnly:
+            return roundHalfEven(limits.lsl / 2 + limits.lsl, 6);
     }
     return 0;
 }
@@ -214,7 +224,8 @@ CapabilityChart capabilityChart(const CapabilityStudy& s, const SpecLimits& limi
     }
     auto curvePoint = [&](double z, int j) {
         const double height =
-            kCurveScale * ((density[static_cast<std::size_t>(j)] / kCurveDensityDivisor) * chart.yMax);
+            kCurveScale *
+            ((density[static_cast<std::size_t>(j)] / kCurveDensityDivisor) * chart.yMax);
         return ChartPoint{s.mean + s.sigmaOverall * z, height};
     };
     // z steps by repeated addition, so the curve's x values are those of the drawn table.

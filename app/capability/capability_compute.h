@@ -98,16 +98,16 @@ struct PointLabel {
 // Everything the chart page draws. Group 1 holds the bars; group 2 holds the six series below,
 // numbered 1 to 6 in this order. Both y axes run from yMin to yMax (counts).
 struct CapabilityChart {
-    std::vector<ChartPoint> bars;           // 1.1: (class midpoint, frequency)
-    std::vector<ChartPoint> normalCurve;    // 2.1: 161 points, x̄ − 4σ to x̄ + 4σ
+    std::vector<ChartPoint> bars;                      // 1.1: (class midpoint, frequency)
+    std::vector<ChartPoint> normalCurve;               // 2.1: 161 points, x̄ − 4σ to x̄ + 4σ
     std::optional<std::array<ChartPoint, 3>> uslLine;  // 2.2, absent without an upper limit
     std::optional<std::array<ChartPoint, 3>> lslLine;  // 2.3, absent without a lower limit
-    std::array<ChartPoint, 3> centreLine{};  // 2.4
-    std::vector<ChartPoint> values;          // 2.5: every accepted value at y = 0.5
-    std::array<ChartPoint, 2> meanMark{};    // 2.6: from y = 0 to y = 1
-    double centre = 0;                       // x of the centre line
-    std::vector<PointLabel> labels;          // "Label2" (USL), "Label1" (LSL), "Label3" (mean)
-    std::vector<AxisLabel> xLabels;          // at each class midpoint, the midpoint's text
+    std::array<ChartPoint, 3> centreLine{};            // 2.4
+    std::vector<ChartPoint> values;                    // 2.5: every accepted value at y = 0.5
+    std::array<ChartPoint, 2> meanMark{};              // 2.6: from y = 0 to y = 1
+    double centre = 0;                                 // x of the centre line
+    std::vector<PointLabel> labels;  // "Label2" (USL), "Label1" (LSL), "Label3" (mean)
+    std::vector<AxisLabel> xLabels;  // at each class midpoint, the midpoint's text
     double yMin = 0;
     double yMax = 0;  // 1.001 × the tallest bar
     // x range holding the whole curve, the classes and the limit and centre lines, widened by

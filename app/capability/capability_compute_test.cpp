@@ -116,8 +116,7 @@ TEST(CapabilityStudy, OneSidedTables) {
         EXPECT_TRUE(r.chart.footer.starts_with("Cp : 0   "));
     }
     {
-        const CapabilityResult r =
-            computeCapability(input(values, {LimitKind::LowerOnly, 0, 9.5}));
+        const CapabilityResult r = computeCapability(input(values, {LimitKind::LowerOnly, 0, 9.5}));
         ASSERT_FALSE(r.refusal);
         ASSERT_EQ(r.table.size(), 13u);
         EXPECT_EQ(r.table[5].label, "Cpl");
@@ -134,8 +133,9 @@ TEST(CapabilityStudy, ObservedCountsOnlyValuesBeyondTheLimitsOfItsKind) {
         SpecLimits limits;
         std::size_t observed;
     };
-    for (const Case& t : {Case{{LimitKind::TwoSided, 4, 2}, 2}, Case{{LimitKind::UpperOnly, 4, 0}, 1},
-                          Case{{LimitKind::LowerOnly, 0, 2}, 1}, Case{{LimitKind::LowerOnly, 0, -1}, 0}}) {
+    for (const Case& t :
+         {Case{{LimitKind::TwoSided, 4, 2}, 2}, Case{{LimitKind::UpperOnly, 4, 0}, 1},
+          Case{{LimitKind::LowerOnly, 0, 2}, 1}, Case{{LimitKind::LowerOnly, 0, -1}, 0}}) {
         const CapabilityResult r = computeCapability(input(values, t.limits));
         ASSERT_FALSE(r.refusal);
         EXPECT_EQ(r.study.observedCount, t.observed);
@@ -156,11 +156,13 @@ TEST(CapabilityStudy, IndicesAtOrBelowZeroShowZeroWhileSigmaLevelsKeepTheirSign)
 // gives a negative level, not a high one measured from the upper limit.
 TEST(CapabilityStudy, TwoSidedSigmaLevelIsMeasuredFromTheNearerLimit) {
     // x̄ 2, σ overall 1/c4(3) = 1.1284134507.
-    const CapabilityResult below = computeCapability(input({1, 2, 3}, {LimitKind::TwoSided, 10, 4}));
+    const CapabilityResult below =
+        computeCapability(input({1, 2, 3}, {LimitKind::TwoSided, 10, 4}));
     ASSERT_FALSE(below.refusal);
     EXPECT_EQ(below.study.longTermSigmaLevel, -1.7724);
     EXPECT_EQ(below.study.shortTermSigmaLevel, -1.7724 + 1.5);
-    const CapabilityResult inside = computeCapability(input({4, 5, 6}, {LimitKind::TwoSided, 10, 4}));
+    const CapabilityResult inside =
+        computeCapability(input({4, 5, 6}, {LimitKind::TwoSided, 10, 4}));
     ASSERT_FALSE(inside.refusal);
     EXPECT_EQ(inside.study.longTermSigmaLevel, 0.8862);
 }
@@ -231,7 +233,8 @@ TEST(CapabilityStudy, LargeOffsetKeepsTheSpread) {
 
 // Subgroups each without spread used to divide by zero; they are refused as no spread at all is.
 TEST(CapabilityStudy, SubgroupsWithoutSpreadAreRefused) {
-    const CapabilityResult r = computeCapability(input({1, 1, 1, 2, 2, 2}, {LimitKind::TwoSided, 3, 0}, 3));
+    const CapabilityResult r =
+        computeCapability(input({1, 1, 1, 2, 2, 2}, {LimitKind::TwoSided, 3, 0}, 3));
     ASSERT_TRUE(r.refusal);
     EXPECT_EQ(r.refusal->message, kNoSpread);
     EXPECT_EQ(r.refusal->logLine, kCapabilityCancelLine);

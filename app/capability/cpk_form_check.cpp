@@ -15,9 +15,15 @@ CpkFormDecision checkCpkForm(const CpkFormFields& fields, std::size_t acceptedCo
     const auto lower = numtext::parseNumber(fields.lowerText);
     bool limitsValid = false;
     switch (fields.kind) {
-    case LimitKind::TwoSided: limitsValid = upper && lower && *lower < *upper; break;
-    case LimitKind::UpperOnly: limitsValid = upper.has_value(); break;
-    case LimitKind::LowerOnly: limitsValid = lower.has_value(); break;
+        case LimitKind::TwoSided:
+            limitsValid = upper && lower && *lower < *upper;
+            break;
+        case LimitKind::UpperOnly:
+            limitsValid = upper.has_value();
+            break;
+        case LimitKind::LowerOnly:
+            limitsValid = lower.has_value();
+            break;
     }
     if (!limitsValid) {
         decision.message = kSpecInvalidMessage;

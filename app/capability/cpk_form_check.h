@@ -22,10 +22,10 @@ inline constexpr int kSubsizeSpinMax = 99999;
 // The dialog's fields at the moment OK is clicked.
 struct CpkFormFields {
     LimitKind kind = LimitKind::TwoSided;  // `TwoOpt`, or `OneOpt` with `UpOpt` / `LowOpt`
-    std::string upperText = "0";         // `Uppertxt`
-    std::string lowerText = "0";         // `Lowertxt`
-    bool subgroups = false;              // `SubYes` selected
-    std::string subsizeText = "5";       // `Subsize`
+    std::string upperText = "0";           // `Uppertxt`
+    std::string lowerText = "0";           // `Lowertxt`
+    bool subgroups = false;                // `SubYes` selected
+    std::string subsizeText = "5";         // `Subsize`
 };
 
 // What OK hands over, or the message that keeps the dialog open.

@@ -16,10 +16,10 @@ TEST(CpkFormCheck, ToleranceLimits) {
     };
     const std::vector<Case> cases = {
         {LimitKind::TwoSided, "10.5", "9.5", true, 10.5, 9.5},
-        {LimitKind::TwoSided, "0", "0", false, 0, 0},    // equal limits
-        {LimitKind::TwoSided, "9", "10", false, 0, 0},   // lower above upper
+        {LimitKind::TwoSided, "0", "0", false, 0, 0},   // equal limits
+        {LimitKind::TwoSided, "9", "10", false, 0, 0},  // lower above upper
         {LimitKind::TwoSided, "", "1", false, 0, 0},
-        {LimitKind::TwoSided, "10x", "1", false, 0, 0},  // not numeric as a whole
+        {LimitKind::TwoSided, "10x", "1", false, 0, 0},    // not numeric as a whole
         {LimitKind::UpperOnly, "10", "abc", true, 10, 0},  // the lower box is not read
         {LimitKind::UpperOnly, "", "1", false, 0, 0},
         {LimitKind::LowerOnly, "abc", "-3", true, 0, -3},
@@ -50,9 +50,9 @@ TEST(CpkFormCheck, SubgroupSizeMustBeAWholeNumberFrom2ToN) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"5", 10, true},  {"2", 10, true},   {"10", 10, true}, {"11", 10, false},
-        {"1", 10, false}, {"2.5", 10, false}, {"", 10, false},  {"7x", 10, false},
-        {"-3", 10, false}, {"1e30", 10, false}, {"4", 2, true},  {"1", 2, false},
+        {"5", 10, true},   {"2", 10, true},     {"10", 10, true}, {"11", 10, false},
+        {"1", 10, false},  {"2.5", 10, false},  {"", 10, false},  {"7x", 10, false},
+        {"-3", 10, false}, {"1e30", 10, false}, {"4", 2, true},   {"1", 2, false},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.text);

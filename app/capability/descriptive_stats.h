@@ -21,9 +21,9 @@ inline constexpr const char* kBasicStatCancelLine = "기초통계량 계산이 �
 
 struct BasicStatistics {
     std::size_t n = 0;
-    double mean = 0;      // 12 decimals
-    double variance = 0;  // 12 decimals
-    double stddev = 0;    // 12 decimals
+    double mean = 0;           // 12 decimals
+    double variance = 0;       // 12 decimals
+    double stddev = 0;         // 12 decimals
     std::optional<double> cv;  // percent, 10 decimals; none when the mean is 0
     double median = 0;
     double max = 0;

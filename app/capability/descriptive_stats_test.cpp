@@ -16,10 +16,10 @@ TEST(BasicStatistics, TableLabelsAndHeader) {
     ASSERT_FALSE(r.refusal);
     std::vector<std::string> labels;
     for (const TableRow& row : r.rows) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"표본의 크기", "평균", "분산", "표준편차",
-                                                "중앙값(중위수)", "최대값", "최소값", "범위",
-                                                "1사분위수", "3사분위수", "사분위수 범위(IQR)",
-                                                "변동계수(CV)", "총 합계"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"표본의 크기", "평균", "분산", "표준편차", "중앙값(중위수)",
+                                        "최대값", "최소값", "범위", "1사분위수", "3사분위수",
+                                        "사분위수 범위(IQR)", "변동계수(CV)", "총 합계"}));
     EXPECT_EQ(r.header[0], "기초통계량");
     EXPECT_EQ(r.header[1], "계산결과");
     EXPECT_EQ(r.caption, "기초통계량");
@@ -35,7 +35,9 @@ TEST(BasicStatistics, WorkedExamples) {
         {{"1", "3"},
          {"2", "2", "2", "1.414214", "2", "3", "1", "2", "*", "*", "*", "70.710678%", "4"},
          true},
-        {{"1", "2", "3"}, {"3", "2", "1", "1", "2", "3", "1", "2", "1", "3", "2", "50%", "6"}, true},
+        {{"1", "2", "3"},
+         {"3", "2", "1", "1", "2", "3", "1", "2", "1", "3", "2", "50%", "6"},
+         true},
         {{"4", "2", "1", "3"},
          {"4", "2.5", "1.666667", "1.290994", "2.5", "4", "1", "3", "1.25", "3.75", "2.5",
           "51.639778%", "10"},

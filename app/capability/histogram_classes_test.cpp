@@ -19,8 +19,8 @@ HistogramClasses classesOf(const std::vector<double>& values) {
 
 TEST(HistogramClasses, ClassCountIsTheCubeRootOf16nRoundedUp) {
     const std::vector<std::pair<std::size_t, std::size_t>> cases = {
-        {3, 4}, {4, 4}, {5, 5}, {7, 5}, {8, 6}, {13, 6}, {30, 8}, {32, 8}, {100, 12},
-        {1000, 26}, {6913, 49}, {7353, 49}, {7354, 50}};
+        {3, 4},  {4, 4},    {5, 5},     {7, 5},     {8, 6},     {13, 6},   {30, 8},
+        {32, 8}, {100, 12}, {1000, 26}, {6913, 49}, {7353, 49}, {7354, 50}};
     for (const auto& [n, k] : cases) {
         SCOPED_TRACE(n);
         EXPECT_EQ(histogramClassCount(n), k);
