@@ -4,7 +4,9 @@
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace tarvo::chart {
@@ -18,21 +20,34 @@ constexpr qint64 kDoubleBytes = 8;
 constexpr qint64 kMinStyleBytes = 60;
 constexpr int kMaxListCount = 1 << 24;
 
-// CRC-32 (IEEE 802.3, reflected polynomial 0xEDB88320).
-constexpr std::array<quint32, 256> MakeCrcTable() {
-    std::array<quint32, 256> table{};
+// CRC-32 (IEEE 802.3, reflected polynomial 0xEDB88320), eight bytes per step ("slicing by
+// eight"): table k gives the CRC of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
     for (quint32 i = 0; i < 256; ++i) {
         quint32 c = i;
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        t[0][i] = c;
     }
-    return table;
+    for (quint32 i = 0; i < 256; ++i)
+        for (int k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
 }
-constexpr std::array<quint32, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrc = MakeCrcTables();
 
-quint32 Crc32(const QByteArray& bytes) {
+quint32 Crc32(QByteArrayView bytes) {
     quint32 c = 0xFFFFFFFFu;
-    for (const char ch : bytes) c = kCrcTable[(c ^ static_cast<quint8>(ch)) & 0xFF] ^ (c >> 8);
+    const auto* p = reinterpret_cast<const quint8*>(bytes.data());
+    qsizetype n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const quint32 lo =
+            c ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        c = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^
+            kCrc[4][lo >> 24] ^ kCrc[3][p[4]] ^ kCrc[2][p[5]] ^ kCrc[1][p[6]] ^ kCrc[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = kCrc[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -48,6 +63,24 @@ void WriteString(QDataStream& out, const QString& s) {
 void WriteStrings(QDataStream& out, const QStringList& list) {
     out << static_cast<qint32>(list.size());
     for (const QString& s : list) WriteString(out, s);
+}
+
+// Point values go as one block of little-endian doubles: far quicker than one stream
+// operation per value, and the same bytes on every machine.
+void WriteDoubles(QDataStream& out, const std::vector<double>& values) {
+    out << static_cast<qint32>(values.size());
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        out.writeRawData(reinterpret_cast<const char*>(values.data()),
+                         static_cast<int>(values.size() * sizeof(double)));
+    } else {
+        for (double v : values) {
+            quint64 bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            char le[sizeof bits];
+            qToLittleEndian(bits, le);
+            out.writeRawData(le, sizeof le);
+        }
+    }
 }
 
 void Write(QDataStream& out, const ValueWithDefault& v) { out << v.IsDefault << v.FixedValue; }
@@ -84,15 +117,9 @@ void Write(QDataStream& out, const ChartGroup& g) {
     out << qint32(g.ChartType) << g.ClusterWidth << g.Data.IsBatched;
     WriteStrings(out, g.SeriesLabels);
     WriteStrings(out, g.PointLabels);
-    const std::vector<double>& xs = g.Data.RawX();
-    out << static_cast<qint32>(xs.size());
-    for (double x : xs) out << x;
+    WriteDoubles(out, g.Data.RawX());
     out << qint32(g.Data.NumSeries());
-    for (int s = 1; s <= g.Data.NumSeries(); ++s) {
-        const std::vector<double>& ys = g.Data.RawY(s);
-        out << static_cast<qint32>(ys.size());
-        for (double y : ys) out << y;
-    }
+    for (int s = 1; s <= g.Data.NumSeries(); ++s) WriteDoubles(out, g.Data.RawY(s));
     out << static_cast<qint32>(g.StoredStyles().size());
     for (const ChartStyle& s : g.StoredStyles()) Write(out, s);
 }
@@ -121,9 +148,23 @@ void Write(QDataStream& out, const Axis& a) {
     Write(out, a.AxisStyle.LineStyle);
 }
 
-QByteArray Payload(const Chart2D& chart) {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
+// Bytes the point values take; the buffer is reserved once, since fresh memory is costly.
+qsizetype PointBytes(const Chart2D& chart) {
+    qsizetype total = 0;
+    for (int g = 1; g <= 2; ++g) {
+        const ChartData& d = chart.ChartGroups(g).Data;
+        total += static_cast<qsizetype>(d.RawX().size()) * kDoubleBytes;
+        for (int s = 1; s <= d.NumSeries(); ++s)
+            total += static_cast<qsizetype>(d.RawY(s).size()) * kDoubleBytes;
+    }
+    return total;
+}
+
+// Appends the payload to `bytes`.
+void WritePayload(const Chart2D& chart, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    QDataStream out(&buffer);
     out.setVersion(kStreamVersion);
     out.setFloatingPointPrecision(QDataStream::DoublePrecision);
     for (int g = 1; g <= 2; ++g) Write(out, chart.ChartGroups(g));
@@ -154,7 +195,6 @@ QByteArray Payload(const Chart2D& chart) {
         out << m.IsShowing;
         Write(out, m.AttachDataIndex);
     }
-    return payload;
 }
 
 }  // namespace
@@ -327,8 +367,19 @@ private:
         int n = 0;
         if (!ReadCount(n, kDoubleBytes, kMaxNumPoints)) return;
         values.resize(static_cast<size_t>(n));
-        for (double& v : values) in_ >> v;
-        Check();
+        const int bytes = n * static_cast<int>(kDoubleBytes);
+        if (in_.readRawData(reinterpret_cast<char*>(values.data()), bytes) != bytes) {
+            Fail("the chart file ends early");
+            return;
+        }
+        if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+            for (double& v : values) {
+                quint64 bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                bits = qFromLittleEndian(bits);
+                std::memcpy(&v, &bits, sizeof v);
+            }
+        }
     }
     void Read(ChartGroup& g) {
         Read(g.ChartType);
@@ -392,13 +443,18 @@ private:
 };
 
 QByteArray SaveChartToBytes(const Chart2D& chart) {
-    const QByteArray payload = Payload(chart);
     QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
+    constexpr qsizetype kRoomForSettings = 64 * 1024;
+    bytes.reserve(kHeaderBytes + PointBytes(chart) + kRoomForSettings);
+    bytes.resize(kHeaderBytes);
+    WritePayload(chart, bytes);
+    const QByteArrayView payload(bytes.constData() + kHeaderBytes, bytes.size() - kHeaderBytes);
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << kChartFileMagic << kChartFileVersion << static_cast<quint64>(payload.size())
         << Crc32(payload);
-    bytes.append(payload);
+    std::memcpy(bytes.data(), header.constData(), kHeaderBytes);
     return bytes;
 }
 
@@ -421,7 +477,9 @@ bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error)
         return fail(QStringLiteral("unsupported chart file version %1").arg(version));
     if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
         return fail(QStringLiteral("the chart file is truncated or has extra data"));
-    const QByteArray payload = bytes.mid(kHeaderBytes);
+    // A view of the payload, not a copy.
+    const QByteArray payload =
+        QByteArray::fromRawData(bytes.constData() + kHeaderBytes, bytes.size() - kHeaderBytes);
     if (Crc32(payload) != crc) return fail(QStringLiteral("the chart file is damaged"));
 
     Chart2D loaded;

@@ -290,9 +290,12 @@ void ChartView::Rebuild() {
 
 void ChartView::BuildLayout() {
     QCPLayoutGrid* grid = plot_->plotLayout();
-    grid->take(header_);
-    grid->take(footer_);
-    grid->take(plot_->legend);
+    for (QCPLayoutElement* element :
+         {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_),
+          static_cast<QCPLayoutElement*>(plot_->legend)}) {
+        for (int i = 0; i < grid->elementCount(); ++i)
+            if (grid->elementAt(i) == element) grid->takeAt(i);
+    }
     grid->simplify();
 
     plot_->setBackground(QBrush(chart_.Interior.BackgroundColor));

@@ -1,0 +1,82 @@
+// Speed of the chart layer: drawing a large line-and-symbol chart to an 800 x 600 picture
+// (goal: under 100 ms at 100,000 points) and writing and reading its file (goal: under 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "platform/chart/chart_file.h"
+#include "platform/chart/chart_view.h"
+
+namespace {
+
+using namespace tarvo::chart;
+
+// One line-and-symbol series of n points, with limit lines as a control chart has them.
+Chart2D LineAndSymbolChart(int n) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(3);
+    g.Data.SetNumPointsAll(n);
+    for (int p = 1; p <= n; ++p) {
+        g.Data.SetX(1, p, p);
+        g.Data.SetY(1, p, 10.0 + 3.0 * std::sin(p * 0.001) + (p % 7) * 0.1);
+        g.Data.SetY(2, p, 14.0);
+        g.Data.SetY(3, p, 6.0);
+    }
+    g.Styles(1).Line = ChartLineStyle{kLineSolid, QColor(0, 0, 255), 1.0};
+    g.Styles(1).SymBol = ChartSymbolStyle{kSymbolFillCircle, QColor(0, 0, 255), 9.0};
+    for (int s = 2; s <= 3; ++s) {
+        g.Styles(s).Line = ChartLineStyle{kLineShortDash, QColor(255, 0, 0), 1.0};
+        g.Styles(s).SymBol.Shape = kSymbolNone;
+    }
+    chart.Header.Text = QStringLiteral("xbar-R 관리도");
+    return chart;
+}
+
+void BM_DrawLineAndSymbolChart(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ChartView view;
+    view.resize(800, 600);
+    const Chart2D chart = LineAndSymbolChart(n);
+    for (auto _ : state) {
+        view.SetChart(chart);
+        QImage image = view.RenderImage(QSize(800, 600));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DrawLineAndSymbolChart)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ChartFileWriteAndRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const Chart2D chart = LineAndSymbolChart(n);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.oc2"));
+    for (auto _ : state) {
+        Chart2D loaded;
+        const bool ok = SaveChartFile(chart, path) && LoadChartFile(path, loaded);
+        benchmark::DoNotOptimize(ok);
+        if (!ok) state.SkipWithError("chart file round trip failed");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ChartFileWriteAndRead)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
