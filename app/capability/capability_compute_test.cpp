@@ -312,6 +312,18 @@ TEST(CapabilityChart, OneToTen) {
     EXPECT_GT(c.xMax, c.normalCurve.back().x);
 }
 
+TEST(CapabilityChart, ValueLabelsAreTheClassMidpoints) {
+    const CapabilityResult r =
+        computeCapability(input({2.0, 2.44, 2.2}, {LimitKind::TwoSided, 3, 1}));
+    ASSERT_FALSE(r.refusal);
+    std::vector<std::string> labels;
+    for (const AxisLabel& l : r.chart.xLabels) labels.push_back(l.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"2.025", "2.155", "2.285", "2.415"}));
+    std::vector<double> heights;
+    for (const ChartPoint& p : r.chart.bars) heights.push_back(p.y);
+    EXPECT_EQ(heights, (std::vector<double>{1, 1, 0, 1}));
+}
+
 // The x range is widened away from the middle whatever the sign of its ends: multiplying a
 // negative end by 1.01 or 0.99 moved it inward and cut off the curve.
 TEST(CapabilityChart, NegativeRangeStillHoldsTheCurveAndTheLimits) {
