@@ -24,8 +24,10 @@ QString programFolder() {
 }
 }  // namespace
 
-Harness::Harness(const QStringList& arguments) : main_(std::make_unique<TarvoMainMDI>(programFolder())) {
+Harness::Harness(const QStringList& arguments, const std::function<void(TarvoMainMDI&)>& beforeStartUp)
+    : main_(std::make_unique<TarvoMainMDI>(programFolder())) {
     bindCommands(*main_);
+    if (beforeStartUp) beforeStartUp(*main_);
     main_->MDIForm_Load(arguments);
     main_->show();
 }

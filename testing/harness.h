@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ class Harness {
 public:
     // Starts the program: the main window with its start-up sequence run and
     // the commands of every subsystem bound. Program folder: the build's bin.
-    explicit Harness(const QStringList& arguments = {});
+    explicit Harness(const QStringList& arguments = {},
+                     const std::function<void(TarvoMainMDI&)>& beforeStartUp = {});
     ~Harness();
 
     TarvoMainMDI& main() { return *main_; }

@@ -68,6 +68,19 @@ TEST(StartUp, LeavesOneWorksheetTheGreetingAndTheBandsAsStored) {
     EXPECT_FALSE(h.main().splash()->isVisible());
 }
 
+TEST(StartUp, CommandLinePathLosesItsQuotesAndAFailedOpenKeepsTheWorksheet) {
+    QString opened;
+    Harness h({QStringLiteral("\"/tmp/my data/run 1.tvo\""), QStringLiteral("ignored")}, [&](TarvoMainMDI& m) {
+        m.FileOpenFromCommand = [&](const QString& path) {
+            opened = path;
+            return false;
+        };
+    });
+    EXPECT_EQ(opened, QStringLiteral("/tmp/my data/run 1.tvo"));
+    EXPECT_EQ(h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
+    EXPECT_TRUE(h.main().state().DocumentPath.isEmpty());
+}
+
 TEST(Worksheets, NumbersAreNeverReusedAndClosingAsksOnlyWithData) {
     Harness h;
     h.click("mnuNew");
@@ -133,6 +146,40 @@ TEST(Worksheets, ResultWindowSwitchesToolsAndOnlyTheLastWindowResets) {
     EXPECT_TRUE(h.enabled("mnuFile", "mnuSave"));
     ASSERT_TRUE(result->requestClose());
     EXPECT_FALSE(h.enabled("mnuFile", "mnuSave"));
+}
+
+TEST(Worksheets, LoadedDialogDoesNotKeepToolsEnabledAfterTheLastWindow) {
+    Harness h;
+    h.main().selectionDialog();  // loaded, hidden
+    ASSERT_TRUE(h.closeActiveWindow());
+    EXPECT_FALSE(h.enabled("mnuMain", "mnuAnalysis"));
+    // Window-bound commands find no target and do nothing.
+    h.click("mnuSelectAll");
+    h.click("mnuSheetHeaderName");
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(Worksheets, FontCombosFillOnceAndApplyOverTheWholeBlockWhicheverWayItWasDragged) {
+    Harness h;
+    CommandBar& bar = h.main().TarvoMDI();
+    ASSERT_TRUE(bar.dropCombo(u"barFormat", u"mnuFontSize"));
+    const Tool* names = bar.tool(u"barFormat", u"mnuFontName");
+    const Tool* sizes = bar.tool(u"barFormat", u"mnuFontSize");
+    const qsizetype fonts = names->comboItems().size();
+    EXPECT_GT(fonts, 0);
+    EXPECT_EQ(sizes->comboItems().size(), 18);
+    ASSERT_TRUE(bar.dropCombo(u"barFormat", u"mnuFontName"));
+    EXPECT_EQ(names->comboItems().size(), fonts);
+
+    h.selectBlock(4, 5, 2, 3);  // dragged up and to the left
+    ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("14")));
+    for (int c = 2; c <= 4; ++c)
+        for (int r = 3; r <= 5; ++r) EXPECT_EQ(h.sheet().format(c, r).FontSize, 14.0f) << c << "," << r;
+    EXPECT_EQ(h.sheet().format(5, 5).FontSize, 8.25f);
+    h.selectColumns(6, 6);
+    ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("20")));
+    EXPECT_EQ(h.sheet().format(6, 1000).FontSize, 20.0f);
+    EXPECT_EQ(h.sheet().format(7, 1).FontSize, 8.25f);
 }
 
 TEST(Worksheets, BlockSelectionDisablesPositionToolsUntilAClick) {
