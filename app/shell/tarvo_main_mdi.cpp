@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,10 @@ void TarvoMainMDI::MDIForm_Load(const QStringList& arguments) {
     // 5. Bands.
     setBandVisible(*bar_, kSessionBand, false);
     setBandVisible(*bar_, QStringLiteral("barStandard"), true);
+    // The status bar's date pane shows the day the program runs.
+    if (Tool* date = bar_->tool(QStringLiteral("sb"), QStringLiteral("mnuDate"))) {
+        date->setCaption(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    }
     bar_->RecalcLayout();
 
     // 6-7.
