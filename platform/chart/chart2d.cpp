@@ -307,14 +307,15 @@ Chart2D::Extents Chart2D::AxisExtents(int axis) const {
     // axis that only carries labels spans the same range as the first.
     if (!e.any && (axis == 2 || axis == 3)) e = MeasuredExtents(axis == 2 ? 3 : 2);
     const Axis& a = axes_[static_cast<size_t>(axis - 1)];
+    const bool hadData = e.any;
     if (!a.DataMin.IsDefault) {
         e.lo = e.padLo = a.DataMin.FixedValue;
-        if (!e.any) e.hi = e.padHi = e.lo;
+        if (!hadData) e.hi = e.padHi = e.lo;
         e.any = true;
     }
     if (!a.DataMax.IsDefault) {
         e.hi = e.padHi = a.DataMax.FixedValue;
-        if (a.DataMin.IsDefault && !MeasuredExtents(axis).any) e.lo = e.padLo = e.hi;
+        if (!hadData && a.DataMin.IsDefault) e.lo = e.padLo = e.hi;
         e.any = true;
     }
     return e;

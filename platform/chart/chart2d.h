@@ -207,7 +207,6 @@ struct Axis {
 struct ChartTitle {
     QString Text;
     ChartFont Font = ChartFont{QStringLiteral("굴림"), 10.0};
-    bool IsShowing = true;
     bool operator==(const ChartTitle&) const = default;
 };
 
@@ -281,7 +280,7 @@ public:
     const Axis& Axes(int axis) const;
 
     ChartTitle Header;
-    ChartTitle Footer = ChartTitle{QString(), ChartFont{QStringLiteral("굴림"), 10.0}, true};
+    ChartTitle Footer;
     ChartLegend Legend;
     ChartBorder Border;
     ChartInterior Interior;  // the whole control, around the chart area

@@ -106,7 +106,6 @@ void Write(QDataStream& out, const ChartBorder& b) { out << qint32(b.Type) << qi
 void Write(QDataStream& out, const ChartTitle& t) {
     WriteString(out, t.Text);
     Write(out, t.Font);
-    out << t.IsShowing;
 }
 
 void Write(QDataStream& out, const DataIndex& d) {
@@ -356,7 +355,6 @@ private:
     void Read(ChartTitle& t) {
         Read(t.Text);
         Read(t.Font);
-        Read(t.IsShowing);
     }
     void Read(DataIndex& d) {
         Read(d.Group);

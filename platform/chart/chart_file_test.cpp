@@ -76,8 +76,8 @@ Chart2D EveryStyleChart() {
     }
     chart.ChartGroups(2).ChartType = types[4];
 
-    chart.Header = ChartTitle{"xbar-R 관리도", ChartFont{"굴림", 10}, true};
-    chart.Footer = ChartTitle{"Sample", ChartFont{"굴림", 12, false, true}, false};
+    chart.Header = ChartTitle{"xbar-R 관리도", ChartFont{"굴림", 10}};
+    chart.Footer = ChartTitle{"Sample", ChartFont{"굴림", 12, false, true}};
     chart.Legend = ChartLegend{true, "항목 구분", ChartFont{"굴림", 10}, ChartBorder{4, 7}};
     chart.Border = ChartBorder{6, 0};
     chart.Interior.BackgroundColor = QColor(236, 233, 216);

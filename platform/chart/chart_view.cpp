@@ -33,6 +33,14 @@ constexpr double kMaxTicks = 500.0;
 // Frames wider than this are drawn at this width; the control drew wide borders as bevels.
 constexpr int kMaxFrameWidth = 3;
 constexpr char kChartAreaLayer[] = "chartarea";
+// Widths and sizes beyond these are drawn at these values: nothing useful is that large, and
+// a pen a million pixels wide would stall the drawing.
+constexpr double kMaxPenWidth = 100.0;
+constexpr double kMaxSymbolSize = 1000.0;
+
+double Clamped(double v, double fallback, double max) {
+    return v > 0.0 && std::isfinite(v) ? std::min(v, max) : fallback;
+}
 
 QFont ToQFont(const ChartFont& f) {
     QFont font;
@@ -50,7 +58,7 @@ QFont ToQFont(const ChartFont& f) {
 QPen LinePen(const ChartLineStyle& l) {
     if (l.Pattern == kLineNone) return QPen(Qt::NoPen);
     QPen pen(l.Color);
-    pen.setWidthF(l.Width > 0.0 && std::isfinite(l.Width) ? l.Width : 1.0);
+    pen.setWidthF(Clamped(l.Width, 1.0, kMaxPenWidth));
     pen.setCapStyle(Qt::FlatCap);
     switch (l.Pattern) {
         case kLineLongDash:
@@ -117,7 +125,7 @@ constexpr ShapeMap kShapes[] = {
 QCPScatterStyle SymbolStyle(const ChartSymbolStyle& s) {
     for (const ShapeMap& m : kShapes) {
         if (m.code != s.Shape) continue;
-        const double size = s.Size > 0.0 && std::isfinite(s.Size) ? s.Size : 6.0;
+        const double size = Clamped(s.Size, 6.0, kMaxSymbolSize);
         // ssDisc is filled with the pen colour by QCustomPlot itself.
         const QBrush brush = m.filled ? QBrush(s.Color) : QBrush(Qt::NoBrush);
         return QCPScatterStyle(m.shape, QPen(s.Color, 1.0), brush, size);
@@ -330,13 +338,13 @@ void ChartView::BuildLayout() {
             plot_->legend->addItem(title);
         }
     }
-    if (chart_.Header.IsShowing && !chart_.Header.Text.isEmpty()) {
+    if (!chart_.Header.Text.isEmpty()) {
         grid->insertRow(0);
         grid->addElement(0, 0, header_);
         header_->setText(chart_.Header.Text);
         header_->setFont(ToQFont(chart_.Header.Font));
     }
-    if (chart_.Footer.IsShowing && !chart_.Footer.Text.isEmpty()) {
+    if (!chart_.Footer.Text.isEmpty()) {
         const int row = grid->rowCount();
         grid->addElement(row, 0, footer_);
         footer_->setText(chart_.Footer.Text);
@@ -488,7 +496,7 @@ void ChartView::BuildGroup(int g) {
             fin->setTwoColored(false);
             fin->setWidthType(QCPFinancial::wtAbsolute);
             const ChartStyle style = group.StyleOf(1);
-            const double size = style.SymBol.Size > 0.0 ? style.SymBol.Size : 6.0;
+            const double size = Clamped(style.SymBol.Size, 6.0, kMaxSymbolSize);
             // A candle is as wide as the symbol size; each HLOC tick is as long as it.
             fin->setWidth(candle ? size : 2.0 * size);
             fin->setPen(LinePen(style.Line));

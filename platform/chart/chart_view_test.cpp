@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 
 #include "platform/chart/chart_plottables.h"
 
@@ -544,6 +545,30 @@ TEST_F(ChartViewTest, ReportsKeysAndMouseInItsOwnCodes) {
     EXPECT_EQ(view.Plot()->toolTip(), "Number: 2 | Value: 12");
     view.SetToolTipText("");
     EXPECT_TRUE(view.Plot()->toolTip().isEmpty());
+}
+
+// Settings no analysis writes but a damaged document or a typing slip could: drawing them
+// must neither crash nor stall.
+TEST_F(ChartViewTest, AbsurdSettingsDrawWithoutHarm) {
+    Chart2D chart = ControlChart();
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Styles(4).Line.Width = 1e9;
+    g.Styles(4).SymBol.Size = std::nan("");
+    g.Styles(5).SymBol.Size = -3;
+    chart.Axes(2).Min.Fix(20);
+    chart.Axes(2).Max.Fix(5);
+    chart.Axes(1).NumberStep.Fix(1e-300);
+    chart.Axes(3).Min.Fix(std::numeric_limits<double>::infinity());
+    chart.Marker("X").IsShowing = true;
+    chart.Marker("X").AttachDataIndex = DataIndex{2, 9, 99};
+    chart.AddChartLabel("L").AttachDataIndex = DataIndex{1, 40, -1};
+    chart.ChartGroups(2).ChartType = 55;
+    Show(chart);
+    EXPECT_LE(Graph(1, 4)->pen().widthF(), 100.0);
+    EXPECT_GT(Graph(1, 4)->scatterStyle().size(), 0.0);
+    EXPECT_FALSE(view.RenderImage(QSize(200, 150)).isNull());
+    const QPoint at = PixelOf(1, 4, 1);
+    EXPECT_EQ(view.CoordToDataIndex(1, at.x(), at.y(), kHitModeNearest).Code, kHitFound);
 }
 
 TEST_F(ChartViewTest, LoadRefusesADamagedFileAndKeepsTheChart) {
