@@ -1,0 +1,185 @@
+#include "app/ctlchart/control_chart_presenter.h"
+
+#include <QObject>
+#include <cmath>
+#include <optional>
+
+#include "app/ctlchart/axis_range.h"
+#include "app/ctlchart/control_chart_style.h"
+#include "app/ctlchart/control_chart_window.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "platform/chart/chart2d.h"
+#include "platform/grid/sheet.h"
+#include "platform/ui/ui.h"
+
+namespace tarvo {
+namespace {
+
+// Holds the factory as a child of the main window, so it lives exactly as long as the window.
+class FactoryHolder : public QObject {
+public:
+    explicit FactoryHolder(QObject* parent) : QObject(parent) {
+        setObjectName(QStringLiteral("tarvoControlWindowFactory"));
+    }
+    ControlWindowFactory factory;
+};
+
+FactoryHolder& holder(TarvoMainMDI& main) {
+    for (QObject* child : main.children())
+        if (auto* h = dynamic_cast<FactoryHolder*>(child)) return *h;
+    return *new FactoryHolder(&main);
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kTitleFontSize = 11;
+// The chart group that carries the second y axis: one series of one point without a value.
+constexpr int kLabelGroup = 2;
+
+grid::ColorRef gridColor(CellColor c) {
+    switch (c) {
+        case CellColor::Red:
+            return grid::rgbColor(255, 0, 0);
+        case CellColor::Blue:
+            return grid::rgbColor(0, 0, 255);
+        case CellColor::Default:
+            break;
+    }
+    return grid::kBlack;
+}
+
+std::optional<double> finite(double v) {
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+void setAxisRanges(chart::Chart2D& chart, const ControlChartPanel& panel) {
+    for (int axis : {2, 3}) {
+        chart.Axes(axis).Min.IsDefault = true;
+        chart.Axes(axis).Max.IsDefault = true;
+    }
+    AxisRangeInput in;
+    in.kind = panel.rangeKind;
+    in.left.autoMin = chart.AxisMin(2);
+    in.left.autoMax = chart.AxisMax(2);
+    in.left.dataMin = finite(panel.dataMin);
+    in.left.dataMax = finite(panel.dataMax);
+    if (chart.AxisHasData(3)) {
+        AxisExtent right;
+        right.autoMin = chart.AxisMin(3);
+        right.autoMax = chart.AxisMax(3);
+        right.dataMin = chart.AxisDataMin(3);
+        right.dataMax = chart.AxisDataMax(3);
+        in.right = right;
+    }
+    in.pointCount = static_cast<int>(panel.series.y.front().size());
+    const AxisRanges r = controlChartAxisRanges(in);
+    chart.Axes(1).Min.Fix(r.xMin);
+    chart.Axes(1).Max.Fix(r.xMax);
+    chart.Axes(2).Min.Fix(r.yMin);
+    chart.Axes(2).Max.Fix(r.yMax);
+    chart.Axes(3).Min.Fix(r.y2Min);
+    chart.Axes(3).Max.Fix(r.y2Max);
+}
+
+}  // namespace
+
+void setControlWindowFactory(TarvoMainMDI& main, ControlWindowFactory factory) {
+    holder(main).factory = std::move(factory);
+}
+
+const ControlWindowFactory& controlWindowFactory(TarvoMainMDI& main) {
+    return holder(main).factory;
+}
+
+void presentRefusal(TarvoMainMDI& main, const Refusal& refusal) {
+    for (const std::string& line : refusal.logBeforeMessage) main.AppendSessionText(qs(line));
+    ui::messageBox(qs(refusal.message), qs(refusal.title), ui::Icon::Warning, ui::Buttons::Ok);
+    for (const std::string& line : refusal.logAfterMessage) main.AppendSessionText(qs(line));
+}
+
+void writeResultGrid(grid::Sheet& sheet, const ResultGrid& g) {
+    const int rows = g.rowCount();
+    sheet.setMaxCols(g.columnCount);
+    sheet.setMaxRows(rows);
+    for (int c = 1; c <= g.columnCount && c <= static_cast<int>(g.headers.size()); ++c)
+        sheet.setText(c, 0, g.headers[static_cast<std::size_t>(c - 1)]);
+    sheet.setRowHeight(0, g.headerRowHeight);
+    for (std::size_t c = 0; c < g.columnWidths.size(); ++c)
+        sheet.setColWidth(static_cast<int>(c), g.columnWidths[c]);
+    for (int c : g.hiddenColumns) sheet.setColHidden(c, true);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= g.columnCount; ++c) {
+            const GridCell& cell = g.at(r, c);
+            if (!cell.text.empty()) sheet.setText(c, r, cell.text);
+            if (cell.align == CellAlign::Right) sheet.setTypeHAlign(c, r, grid::kAlignRight);
+            if (cell.align == CellAlign::Left) sheet.setTypeHAlign(c, r, grid::kAlignLeft);
+            if (cell.color != CellColor::Default) sheet.setForeColor(c, r, gridColor(cell.color));
+            if (cell.fontSize > 0) sheet.setFontSize(c, r, static_cast<float>(cell.fontSize));
+        }
+    }
+}
+
+void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle) {
+    chart::ChartData& labelData = chart.ChartGroups(kLabelGroup).Data;
+    labelData.SetNumSeries(1);
+    labelData.SetNumPoints(1, 1);
+
+    chart::ChartData& data = chart.ChartGroups(1).Data;
+    if (data.NumSeries() < kControlSeriesCount) data.SetNumSeries(kControlSeriesCount);
+    const int points = static_cast<int>(panel.series.y.front().size());
+    data.SetNumPointsAll(points);
+    for (int k = 1; k <= points; ++k) data.SetX(1, k, k);
+    for (int s = 1; s <= kControlSeriesCount; ++s) {
+        const std::vector<double>& values = panel.series.y[static_cast<std::size_t>(s - 1)];
+        for (int k = 1; k <= points && k <= static_cast<int>(values.size()); ++k) {
+            const double v = values[static_cast<std::size_t>(k - 1)];
+            if (!std::isnan(v)) data.SetY(s, k, v);
+        }
+    }
+
+    chart::Axis& x = chart.Axes(1);
+    x.AnnotationMode = chart::kAnnotateValueLabels;
+    x.AnnotationAngle = xLabelAngle;
+    x.ClearValueLabels();
+    for (const ValueLabel& l : panel.xLabels) x.AddValueLabel(l.value, qs(l.text));
+
+    chart::Axis& y = chart.Axes(2);
+    y.AxisShowing = true;
+    y.Title.Text = qs(panel.yTitle);
+    y.TitleRotation = chart::kRotate90;
+    y.Title.Font.Size = kTitleFontSize;
+
+    chart::Axis& y2 = chart.Axes(3);
+    y2.AxisShowing = panel.rightAxisShown;
+    if (panel.rightAxisShown) {
+        y2.AnnotationMode = chart::kAnnotateValueLabels;
+        y2.ClearValueLabels();
+        for (const ValueLabel& l : panel.rightAxisLabels) y2.AddValueLabel(l.value, qs(l.text));
+    }
+
+    setAxisRanges(chart, panel);
+}
+
+bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
+    const ControlWindowFactory& factory = controlWindowFactory(main);
+    if (!factory || !show.grid) return false;
+    std::unique_ptr<ControlChartWindow> window = factory(main, show.kind, show.caption);
+    if (!window) return false;
+
+    writeResultGrid(window->dataSheet(), *show.grid);
+    if (show.upper) {
+        FormatChartOne(window->chartOne(), show.caption);
+        fillControlChart(window->chartOne(), *show.upper, show.xLabelAngle);
+    }
+    if (show.lower) {
+        FormatChartTwo(window->chartTwo(), show.lower->styleLcl);
+        fillControlChart(window->chartTwo(), *show.lower, show.xLabelAngle);
+    }
+    if (show.finish) show.finish(*window);
+    for (const std::string& line : show.logLines) main.AppendSessionText(qs(line));
+    window->show();
+    if (!show.completionLine.empty()) main.AppendSessionText(qs(show.completionLine));
+    return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,57 @@
+#pragma once
+
+// Showing the result of a control-chart computation: the refusal with its session lines, or the
+// window with its grid, styled and filled charts, axis ranges, log lines and completion line.
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ctlchart/control_chart_result.h"
+#include "app/shell/window_kind.h"
+
+namespace tarvo::chart {
+class Chart2D;
+}
+namespace tarvo::grid {
+class Sheet;
+}
+
+namespace tarvo {
+
+class ControlChartWindow;
+class TarvoMainMDI;
+
+// The lines written before the message, the warning box ("자료 확인", OK), the lines after it.
+void presentRefusal(TarvoMainMDI& main, const Refusal& refusal);
+
+// Writes the result grid: extent, header texts, header row height, column widths, hidden
+// columns, then the cells with their alignment, colour and font size.
+void writeResultGrid(grid::Sheet& sheet, const ResultGrid& grid);
+
+// Fills a styled chart with one chart half: the series of group 1 (holes stay unset), the empty
+// one-point series of group 2, the x labels at the given angle, the limit labels of the second
+// y axis, the y title, and the axis ranges.
+void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle);
+
+struct ControlChartShow {
+    WindowKind kind = WindowKind::BothCharts;
+    QString caption;
+    const ResultGrid* grid = nullptr;
+    const ControlChartPanel* upper = nullptr;  // null: the window has no upper chart
+    const ControlChartPanel* lower = nullptr;  // null: the window has no lower chart
+    int xLabelAngle = 0;
+    std::vector<std::string> logLines;  // written while the window is filled
+    std::string completionLine;         // written once it is shown
+    // Settings a window sets beyond the shared styling, after the charts are filled.
+    std::function<void(ControlChartWindow&)> finish;
+};
+
+// Creates the window through the installed factory, writes the grid, styles (FormatChartOne
+// with the caption, FormatChartTwo with the lower chart's LCL) and fills the charts, writes the
+// log lines, shows the window and writes the completion line. Returns false when no window could
+// be created.
+bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show);
+
+}  // namespace tarvo

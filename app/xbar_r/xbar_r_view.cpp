@@ -1,0 +1,136 @@
+#include "app/xbar_r/xbar_r_view.h"
+
+#include "app/ctlchart/control_chart_presenter.h"
+#include "app/ctlchart/control_chart_window.h"
+#include "app/ctlchart/control_data_dialog.h"
+#include "app/ctlchart/selection_walk.h"
+#include "app/shell/numtext_qt.h"
+#include "app/shell/tarvo_doc.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "app/xbar_r/xbar_r_compute.h"
+#include "platform/chart/chart2d.h"
+#include "platform/commandbar/command_bar.h"
+#include "platform/commandbar/command_tool.h"
+#include "platform/grid/sheet.h"
+#include "platform/numtext/numtext.h"
+
+namespace tarvo {
+namespace {
+
+const QString kControlBand = QStringLiteral("mnuControl");
+const QString kNoBlockText = QStringLiteral("유효한 자료를 선택하세요");
+const QString kOneColumnText =
+    QStringLiteral("시료군의 크기가 1인 경우에는 x-MR 관리도를 그려야 합니다");
+
+constexpr double kHeaderFontSize = 10;
+constexpr double kFooterFontSize = 12;
+
+// The x̄-R chart needs two observation columns; the charts alone take one column too (the x̄
+// chart then refuses it as unsuitable, the R chart as too small a subgroup).
+SelectionRules selectionRules(int columnsNeeded) {
+    SelectionRules rules;
+    rules.blockRequired = true;
+    rules.noBlockText = kNoBlockText;
+    rules.wholeRowsAccepted = true;
+    rules.columnsNeeded = columnsNeeded;
+    rules.tooFewColumnsText = kOneColumnText;
+    return rules;
+}
+
+// The block in reading order (the drag direction); empty and non-numeric cells are empty.
+CellBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
+    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
+    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
+    CellBlock block(rows.size(), cols.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
+    return block;
+}
+
+// The caption of a tool of the control band; the chart's own name where the stored layout has
+// no such tool.
+QString toolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
+    if (const Tool* tool = main.TarvoMDI().tool(kControlBand, toolName))
+        if (!tool->Caption().isEmpty()) return tool->Caption();
+    return QString::fromStdString(fallback);
+}
+
+TypedLimits typedLimits(const QString& ucl, const QString& cl, const QString& lcl) {
+    return TypedLimits{leadingNumber(ucl), leadingNumber(cl), leadingNumber(lcl)};
+}
+
+void present(TarvoMainMDI& main, const XbarRResult& result, const QString& caption,
+             int xLabelAngle) {
+    if (result.refusal) {
+        presentRefusal(main, *result.refusal);
+        return;
+    }
+    ControlChartShow show;
+    show.kind = static_cast<WindowKind>(result.windowKind);
+    show.caption = caption;
+    show.grid = &result.grid;
+    show.upper = result.upper.shown ? &result.upper : nullptr;
+    show.lower = result.lower.shown ? &result.lower : nullptr;
+    show.xLabelAngle = xLabelAngle;
+    show.logLines = result.logLines;
+    show.completionLine = result.completionLine;
+    if (show.kind == WindowKind::UpperChart) {
+        // The x̄ chart alone carries the footer the lower chart would have had.
+        show.finish = [](ControlChartWindow& w) {
+            w.chartOne().Footer.Text = QStringLiteral("Sample");
+            w.chartOne().Footer.Font.Size = kFooterFontSize;
+        };
+    } else if (show.kind == WindowKind::LowerChart) {
+        // The R chart alone carries the header the upper chart would have had.
+        show.finish = [caption](ControlChartWindow& w) {
+            w.chartTwo().Header.Text = caption;
+            w.chartTwo().Header.Font.Size = kHeaderFontSize;
+        };
+    }
+    presentControlChart(main, show);
+}
+
+// The chart alone: no dialog, limits from the data, labels by order.
+void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName) {
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!main.normaliseSelection(selectionRules(1))) return;
+    XbarRInput in;
+    in.kind = kind;
+    in.block = readBlock(doc->sheet(), main.selection());
+    const XbarRResult result = computeXbarR(in);
+    present(main, result,
+            toolCaption(main, toolName, result.refusal ? std::string() : result.caption), 0);
+}
+
+}  // namespace
+
+void XbarRView(TarvoMainMDI& main) {
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!main.normaliseSelection(selectionRules(2))) return;
+    if (!askXAxisLabels(main)) return;
+
+    const ClassModule& state = main.state();
+    XbarRInput in;
+    in.kind = XbarRChartKind::XbarR;
+    in.block = readBlock(doc->sheet(), main.selection());
+    if (state.UserLimitsFlag) {
+        in.limitMode = LimitMode::Typed;
+        in.xbarLimits = typedLimits(state.UserUCL1, state.UserCL1, state.UserLCL1);
+        in.rangeLimits = typedLimits(state.UserUCL2, state.UserCL2, state.UserLCL2);
+    }
+    in.xLabelTexts = xLabelTextsOfAnswer(main);
+    const XbarRResult result = computeXbarR(in);
+    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
+    present(main, result, toolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
+}
+
+void XbarView(TarvoMainMDI& main) {
+    chartAlone(main, XbarRChartKind::XbarAlone, QStringLiteral("mnuBarX"));
+}
+
+void RView(TarvoMainMDI& main) { chartAlone(main, XbarRChartKind::RAlone, QStringLiteral("mnuR")); }
+
+}  // namespace tarvo
