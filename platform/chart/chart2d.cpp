@@ -241,7 +241,8 @@ Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
         }
     };
     double barPadX = 0.0;
-    bool barsOnAxis = false;
+    bool barsOnAxis = false;  // bars stand on 0
+    bool xPadded = false;
     for (int g = 1; g <= 2; ++g) {
         const ChartGroup& group = groups_[static_cast<size_t>(g - 1)];
         if (group.ChartType == kChartTypePie) continue;
@@ -249,7 +250,13 @@ Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
         if (axis == 2 && g != 1) continue;
         if (axis == 3 && g != 2) continue;
         const ChartData& data = group.Data;
-        const bool bars = group.ChartType == kChartTypeBar;
+        // Bars, candles and HLOC strokes have a width around their x; the x range keeps room
+        // for it (half the cluster width; candles and strokes count as one full step).
+        const bool bars = group.ChartType == kChartTypeBar || group.ChartType == kChartTypeCandle ||
+                          group.ChartType == kChartTypeHiLoOpenClose;
+        const double widthShare = group.ChartType == kChartTypeBar
+                                      ? std::clamp(group.ClusterWidth, 0.0, 100.0) / 100.0
+                                      : 1.0;
         const std::vector<double>& xs = data.RawX();
         double minSpacing = 0.0;
         double prevX = kUnset;
@@ -278,25 +285,23 @@ Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
             }
         }
         if (bars && anyPoint) {
-            barsOnAxis = true;
+            if (group.ChartType == kChartTypeBar) barsOnAxis = true;
             if (axis == 1) {
                 const double spacing = minSpacing > 0.0 ? minSpacing : 1.0;
-                barPadX =
-                    std::max(barPadX, spacing * std::clamp(group.ClusterWidth, 0.0, 100.0) / 200.0);
+                barPadX = std::max(barPadX, spacing * widthShare / 2.0);
+                xPadded = true;
             }
         }
     }
     e.padLo = e.lo;
     e.padHi = e.hi;
-    if (e.any && barsOnAxis) {
-        if (axis == 1) {
-            e.padLo -= barPadX;
-            e.padHi += barPadX;
-        } else {
-            // Bars stand on 0, so the value axis shows it.
-            e.padLo = std::min(e.padLo, 0.0);
-            e.padHi = std::max(e.padHi, 0.0);
-        }
+    if (e.any && axis == 1 && xPadded) {
+        e.padLo -= barPadX;
+        e.padHi += barPadX;
+    } else if (e.any && barsOnAxis && axis != 1) {
+        // Bars stand on 0, so the value axis shows it.
+        e.padLo = std::min(e.padLo, 0.0);
+        e.padHi = std::max(e.padHi, 0.0);
     }
     return e;
 }

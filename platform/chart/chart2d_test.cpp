@@ -132,6 +132,19 @@ TEST(Chart2DAxisTest, BarsStandOnZeroAndKeepRoomForTheirWidth) {
     EXPECT_GE(chart.AxisMax(1), 3.5);
 }
 
+TEST(Chart2DAxisTest, CandlesKeepHalfAStepOnEitherSide) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.ChartType = kChartTypeCandle;
+    g.Data.SetNumSeries(4);
+    g.Data.SetNumPointsAll(3);
+    for (int s = 1; s <= 4; ++s)
+        for (int p = 1; p <= 3; ++p) g.Data.SetY(s, p, 10.0 * s + p);
+    EXPECT_EQ(chart.AxisMin(1), 0.5);
+    EXPECT_EQ(chart.AxisMax(1), 3.5);
+    EXPECT_EQ(chart.AxisDataMin(2), 11.0) << "candles do not pull the value axis to 0";
+}
+
 TEST(Chart2DAxisTest, PieDataStaysOffTheAxes) {
     Chart2D chart;
     ChartGroup& g = chart.ChartGroups(1);

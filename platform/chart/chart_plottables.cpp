@@ -38,7 +38,7 @@ std::vector<PiePlottable::Geometry> PiePlottable::geometry() const {
     double total = 0.0;
     for (const Slice& s : slices_)
         if (std::isfinite(s.value) && s.value > 0.0) total += s.value;
-    const double radius = kPolarRadiusShare * std::min(rect.width(), rect.height());
+    const double radius = pieRadius(rect);
     double angle = 90.0;  // twelve o'clock, then clockwise (negative Qt angles)
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Slice& s = slices_[i];
@@ -56,6 +56,29 @@ std::vector<PiePlottable::Geometry> PiePlottable::geometry() const {
         }
     }
     return result;
+}
+
+// Gap between the rim and a slice label, and the least radius a pie keeps.
+constexpr double kLabelGap = 12.0;
+constexpr double kMinPieRadius = 10.0;
+
+double PiePlottable::pieRadius(const QRectF& rect) const {
+    double radius = kPolarRadiusShare * std::min(rect.width(), rect.height());
+    // Leave room for the widest label on either side and the tallest above and below.
+    double widest = 0.0, tallest = 0.0;
+    for (const Label& label : labels_) {
+        const QSizeF size = QFontMetricsF(label.font).size(0, label.text) + QSizeF(6.0, 4.0);
+        const double reach = kLabelGap + std::max(0.0, label.offset);
+        widest = std::max(widest, size.width() + reach);
+        tallest = std::max(tallest, size.height() + reach);
+    }
+    if (!labels_.empty())
+        radius = std::min({radius, rect.width() / 2.0 - widest, rect.height() / 2.0 - tallest});
+    return std::max(radius, kMinPieRadius);
+}
+
+QRect PiePlottable::clipRect() const {
+    return mParentPlot ? mParentPlot->viewport() : QCPAbstractPlottable::clipRect();
 }
 
 PiePlottable::Hit PiePlottable::sliceAt(const QPointF& pixel) const {
@@ -139,7 +162,7 @@ void PiePlottable::draw(QCPPainter* painter) {
         if (it == slices_.end()) continue;
         const Geometry& g = geo[static_cast<size_t>(it - slices_.begin())];
         const double mid = (g.startDeg + g.spanDeg / 2.0) / kDegPerRad;
-        const double r = g.radius + 12.0 + label.offset;
+        const double r = g.radius + kLabelGap + label.offset;
         const QPointF anchor = g.center + QPointF(r * std::cos(mid), -r * std::sin(mid));
         painter->setFont(label.font);
         QRectF textRect = painter->fontMetrics().boundingRect(label.text);

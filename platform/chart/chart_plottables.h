@@ -56,6 +56,8 @@ public:
 protected:
     void draw(QCPPainter* painter) override;
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
+    // Slice labels may reach beyond the plot area.
+    QRect clipRect() const override;
 
 private:
     struct Geometry {
@@ -65,6 +67,7 @@ private:
         double spanDeg = 0.0;
     };
     std::vector<Geometry> geometry() const;
+    double pieRadius(const QRectF& rect) const;
 
     std::vector<Slice> slices_;
     std::vector<Label> labels_;

@@ -203,6 +203,12 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     footer_ = new QCPTextElement(plot_);
     plot_->axisRect()->insetLayout()->take(plot_->legend);
     plot_->legend->setVisible(false);
+    legendColumn_ = new QCPLayoutGrid;
+    legendColumn_->addElement(0, 0, new QCPLayoutElement(plot_));
+    legendColumn_->addElement(1, 0, plot_->legend);
+    legendColumn_->addElement(2, 0, new QCPLayoutElement(plot_));
+    legendColumn_->setRowStretchFactors({1.0, 0.001, 1.0});
+    legendColumn_->setRowSpacing(0);
     Refresh();
 }
 
@@ -300,7 +306,7 @@ void ChartView::BuildLayout() {
     QCPLayoutGrid* grid = plot_->plotLayout();
     for (QCPLayoutElement* element :
          {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_),
-          static_cast<QCPLayoutElement*>(plot_->legend)}) {
+          static_cast<QCPLayoutElement*>(legendColumn_)}) {
         for (int i = 0; i < grid->elementCount(); ++i)
             if (grid->elementAt(i) == element) grid->takeAt(i);
     }
@@ -324,7 +330,7 @@ void ChartView::BuildLayout() {
     const ChartLegend& legend = chart_.Legend;
     plot_->legend->setVisible(legend.IsShowing);
     if (legend.IsShowing) {
-        grid->addElement(0, 1, plot_->legend);
+        grid->addElement(0, 1, legendColumn_);
         grid->setColumnStretchFactor(1, 0.001);
         plot_->legend->setFont(ToQFont(legend.Font));
         plot_->legend->setBorderPen(FramePen(legend.Border));
@@ -338,6 +344,9 @@ void ChartView::BuildLayout() {
             plot_->legend->addItem(title);
         }
     }
+    // Elements out of the layout would still be drawn at their last place.
+    header_->setVisible(!chart_.Header.Text.isEmpty());
+    footer_->setVisible(!chart_.Footer.Text.isEmpty());
     if (!chart_.Header.Text.isEmpty()) {
         grid->insertRow(0);
         grid->addElement(0, 0, header_);
@@ -473,6 +482,9 @@ void ChartView::BuildGroup(int g) {
                 rs.symbol = SymbolStyle(style.SymBol);
                 for (double y : data.RawY(s)) rs.values.push_back(ValueOf(y));
                 spokes = std::max(spokes, data.NumPoints(s));
+                if (chart_.Legend.IsShowing && !labelOf(s).isEmpty())
+                    plot_->legend->addItem(new SwatchLegendItem(
+                        plot_->legend, labelOf(s), QBrush(style.Line.Color), rs.pen, true));
                 series.push_back(std::move(rs));
                 list[static_cast<size_t>(s - 1)] = radar;
             }
@@ -483,7 +495,6 @@ void ChartView::BuildGroup(int g) {
             const AxisGrid& grid = chart_.Axes(2).MajorGrid;
             radar->setGridPen(grid.Style.Pattern != kLineNone ? LinePen(grid.Style)
                                                               : QPen(QColor(192, 192, 192), 1.0));
-            addToLegend(radar, labelOf(1));
             radars_[g - 1] = radar;
             break;
         }

@@ -18,6 +18,7 @@ class QCPAbstractPlottable;
 class QCPAxis;
 class QCPTextElement;
 class QCPBarsGroup;
+class QCPLayoutGrid;
 class QPrinter;
 class QImage;
 
@@ -108,6 +109,8 @@ private:
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* header_ = nullptr;
     QCPTextElement* footer_ = nullptr;
+    // The legend with room above and below, so that it keeps its own height beside the plot.
+    QCPLayoutGrid* legendColumn_ = nullptr;
     std::vector<QCPBarsGroup*> barsGroups_;
     // plottables_[g - 1][s - 1]
     std::vector<QCPAbstractPlottable*> plottables_[2];
