@@ -157,36 +157,74 @@ TEST(ChartFileTest, DamagedFilesAreRefused) {
     ExpectRefused(flipped, "one bit flipped in the data");
 }
 
-// A file with a correct checksum but an absurd count: the reader must check the count against
-// the bytes that follow before it allocates anything.
-TEST(ChartFileTest, CountsAreCheckedBeforeUse) {
-    const QByteArray bytes = SaveChartToBytes(Chart2D{});
-    constexpr int kHeader = 18;
-    // Payload of group 1: ChartType (4), ClusterWidth (8), IsBatched (1), two empty label
-    // lists (4 + 4), then the count of the x row.
-    constexpr int kXCountAt = kHeader + 4 + 8 + 1 + 4 + 4;
-    QByteArray payload = bytes.mid(kHeader);
-    QDataStream patch(&payload, QIODevice::ReadWrite);
-    patch.device()->seek(kXCountAt - kHeader);
-    patch << qint32(0x7FFFFFF0);
+constexpr int kHeaderBytes = 18;
 
-    // Re-seal the damaged payload with a valid checksum.
-    QByteArray resealed;
-    // Recompute the CRC-32 the same way the writer does.
+// A file around `payload` with a valid header and checksum (CRC-32 computed bit by bit, as
+// a second opinion on the writer's table-driven one).
+QByteArray Sealed(const QByteArray& payload) {
     quint32 c = 0xFFFFFFFFu;
     for (const char ch : payload) {
         c ^= static_cast<quint8>(ch);
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
     }
     c ^= 0xFFFFFFFFu;
-    QDataStream header(&resealed, QIODevice::WriteOnly);
+    QByteArray bytes;
+    QDataStream header(&bytes, QIODevice::WriteOnly);
     header << kChartFileMagic << kChartFileVersion << static_cast<quint64>(payload.size()) << c;
-    resealed.append(payload);
+    bytes.append(payload);
+    return bytes;
+}
+
+TEST(ChartFileTest, WriterChecksumAgreesWithABitwiseCrc) {
+    const QByteArray bytes = SaveChartToBytes(EveryStyleChart());
+    EXPECT_EQ(Sealed(bytes.mid(kHeaderBytes)), bytes);
+}
+
+// A file with a correct checksum but an absurd count: the reader must check the count against
+// the bytes that follow before it allocates anything.
+TEST(ChartFileTest, CountsAreCheckedBeforeUse) {
+    QByteArray payload = SaveChartToBytes(Chart2D{}).mid(kHeaderBytes);
+    // Payload of group 1: ChartType (4), ClusterWidth (8), IsBatched (1), two empty label
+    // lists (4 + 4), then the count of the x row.
+    constexpr int kXCountAt = 4 + 8 + 1 + 4 + 4;
+    QDataStream patch(&payload, QIODevice::ReadWrite);
+    patch.device()->seek(kXCountAt);
+    patch << qint32(0x7FFFFFF0);
+    const QByteArray resealed = Sealed(payload);
     ExpectRefused(resealed, "x row count far beyond the file");
     Chart2D target;
     QString error;
     LoadChartFromBytes(resealed, target, &error);
     EXPECT_TRUE(error.contains("count")) << error.toStdString();
+}
+
+// Every byte of a sealed file changed in turn: each read must end cleanly, with the model
+// either complete or untouched.
+TEST(ChartFileTest, AnyByteChangedUnderAValidChecksumIsReadSafely) {
+    Chart2D small;
+    ChartGroup& g = small.ChartGroups(1);
+    g.Data.SetNumSeries(2);
+    g.Data.SetNumPointsAll(2);
+    g.Data.SetY(1, 1, 3.0);
+    g.SeriesLabels << "A";
+    small.Axes(1).AddValueLabel(1.0, "x");
+    small.AddChartLabel("L").Text = "t";
+    const QByteArray payload = SaveChartToBytes(small).mid(kHeaderBytes);
+    for (int i = 0; i < payload.size(); ++i) {
+        for (const char value : {'\xFF', '\x7F', '\x00'}) {
+            QByteArray damaged = payload;
+            if (damaged[i] == value) continue;
+            damaged[i] = value;
+            Chart2D target;
+            target.Header.Text = "untouched";
+            QString error;
+            const bool ok = LoadChartFromBytes(Sealed(damaged), target, &error);
+            if (!ok) {
+                ASSERT_EQ(target.Header.Text, "untouched") << "byte " << i;
+                ASSERT_FALSE(error.isEmpty()) << "byte " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
