@@ -1,0 +1,79 @@
+// Making, filling and showing a control-chart window by the creation
+// protocol, as an analysis does for a large block.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/result_window_protocol.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "platform/chart/chart_view.h"
+#include "platform/grid/sheet.h"
+
+namespace {
+
+using namespace tarvo;
+
+void fillChart(chart::ChartView& view, int points) {
+    chart::ChartData& d = view.Chart().ChartGroups(1).Data;
+    d.SetNumSeries(11);
+    d.SetNumPointsAll(points);
+    for (int p = 1; p <= points; ++p) {
+        const double value = 50 + (p % 17) - 8;
+        d.SetX(1, p, p);
+        d.SetY(1, p, 60);
+        d.SetY(2, p, 40);
+        d.SetY(3, p, 50);
+        d.SetY(4, p, value);
+        if (value > 57) d.SetY(5, p, value);
+    }
+}
+
+void fillGrid(grid::Sheet& sheet, int points) {
+    for (int r = 1; r <= points; ++r) {
+        for (int half : {0, 5}) {
+            sheet.setText(half + 1, r, std::to_string(50 + (r % 17) - 8));
+            sheet.setText(half + 2, r, "60");
+            sheet.setText(half + 3, r, "50");
+            sheet.setText(half + 4, r, "40");
+            sheet.setText(half + 5, r, "* ");
+        }
+    }
+}
+
+void BM_ControlFormCreateFillShow(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    TarvoMainMDI main(QApplication::applicationDirPath());
+    main.resize(1200, 900);
+    main.show();
+    for (auto _ : state) {
+        ControlForm* window = createControlForm(main, QStringLiteral("xbar-R 관리도"), WindowKind::BothCharts, points);
+        window->setGridHeaders(QStringLiteral("xbar"), QStringLiteral("R"));
+        fillGrid(window->dataSheet(), points);
+        fillChart(*window->ChartOne(), points);
+        fillChart(*window->ChartTwo(), points);
+        showResultWindow(main, *window);
+        window->ChartOne()->Refresh();
+        window->ChartTwo()->Refresh();
+        benchmark::DoNotOptimize(window->dataSheet().DataRowCnt());
+        state.PauseTiming();
+        window->requestClose();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_ControlFormCreateFillShow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
