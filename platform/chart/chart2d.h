@@ -166,6 +166,9 @@ struct AxisTitle {
     bool operator==(const AxisTitle&) const = default;
 };
 
+// Major grid lines are drawn at the numbered ticks when Style.Pattern draws (not kLineNone)
+// and either IsShowing is set or Spacing is left to the chart; a grid switched off with its
+// spacing fixed draws nothing, whatever the pattern.
 struct AxisGrid {
     bool IsShowing = false;
     ValueWithDefault Spacing;
@@ -179,7 +182,7 @@ struct AxisLine {
 };
 
 struct Axis {
-    bool AxisShowing = true;
+    bool AxisShowing = true;  // all three axes are shown until switched off
     // Bounds: automatic from the data, or fixed. Use Chart2D::SetMinIsDefault /
     // SetMaxIsDefault to freeze a bound at the value the chart chose.
     ValueWithDefault Min;
