@@ -1,9 +1,13 @@
 #include "platform/grid/sheet.h"
 
+#include "platform/grid/tab_text.h"
+#include "platform/numtext/numtext.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -133,6 +137,137 @@ Span rowSpan(int a, int b) {
 
 const std::string kEmpty;
 
+// A bounded block of data cells, corners ordered; "all rows" or "all
+// columns" reach kMaxExtent.
+struct Rect {
+    int c1 = 1, r1 = 1, c2 = 0, r2 = 0;
+    bool empty() const { return c1 > c2 || r1 > r2; }
+    bool contains(int c, int r) const { return c >= c1 && c <= c2 && r >= r1 && r <= r2; }
+    bool covers(const Rect& o) const { return o.c1 >= c1 && o.c2 <= c2 && o.r1 >= r1 && o.r2 <= r2; }
+    bool overlaps(const Rect& o) const { return o.c1 <= c2 && o.c2 >= c1 && o.r1 <= r2 && o.r2 >= r1; }
+};
+
+// The data cells of two spans (header rows and the row-header column left out).
+Rect dataRect(const Span& cols, const Span& rows) {
+    Rect r;
+    r.c1 = cols.all ? 1 : std::max(cols.lo, 1);
+    r.c2 = cols.all ? kMaxExtent : std::min(cols.hi, kMaxExtent);
+    r.r1 = rows.all ? 1 : std::max(rows.lo, 1);
+    r.r2 = rows.all ? kMaxExtent : std::min(rows.hi, kMaxExtent);
+    return r;
+}
+
+// Removes `cut` from every item's rect, keeping the pieces in the item's place
+// (the order of the list decides which item wins).
+template <typename Item>
+void subtractRect(std::vector<Item>& items, const Rect& cut) {
+    std::vector<Item> out;
+    out.reserve(items.size());
+    for (const Item& item : items) {
+        const Rect& a = item.rect;
+        if (!a.overlaps(cut)) {
+            out.push_back(item);
+            continue;
+        }
+        auto piece = [&](int c1, int r1, int c2, int r2) {
+            const Rect p{c1, r1, c2, r2};
+            if (p.empty()) return;
+            Item copy = item;
+            copy.rect = p;
+            out.push_back(std::move(copy));
+        };
+        piece(a.c1, a.r1, a.c2, cut.r1 - 1);
+        piece(a.c1, cut.r2 + 1, a.c2, a.r2);
+        const int r1 = std::max(a.r1, cut.r1), r2 = std::min(a.r2, cut.r2);
+        piece(a.c1, r1, cut.c1 - 1, r2);
+        piece(cut.c2 + 1, r1, a.c2, r2);
+    }
+    items = std::move(out);
+}
+
+// Where positions go when rows or columns are inserted or deleted: `at` is
+// the first position, `count` how many (negative: deleted).
+struct Shift {
+    int at = 1;
+    int count = 0;
+
+    // The new position, or 0 for a deleted one.
+    int point(int v) const {
+        if (v < at) return v;
+        if (count >= 0) return v + count;
+        const int end = at - count - 1;  // last deleted
+        return v > end ? v + count : 0;
+    }
+    // A range [lo, hi] after the shift; lo > hi when nothing is left. A range
+    // that reaches the end of the grid keeps reaching it.
+    std::pair<int, int> range(int lo, int hi) const {
+        const bool toEnd = hi >= kMaxExtent;
+        int nlo, nhi;
+        if (count >= 0) {
+            nlo = lo >= at ? lo + count : lo;
+            nhi = hi >= at ? hi + count : hi;
+        } else {
+            const int end = at - count - 1;
+            nlo = lo < at ? lo : (lo > end ? lo + count : at);
+            nhi = hi < at ? hi : (hi > end ? hi + count : at - 1);
+        }
+        if (toEnd) nhi = kMaxExtent;
+        return {std::min(nlo, kMaxExtent + 1), std::min(nhi, kMaxExtent)};
+    }
+};
+
+int fixedDecimals(int places) { return std::clamp(places, 0, kMaxTypeDecPlaces); }
+
+// "1234567.5" -> "1,234,567.5"; the sign stays in front.
+std::string withThousands(const std::string& plain) {
+    std::size_t start = plain.empty() || plain[0] != '-' ? 0 : 1;
+    std::size_t point = plain.find('.');
+    if (point == std::string::npos) point = plain.size();
+    std::string out = plain.substr(0, start);
+    const std::size_t digits = point - start;
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) out.push_back(',');
+        out.push_back(plain[start + i]);
+    }
+    out.append(plain, point, std::string::npos);
+    return out;
+}
+
+bool asciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool asciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool inCharSet(std::string_view text, int charSet) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        bool ok = false;
+        switch (charSet) {
+            case kCharSetAscii:
+                ok = c < 0x80;
+                break;
+            case kCharSetAlpha:
+                ok = asciiLetter(c);
+                break;
+            case kCharSetAlphanumeric:
+                ok = asciiLetter(c) || asciiDigit(c);
+                break;
+            case kCharSetNumeric:
+                ok = asciiDigit(c);
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool equalsFoldingCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Sheet::Impl {
@@ -154,6 +289,16 @@ struct Sheet::Impl {
     std::map<int, Patch> colLayers;
     std::map<int, Patch> rowLayers;
     std::unordered_map<std::uint64_t, Patch> cellLayers;
+    struct RangeLayer {
+        Rect rect;
+        Patch patch;
+    };
+    std::vector<RangeLayer> rangeLayers;  // blocks formatted in one step
+    struct TypeRange {
+        Rect rect;
+        CellTypeSettings settings;
+    };
+    std::vector<TypeRange> typeRanges;  // later entries win
 
     double defaultColWidth = kDefaultColWidth;
     std::map<int, double> colWidths;
@@ -295,6 +440,9 @@ struct Sheet::Impl {
             auto it = rowLayers.find(row);
             if (it != rowLayers.end()) out.overlay(it->second);
         }
+        if (dataCell)
+            for (const RangeLayer& l : rangeLayers)
+                if (l.rect.contains(col, row)) out.overlay(l.patch);
         auto it = cellLayers.find(cellKey(col, row));
         if (it != cellLayers.end()) out.overlay(it->second);
         return out;
@@ -320,6 +468,11 @@ struct Sheet::Impl {
         apply(*layer);
         notify(SheetChange::Formats, col, row, col, row);
     }
+
+    // Moves everything that belongs to rows (columns) for an insertion or a
+    // deletion.
+    void moveRows(const Shift& shift);
+    void moveCols(const Shift& shift);
 
     // --- selection ---
     void selectionChanged() const { notify(SheetChange::Selection); }
@@ -487,6 +640,11 @@ void Sheet::ClearRange(int col1, int row1, int col2, int row2, bool dataOnly) {
         std::erase_if(d->cellLayers, [&](const auto& e) {
             return rowIn(keyRow(e.first)) && colIn(keyCol(e.first));
         });
+        const Rect cut = dataRect(cols, rows);
+        if (!cut.empty()) {
+            subtractRect(d->rangeLayers, cut);
+            subtractRect(d->typeRanges, cut);
+        }
         d->notify(SheetChange::Formats, col1, row1, col2, row2);
     }
     d->notify(SheetChange::Cells, col1, row1, col2, row2);
@@ -690,6 +848,474 @@ void Sheet::ClearSelection() {
     if (!d->block) return;
     d->block = false;
     d->selectionChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Range formats
+
+void Sheet::setFormatRange(int col1, int row1, int col2, int row2, FormatMember member,
+                           const CellFormat& value) {
+    Field field = FFont;
+    std::function<void(Patch&)> apply;
+    switch (member) {
+        case FormatMember::Font: {
+            const std::uint32_t index = d->internFont(value.Font);
+            field = FFont;
+            apply = [index](Patch& p) { p.font = index; };
+            break;
+        }
+        case FormatMember::FontSize:
+            if (!std::isfinite(value.FontSize) || value.FontSize <= 0) return;
+            field = FSize;
+            apply = [&](Patch& p) { p.size = value.FontSize; };
+            break;
+        case FormatMember::FontBold:
+            field = FBold;
+            apply = [&](Patch& p) { p.bold = value.FontBold; };
+            break;
+        case FormatMember::FontItalic:
+            field = FItalic;
+            apply = [&](Patch& p) { p.italic = value.FontItalic; };
+            break;
+        case FormatMember::FontUnderline:
+            field = FUnderline;
+            apply = [&](Patch& p) { p.underline = value.FontUnderline; };
+            break;
+        case FormatMember::TypeHAlign:
+            field = FAlign;
+            apply = [&](Patch& p) { p.align = value.TypeHAlign; };
+            break;
+        case FormatMember::ForeColor:
+            field = FFore;
+            apply = [&](Patch& p) { p.fore = value.ForeColor & 0xFFFFFFu; };
+            break;
+        case FormatMember::BackColor:
+            field = FBack;
+            apply = [&](Patch& p) { p.back = value.BackColor & 0xFFFFFFu; };
+            break;
+    }
+    const Span cols = colSpan(col1, col2);
+    const Span rows = rowSpan(row1, row2);
+    // A whole sheet, column, row or a single cell has a layer of its own.
+    if (cols.all && rows.all) return d->setField(kAll, kAll, field, apply);
+    if (cols.all && rows.lo == rows.hi) return d->setField(kAll, rows.lo, field, apply);
+    if (rows.all && cols.lo == cols.hi) return d->setField(cols.lo, kAll, field, apply);
+    if (!cols.all && !rows.all && cols.lo == cols.hi && rows.lo == rows.hi)
+        return d->setField(cols.lo, rows.lo, field, apply);
+    const Rect rect = dataRect(cols, rows);
+    if (rect.empty()) return;
+    const auto f = static_cast<std::size_t>(field);
+    // Older blocks inside this one lose the member for good: the list stays
+    // as short as the user's distinct blocks.
+    std::erase_if(d->rangeLayers, [&](Impl::RangeLayer& l) {
+        if (!rect.covers(l.rect)) return false;
+        l.patch.stamp[f] = 0;
+        return std::all_of(l.patch.stamp.begin(), l.patch.stamp.end(),
+                           [](std::uint32_t s) { return s == 0; });
+    });
+    Impl::RangeLayer layer{rect, d->defaults};
+    layer.patch.stamp[f] = ++d->clock;
+    apply(layer.patch);
+    d->rangeLayers.push_back(std::move(layer));
+    d->notify(SheetChange::Formats, rect.c1, rect.r1, rect.c2, rect.r2);
+}
+
+// ---------------------------------------------------------------------------
+// Cell types
+
+bool Sheet::setCellType(int col1, int row1, int col2, int row2, const CellTypeSettings& settings) {
+    switch (settings.CellType) {
+        case kCellTypeGeneral:
+        case kCellTypeNumber:
+        case kCellTypeCurrency:
+            break;
+        case kCellTypeEdit:
+            if (settings.EditCharSet < kCharSetAscii || settings.EditCharSet > kCharSetNumeric) return false;
+            break;
+        default:
+            return false;
+    }
+    const Rect rect = dataRect(colSpan(col1, col2), rowSpan(row1, row2));
+    if (rect.empty()) return true;
+    std::erase_if(d->typeRanges, [&](const Impl::TypeRange& t) { return rect.covers(t.rect); });
+    CellTypeSettings stored = settings;
+    stored.DecPlaces = fixedDecimals(settings.DecPlaces);
+    d->typeRanges.push_back({rect, std::move(stored)});
+    d->notify(SheetChange::Cells, rect.c1, rect.r1, rect.c2, rect.r2);
+    return true;
+}
+
+CellTypeSettings Sheet::cellType(int col, int row) const {
+    for (auto it = d->typeRanges.rbegin(); it != d->typeRanges.rend(); ++it)
+        if (it->rect.contains(col, row)) return it->settings;
+    return {};
+}
+
+std::string Sheet::displayText(int col, int row) const {
+    const std::string& stored = text(col, row);
+    if (stored.empty() || d->typeRanges.empty() || col < 1 || row < 1) return stored;
+    const CellTypeSettings settings = cellType(col, row);
+    if (settings.CellType != kCellTypeNumber && settings.CellType != kCellTypeCurrency) return stored;
+    const auto value = numtext::parseNumber(stored);
+    if (!value) return stored;
+    std::string digits = numtext::formatFixed(std::fabs(*value), settings.DecPlaces);
+    // A value that rounds to zero shows no sign.
+    const bool negative = *value < 0 && numtext::parseNumber(digits).value_or(0) != 0;
+    if (settings.ShowSep) digits = withThousands(digits);
+    std::string out = negative ? "-" : "";
+    if (settings.CellType == kCellTypeCurrency && settings.ShowSymbol) out += settings.Symbol;
+    return out + digits;
+}
+
+bool Sheet::acceptsText(int col, int row, std::string_view text) const {
+    if (text.empty()) return true;
+    const CellTypeSettings settings = cellType(col, row);
+    switch (settings.CellType) {
+        case kCellTypeNumber:
+        case kCellTypeCurrency:
+            return numtext::isNumeric(text);
+        case kCellTypeEdit:
+            return inCharSet(text, settings.EditCharSet);
+        default:
+            return true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+int Sheet::SearchCol(int col, int row1, int row2, std::string_view text) const {
+    if (text.empty()) return -1;
+    auto c = d->columns.find(normCol(col));
+    if (c == d->columns.end()) return -1;
+    const int lo = std::max(row1, 1);
+    const int hi = std::min(row2, kMaxExtent);
+    if (hi < lo) return -1;
+    for (auto p = c->second.pages.lower_bound(lo / kPageRows);
+         p != c->second.pages.end() && p->first <= hi / kPageRows; ++p) {
+        const int base = p->first * kPageRows;
+        for (int i = std::max(lo - base, 0); i <= std::min(hi - base, kPageRows - 1); ++i) {
+            const std::string& t = p->second.text[static_cast<std::size_t>(i)];
+            if (!t.empty() && equalsFoldingCase(t, text)) return base + i;
+        }
+    }
+    return -1;
+}
+
+int Sheet::SearchRow(int row, int col1, int col2, std::string_view text) const {
+    if (text.empty() || row < 1 || row > kMaxExtent) return -1;
+    const int lo = std::max(col1, 1);
+    const int hi = std::min(col2, kMaxExtent);
+    if (hi < lo) return -1;
+    for (auto c = d->columns.lower_bound(lo); c != d->columns.end() && c->first <= hi; ++c) {
+        const std::string& t = d->dataText(c->first, row);
+        if (!t.empty() && equalsFoldingCase(t, text)) return c->first;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard text
+
+std::string Sheet::blockText(int col1, int row1, int col2, int row2) const {
+    const Span cols = colSpan(col1, col2);
+    const Span rows = rowSpan(row1, row2);
+    const int c1 = cols.all ? 1 : std::max(cols.lo, 1);
+    const int c2 = cols.all ? DataColCnt() : std::min(cols.hi, kMaxExtent);
+    const int r1 = rows.all ? 1 : std::max(rows.lo, 1);
+    const int r2 = rows.all ? DataRowCnt() : std::min(rows.hi, kMaxExtent);
+    if (c2 < c1 || r2 < r1) return {};
+    // Column by column into a row-major table of references: each column's
+    // pages are walked once, empty stretches cost nothing.
+    const auto width = static_cast<std::size_t>(c2 - c1 + 1);
+    const auto height = static_cast<std::size_t>(r2 - r1 + 1);
+    std::vector<const std::string*> cells(width * height, nullptr);
+    for (auto c = d->columns.lower_bound(c1); c != d->columns.end() && c->first <= c2; ++c) {
+        const auto x = static_cast<std::size_t>(c->first - c1);
+        for (auto p = c->second.pages.lower_bound(r1 / kPageRows);
+             p != c->second.pages.end() && p->first <= r2 / kPageRows; ++p) {
+            const int base = p->first * kPageRows;
+            for (int i = std::max(r1 - base, 0); i <= std::min(r2 - base, kPageRows - 1); ++i) {
+                const std::string& t = p->second.text[static_cast<std::size_t>(i)];
+                if (!t.empty()) cells[static_cast<std::size_t>(base + i - r1) * width + x] = &t;
+            }
+        }
+    }
+    std::string out;
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            if (x > 0) out.push_back('\t');
+            if (const std::string* t = cells[y * width + x]) appendTabField(out, *t);
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+Sheet::PasteSize Sheet::pasteText(int col, int row, std::string_view text) {
+    PasteSize size;
+    col = std::clamp(col, 1, kMaxExtent);
+    row = std::clamp(row, 1, kMaxExtent);
+    bool changed = false;
+    int lastCol = 0, lastRow = 0;
+    forEachTabField(text, [&](int y, int x, std::string_view field) {
+        size.rows = std::max(size.rows, y + 1);
+        size.cols = std::max(size.cols, x + 1);
+        if (x > kMaxExtent - col || y > kMaxExtent - row) return;
+        const int c = col + x, r = row + y;
+        if (d->putData(c, r, field)) changed = true;
+        if (!field.empty()) {
+            lastCol = std::max(lastCol, c);
+            lastRow = std::max(lastRow, r);
+        }
+    });
+    // Writing beyond the extent grows it, as a typed cell does.
+    bool grown = false;
+    if (lastCol > d->maxCols) {
+        d->maxCols = lastCol;
+        grown = true;
+    }
+    if (lastRow > d->maxRows) {
+        d->maxRows = lastRow;
+        grown = true;
+    }
+    if (grown) d->notify(SheetChange::Extent);
+    if (changed)
+        d->notify(SheetChange::Cells, col, row, col + std::max(size.cols, 1) - 1,
+                  row + std::max(size.rows, 1) - 1);
+    return size;
+}
+
+// ---------------------------------------------------------------------------
+// Rows and columns
+
+namespace {
+
+template <typename Map, typename KeyFn>
+void remapKeys(Map& map, KeyFn newKey) {
+    Map out;
+    for (auto& [key, value] : map) {
+        const auto k = newKey(key);
+        if (k) out.emplace(*k, std::move(value));
+    }
+    map = std::move(out);
+}
+
+}  // namespace
+
+bool Sheet::InsertRows(int row, int count) {
+    if (row < 1 || row > kMaxExtent || count < 1) return false;
+    if (DataRowCnt() >= row && DataRowCnt() > kMaxExtent - count) return false;
+    d->moveRows(Shift{row, count});
+    if (d->dataRowCnt() > d->maxRows) {
+        d->maxRows = d->dataRowCnt();
+        d->notify(SheetChange::Extent);
+    }
+    return true;
+}
+
+bool Sheet::DeleteRows(int row, int count) {
+    if (row < 1 || row > kMaxExtent || count < 1) return false;
+    count = std::min(count, kMaxExtent - row + 1);
+    d->moveRows(Shift{row, -count});
+    return true;
+}
+
+bool Sheet::InsertCols(int col, int count) {
+    if (col < 1 || col > kMaxExtent || count < 1) return false;
+    if (DataColCnt() >= col && DataColCnt() > kMaxExtent - count) return false;
+    d->moveCols(Shift{col, count});
+    if (d->dataColCnt() > d->maxCols) {
+        d->maxCols = d->dataColCnt();
+        d->notify(SheetChange::Extent);
+    }
+    return true;
+}
+
+bool Sheet::DeleteCols(int col, int count) {
+    if (col < 1 || col > kMaxExtent || count < 1) return false;
+    count = std::min(count, kMaxExtent - col + 1);
+    d->moveCols(Shift{col, -count});
+    return true;
+}
+
+void Sheet::Impl::moveRows(const Shift& shift) {
+    for (auto c = columns.begin(); c != columns.end();) {
+        Column moved;
+        for (auto& [number, page] : c->second.pages) {
+            const int base = number * kPageRows;
+            for (int i = 0; i < kPageRows; ++i) {
+                std::string& t = page.text[static_cast<std::size_t>(i)];
+                if (t.empty()) continue;
+                const int to = shift.point(base + i);
+                if (to < 1 || to > kMaxExtent) {
+                    --cellCount;
+                    continue;
+                }
+                Page& dest = moved.pages[to / kPageRows];
+                dest.text[static_cast<std::size_t>(to % kPageRows)] = std::move(t);
+                ++dest.count;
+                ++moved.count;
+            }
+        }
+        if (moved.count == 0) {
+            c = columns.erase(c);
+        } else {
+            c->second = std::move(moved);
+            ++c;
+        }
+    }
+    auto rowKey = [&](int row) -> std::optional<int> {
+        if (row < 1) return row;  // header rows stay
+        const int to = shift.point(row);
+        if (to < 1 || to > kMaxExtent) return std::nullopt;
+        return to;
+    };
+    remapKeys(rowLayers, rowKey);
+    remapKeys(rowHeights, rowKey);
+    remapKeys(cellLayers, [&](std::uint64_t k) -> std::optional<std::uint64_t> {
+        const auto row = rowKey(keyRow(k));
+        if (!row) return std::nullopt;
+        return cellKey(keyCol(k), *row);
+    });
+    auto shiftRects = [&](auto& items) {
+        std::erase_if(items, [&](auto& item) {
+            const auto [lo, hi] = shift.range(item.rect.r1, item.rect.r2);
+            item.rect.r1 = lo;
+            item.rect.r2 = hi;
+            return item.rect.empty();
+        });
+    };
+    shiftRects(rangeLayers);
+    shiftRects(typeRanges);
+    rowCntDirty = true;
+    notify(SheetChange::Cells);
+    notify(SheetChange::Formats);
+    notify(SheetChange::Layout);
+}
+
+void Sheet::Impl::moveCols(const Shift& shift) {
+    auto colKey = [&](int col) -> std::optional<int> {
+        if (col < 1) return col;  // the row-header column stays
+        const int to = shift.point(col);
+        if (to < 1 || to > kMaxExtent) return std::nullopt;
+        return to;
+    };
+    {
+        std::map<int, Column> moved;
+        for (auto& [col, column] : columns) {
+            const auto to = colKey(col);
+            if (to)
+                moved.emplace(*to, std::move(column));
+            else
+                cellCount -= column.count;
+        }
+        columns = std::move(moved);
+    }
+    {
+        std::map<std::pair<int, int>, std::string> moved;
+        for (auto& [key, text] : headerTexts) {
+            const auto to = colKey(key.second);
+            if (to)
+                moved.emplace(std::pair{key.first, *to}, std::move(text));
+            else
+                --cellCount;
+        }
+        headerTexts = std::move(moved);
+    }
+    remapKeys(colLayers, colKey);
+    remapKeys(colWidths, colKey);
+    {
+        std::set<int> moved;
+        for (int col : hiddenCols)
+            if (const auto to = colKey(col)) moved.insert(*to);
+        hiddenCols = std::move(moved);
+    }
+    remapKeys(cellLayers, [&](std::uint64_t k) -> std::optional<std::uint64_t> {
+        const auto col = colKey(keyCol(k));
+        if (!col) return std::nullopt;
+        return cellKey(*col, keyRow(k));
+    });
+    auto shiftRects = [&](auto& items) {
+        std::erase_if(items, [&](auto& item) {
+            const auto [lo, hi] = shift.range(item.rect.c1, item.rect.c2);
+            item.rect.c1 = lo;
+            item.rect.c2 = hi;
+            return item.rect.empty();
+        });
+    };
+    shiftRects(rangeLayers);
+    shiftRects(typeRanges);
+    rowCntDirty = true;
+    notify(SheetChange::Cells);
+    notify(SheetChange::Formats);
+    notify(SheetChange::Layout);
+}
+
+// ---------------------------------------------------------------------------
+// Sorting
+
+void Sheet::SortRows(int col, bool ascending) {
+    const int n = DataRowCnt();
+    if (n < 2 || col < 1 || col > kMaxExtent) return;
+    struct Key {
+        int rank;  // 0 number, 1 other text, 2 empty
+        double value;
+        const std::string* text;
+    };
+    std::vector<Key> keys(static_cast<std::size_t>(n) + 1);
+    for (int r = 1; r <= n; ++r) {
+        const std::string& t = d->dataText(col, r);
+        Key& k = keys[static_cast<std::size_t>(r)];
+        k.text = &t;
+        if (t.empty()) {
+            k.rank = 2;
+        } else if (const auto v = numtext::parseNumber(t)) {
+            k.rank = 0;
+            k.value = *v;
+        } else {
+            k.rank = 1;
+        }
+    }
+    auto less = [&](const Key& a, const Key& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.rank == 0) return a.value < b.value;
+        return *a.text < *b.text;
+    };
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i + 1;
+    std::stable_sort(order.begin(), order.end(), [&](int ra, int rb) {
+        const Key& a = keys[static_cast<std::size_t>(ra)];
+        const Key& b = keys[static_cast<std::size_t>(rb)];
+        // Empty cells stay last whichever way the rest goes.
+        if ((a.rank == 2) != (b.rank == 2)) return b.rank == 2;
+        return ascending ? less(a, b) : less(b, a);
+    });
+    std::vector<int> dest(static_cast<std::size_t>(n) + 1);
+    bool moves = false;
+    for (int i = 0; i < n; ++i) {
+        dest[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i + 1;
+        moves = moves || order[static_cast<std::size_t>(i)] != i + 1;
+    }
+    if (!moves) return;
+    for (auto c = d->columns.upper_bound(0); c != d->columns.end(); ++c) {
+        Column moved;
+        for (auto& [number, page] : c->second.pages) {
+            const int base = number * kPageRows;
+            for (int i = 0; i < kPageRows; ++i) {
+                std::string& t = page.text[static_cast<std::size_t>(i)];
+                if (t.empty()) continue;
+                const int from = base + i;
+                const int to = from <= n ? dest[static_cast<std::size_t>(from)] : from;
+                Page& p = moved.pages[to / kPageRows];
+                p.text[static_cast<std::size_t>(to % kPageRows)] = std::move(t);
+                ++p.count;
+                ++moved.count;
+            }
+        }
+        c->second = std::move(moved);
+    }
+    d->notify(SheetChange::Cells);
 }
 
 int Sheet::subscribe(Listener listener) {

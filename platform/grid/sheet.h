@@ -41,6 +41,9 @@ inline constexpr int kMaxHeaderRows = 8;
 // ColHeadersAutoText value that shows the column numbers.
 inline constexpr int kAutoTextNumbers = 1;
 
+// UserColAction value with which a click on a column header sorts the rows.
+inline constexpr int kUserColActionSort = 1;
+
 // Horizontal alignment codes of TypeHAlign.
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignRight = 1;
@@ -66,6 +69,34 @@ struct CellFormat {
     ColorRef BackColor = kWhite;
 
     bool operator==(const CellFormat&) const = default;
+};
+
+// A format member, for the range setter.
+enum class FormatMember { Font, FontSize, FontBold, FontItalic, FontUnderline, TypeHAlign, ForeColor, BackColor };
+
+// Cell type codes (CellType).
+inline constexpr int kCellTypeGeneral = 0;  // no type of its own: the text as typed
+inline constexpr int kCellTypeEdit = 1;     // text limited to a character set
+inline constexpr int kCellTypeCurrency = 12;
+inline constexpr int kCellTypeNumber = 13;
+// Character sets of a text cell (TypeEditCharSet).
+inline constexpr int kCharSetAscii = 0;
+inline constexpr int kCharSetAlpha = 1;
+inline constexpr int kCharSetAlphanumeric = 2;
+inline constexpr int kCharSetNumeric = 3;
+// Decimal places a number or currency cell shows, at most.
+inline constexpr int kMaxTypeDecPlaces = 10;
+
+// The type of a cell and its display options.
+struct CellTypeSettings {
+    int CellType = kCellTypeGeneral;
+    int DecPlaces = 0;            // number and currency cells
+    bool ShowSep = false;         // thousands separator shown
+    std::string Symbol;           // currency cells
+    bool ShowSymbol = false;      // currency cells
+    int EditCharSet = kCharSetAscii;  // text cells
+
+    bool operator==(const CellTypeSettings&) const = default;
 };
 
 // What changed, for the view and whoever else listens.
@@ -207,6 +238,70 @@ public:
     void SetActiveCell(int col, int row);
     // Drops the block; the active cell stays.
     void ClearSelection();
+
+    // --- Range formats ------------------------------------------------------
+    // Sets one member over a range in a single record, whatever its size:
+    // corners in either order; -1 in both column (row) corners addresses all
+    // columns (rows), all four -1 every data cell. The member's value is taken
+    // from `value`. Addresses outside the grid are ignored.
+    void setFormatRange(int col1, int row1, int col2, int row2, FormatMember member,
+                        const CellFormat& value);
+
+    // --- Cell types ---------------------------------------------------------
+    // Gives a range (as setFormatRange, data cells only) a type; a later type
+    // wins over an earlier one. Returns false, changing nothing, for a type
+    // code or character set the grid does not know. Decimal places are
+    // clamped to 0 .. kMaxTypeDecPlaces.
+    bool setCellType(int col1, int row1, int col2, int row2, const CellTypeSettings& settings);
+    CellTypeSettings cellType(int col, int row) const;
+    // The text as drawn: number and currency cells show a numeric text with
+    // their decimal places, separator and symbol; every other text as stored.
+    std::string displayText(int col, int row) const;
+    // Whether the user may type `text` into a cell: number and currency cells
+    // take numbers, text cells the characters of their set; "" always.
+    bool acceptsText(int col, int row, std::string_view text) const;
+
+    // --- Search -------------------------------------------------------------
+    // The first row from row1 to row2 (both included; row numbers below 1
+    // start at 1) of a column whose whole text equals `text`, letter case of
+    // A-Z aside; -1 when none does or `text` is empty.
+    int SearchCol(int col, int row1, int row2, std::string_view text) const;
+    // The same along a row, columns col1 to col2.
+    int SearchRow(int row, int col1, int col2, std::string_view text) const;
+
+    // --- Clipboard text -----------------------------------------------------
+    // A block as tab text: cells separated by tabs, each row ended by CR LF,
+    // the way spreadsheet programs exchange cells. Corners in either order;
+    // -1 pairs stand for columns 1 .. DataColCnt or rows 1 .. DataRowCnt.
+    // Cells holding a tab, a line break or a leading quote are quoted ("")
+    // so that they come back whole. An empty range gives "".
+    std::string blockText(int col1, int row1, int col2, int row2) const;
+    // Writes tab text with its first cell at (col, row); empty fields empty
+    // their cells. Cells that would fall beyond kMaxExtent are dropped.
+    // Returns the columns and rows of the block written (0, 0 for "").
+    struct PasteSize {
+        int cols = 0, rows = 0;
+    };
+    PasteSize pasteText(int col, int row, std::string_view text);
+
+    // --- Rows and columns ---------------------------------------------------
+    // Insert `count` empty rows (columns) before `row` (`col`), or delete
+    // them. Texts, formats, cell types, header titles, sizes and hidden
+    // columns move with their rows and columns. An insertion that would push
+    // data beyond kMaxExtent is refused (false); one that pushes data beyond
+    // MaxRows (MaxCols) grows the extent. Deleting leaves the extent as it is.
+    bool InsertRows(int row, int count);
+    bool DeleteRows(int row, int count);
+    bool InsertCols(int col, int count);
+    bool DeleteCols(int col, int count);
+
+    // --- Sorting ------------------------------------------------------------
+    // Reorders the data rows 1 .. DataRowCnt by the texts of a column.
+    // Ascending: numbers by value, then other texts by character codes;
+    // descending the reverse; empty cells last either way; equal keys keep
+    // their order. The texts of
+    // every data column move with their rows; formats stay where they are.
+    void SortRows(int col, bool ascending);
 
     // --- Change notification ------------------------------------------------
     using Listener = std::function<void(const SheetChange&)>;

@@ -54,6 +54,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     switch (role) {
         case Qt::DisplayRole:
+            return QString::fromStdString(sheet_.displayText(col, row));
         case Qt::EditRole:
             return QString::fromStdString(sheet_.text(col, row));
         case Qt::FontRole:
@@ -75,8 +76,11 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
 
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || sheet_.readOnly()) return false;
-    // Text is kept as typed; numbers stay text until something reads them.
-    return sheet_.setText(index.column() + 1, index.row() + 1, value.toString().toStdString());
+    // Text is kept as typed; numbers stay text until something reads them. A
+    // typed cell refuses what its type does not take, and keeps its text.
+    const std::string text = value.toString().toStdString();
+    if (!sheet_.acceptsText(index.column() + 1, index.row() + 1, text)) return false;
+    return sheet_.setText(index.column() + 1, index.row() + 1, text);
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {

@@ -328,6 +328,11 @@ void SheetView::onHeaderPressed(Qt::Orientation orientation, int logicalIndex,
     const bool extend = mods & Qt::ShiftModifier;
     dragging_ = true;
     dragMadeBlock_ = true;
+    if (orientation == Qt::Horizontal && !extend && s.UserColAction() == kUserColActionSort) {
+        sortAscending_ = index == sortCol_ ? !sortAscending_ : true;
+        sortCol_ = index;
+        sheet_->SortRows(index, sortAscending_);
+    }
     if (orientation == Qt::Horizontal) {
         const bool columns =
             s.IsBlockSelected() && s.SelBlockRow() == kAll && s.SelBlockCol() != kAll;

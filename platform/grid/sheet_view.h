@@ -89,6 +89,10 @@ private:
     bool dragMadeBlock_ = false;
     int anchorCol_ = 1;
     int anchorRow_ = 1;
+    // Header-click sorting: the column sorted last and its direction; a
+    // second click on the same column reverses it.
+    int sortCol_ = 0;
+    bool sortAscending_ = true;
     // Sections sized or hidden from the Sheet's settings at the last layout.
     std::vector<int> customCols_, customRows_, hiddenCols_;
 };
