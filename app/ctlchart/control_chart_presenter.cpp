@@ -138,10 +138,12 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
     }
 
     chart::Axis& x = chart.Axes(1);
-    x.AnnotationMode = chart::kAnnotateValueLabels;
-    x.AnnotationAngle = xLabelAngle;
-    x.ClearValueLabels();
-    for (const ValueLabel& l : panel.xLabels) x.AddValueLabel(l.value, qs(l.text));
+    if (!panel.xLabels.empty()) {
+        x.AnnotationMode = chart::kAnnotateValueLabels;
+        x.AnnotationAngle = xLabelAngle;
+        x.ClearValueLabels();
+        for (const ValueLabel& l : panel.xLabels) x.AddValueLabel(l.value, qs(l.text));
+    }
 
     chart::Axis& y = chart.Axes(2);
     y.AxisShowing = true;

@@ -31,8 +31,9 @@ void presentRefusal(TarvoMainMDI& main, const Refusal& refusal);
 void writeResultGrid(grid::Sheet& sheet, const ResultGrid& grid);
 
 // Fills a styled chart with one chart half: the series of group 1 (holes stay unset), the empty
-// one-point series of group 2, the x labels at the given angle, the limit labels of the second
-// y axis, the y title, and the axis ranges.
+// one-point series of group 2, the x labels at the given angle (a panel without x labels keeps
+// the axis's number scale), the limit labels of the second y axis, the y title, and the axis
+// ranges.
 void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle);
 
 struct ControlChartShow {

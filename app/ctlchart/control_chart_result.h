@@ -100,6 +100,7 @@ enum class AxisRangeKind { Upper, Lower };
 struct ControlChartPanel {
     bool shown = false;
     ControlChartSeries series;
+    // Empty: the x axis keeps its own number scale (the charts without an x-axis dialog).
     std::vector<ValueLabel> xLabels;
     bool rightAxisShown = false;
     std::vector<ValueLabel> rightAxisLabels;

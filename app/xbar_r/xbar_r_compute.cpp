@@ -247,8 +247,8 @@ XbarRResult computeXbarAlone(const XbarRInput& in) {
     writeChartHalfRows(out.grid, 1, input, half);
     appendDecisionCodeLegend(out.grid, 1);
 
-    out.upper = upperPanel(std::move(half), *x, x->ucl, x->lcl, roundHalfEven(cl, kAloneDecimals),
-                           orderLabels(count));
+    out.upper =
+        upperPanel(std::move(half), *x, x->ucl, x->lcl, roundHalfEven(cl, kAloneDecimals), {});
     out.logLines = {t.start};
     out.completionLine = t.completion;
     return out;
@@ -299,7 +299,7 @@ XbarRResult computeRAlone(const XbarRInput& in) {
     writeChartHalfRows(out.grid, 6, input, half);
     appendDecisionCodeLegend(out.grid, 6);
 
-    out.lower = lowerPanel(std::move(half), r, orderLabels(count));
+    out.lower = lowerPanel(std::move(half), r, {});
     computeDataExtent(out.lower);
     out.logLines = {t.start};
     out.completionLine = t.completion;

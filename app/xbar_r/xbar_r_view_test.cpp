@@ -416,7 +416,10 @@ TEST(XbarChartAlone, UpperChartWithFooterEightDecimalsAndItsLog) {
     EXPECT_EQ(w.ChartOne.Footer.Text, QStringLiteral("Sample"));
     EXPECT_EQ(w.ChartOne.Footer.Font.Size, 12);
     EXPECT_EQ(series(w.ChartOne, 10), std::vector<double>(5, 12.7692));
-    EXPECT_EQ(labels(w.ChartOne.Axes(1)), QStringList({"1", "2", "3", "4", "5"}));
+    // No x-axis dialog: the axis keeps its number scale from 0.95 to 5.05.
+    EXPECT_EQ(w.ChartOne.Axes(1).AnnotationMode, chart::kAnnotateValues);
+    EXPECT_TRUE(w.ChartOne.Axes(1).ValueLabels.empty());
+    EXPECT_DOUBLE_EQ(w.ChartOne.AxisMax(1), 5.05);
     EXPECT_EQ(w.ChartTwo.ChartGroups(1).Data.NumPoints(4), 0);
 }
 
@@ -444,6 +447,7 @@ TEST(RChartAlone, LowerHalfOfTheTableHeaderOnTheChartNoSecondAxis) {
     EXPECT_EQ(w.ChartTwo.Header.Font.Size, 10);
     EXPECT_EQ(w.ChartTwo.Footer.Text, QStringLiteral("Sample"));
     EXPECT_FALSE(w.ChartTwo.Axes(3).AxisShowing);
+    EXPECT_EQ(w.ChartTwo.Axes(1).AnnotationMode, chart::kAnnotateValues);
     EXPECT_EQ(series(w.ChartTwo, 2), std::vector<double>(5, H));  // LCL 0 is not plotted
     EXPECT_EQ(series(w.ChartTwo, 10), std::vector<double>(5, H));
 }
