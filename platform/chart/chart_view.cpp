@@ -191,6 +191,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     plot_ = new QCustomPlot(this);
     plot_->setGeometry(rect());
     plot_->setMouseTracking(true);
+    // A click gives the chart the keyboard, so a key press can mark it.
+    plot_->setFocusPolicy(Qt::StrongFocus);
     plot_->setAutoAddPlottableToLegend(false);
     plot_->installEventFilter(this);
     plot_->setLocale(QLocale::c());

@@ -290,6 +290,18 @@ TEST_F(ChartViewTest, BarsStandAtTheirXWithTheClusterWidth) {
     EXPECT_EQ(bars->brush().style(), Qt::BDiagPattern);
     EXPECT_EQ(bars->data()->constBegin()->key, 2.5);
     EXPECT_EQ(view.QcpAxis(2)->range().lower, 0.0);
+
+    // A second series stands beside the first within the default cluster width.
+    view.Chart().ChartGroups(1).ClusterWidth = 80;
+    view.Chart().ChartGroups(1).Data.SetNumSeries(2);
+    view.Chart().ChartGroups(1).Data.SetNumPoints(2, 3);
+    view.Refresh();
+    auto* first = qobject_cast<QCPBars*>(view.SeriesPlottable(1, 1));
+    auto* second = qobject_cast<QCPBars*>(view.SeriesPlottable(1, 2));
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(first->width(), 0.5 * 0.8 / 2);
+    ASSERT_NE(first->barsGroup(), nullptr);
+    EXPECT_EQ(first->barsGroup(), second->barsGroup());
 }
 
 TEST_F(ChartViewTest, CandleAndHighLowOpenCloseUseTheGroupsFirstStyle) {
