@@ -6,7 +6,6 @@
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_common.h"
 #include "app/shell/tarvo_main_mdi.h"
-#include "app/shell/tool_sets.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_header_view.h"
@@ -23,8 +22,8 @@ constexpr int kWindowHeight = 358;
 constexpr int kTabInset = 6;
 
 // Titles of columns 2 to 5 (and 7 to 10) of the standard grid.
-const QString kLimitTitles[] = {QStringLiteral("관리상한"), QStringLiteral("중심선"), QStringLiteral("관리하한"),
-                                QStringLiteral("관리도 판정코드")};
+const QString kLimitTitles[] = {QStringLiteral("관리상한"), QStringLiteral("중심선"),
+                                QStringLiteral("관리하한"), QStringLiteral("관리도 판정코드")};
 
 }  // namespace
 
@@ -61,8 +60,10 @@ ControlForm::ControlForm(TarvoMainMDI& main, QWidget* parent) : ChildWindow(pare
             [this](int button, int, int x, int y) { ChartOne_MouseUp(button, x, y); });
     connect(chartTwo_, &chart::ChartView::MouseUp, this,
             [this](int button, int, int x, int y) { ChartTwo_MouseUp(button, x, y); });
-    connect(chartOne_, &chart::ChartView::MouseMove, this, [this](int, int, int x, int y) { ChartOne_MouseMove(x, y); });
-    connect(chartTwo_, &chart::ChartView::MouseMove, this, [this](int, int, int x, int y) { ChartTwo_MouseMove(x, y); });
+    connect(chartOne_, &chart::ChartView::MouseMove, this,
+            [this](int, int, int x, int y) { ChartOne_MouseMove(x, y); });
+    connect(chartTwo_, &chart::ChartView::MouseMove, this,
+            [this](int, int, int x, int y) { ChartTwo_MouseMove(x, y); });
     connect(dataView_, &grid::SheetView::MouseUp, this, [this](int button, int, int x, int y) {
         // The grid reports twips; the pop-up wants pixels.
         DataView_MouseUp(button, x / grid::kTwipsPerPixel, y / grid::kTwipsPerPixel);
@@ -79,7 +80,9 @@ void ControlForm::applyKindLayout(WindowKind kind, int points, int columns) {
     chartPage_->updateGeometry();
 
     grid::Sheet& sheet = dataSheet();
-    if (columns <= 0) columns = kind == WindowKind::UpperChart ? kControlGridColumnsPerChart : kControlGridColumns;
+    if (columns <= 0)
+        columns =
+            kind == WindowKind::UpperChart ? kControlGridColumnsPerChart : kControlGridColumns;
     sheet.setMaxCols(columns);
     sheet.setMaxRows(std::max(0, points));
     if (kind == WindowKind::LowerChart) {
@@ -91,10 +94,12 @@ void ControlForm::setGridHeaders(const QString& upperStatistic, const QString& l
     grid::Sheet& sheet = dataSheet();
     const auto writeHalf = [&sheet](int firstCol, const QString& statistic) {
         sheet.setText(firstCol, 0, statistic.toStdString());
-        for (int i = 0; i < 4; ++i) sheet.setText(firstCol + 1 + i, 0, kLimitTitles[i].toStdString());
+        for (int i = 0; i < 4; ++i)
+            sheet.setText(firstCol + 1 + i, 0, kLimitTitles[i].toStdString());
     };
     if (sheet.MaxCols() >= kControlGridColumnsPerChart) writeHalf(1, upperStatistic);
-    if (sheet.MaxCols() >= kControlGridColumns) writeHalf(kControlGridColumnsPerChart + 1, lowerStatistic);
+    if (sheet.MaxCols() >= kControlGridColumns)
+        writeHalf(kControlGridColumnsPerChart + 1, lowerStatistic);
 }
 
 bool ControlForm::chartOneShown() const { return !chartOne_->isHidden(); }
@@ -159,13 +164,7 @@ void ControlForm::DataView_MouseUp(int button, int x, int y) {
 // ---------------------------------------------------------------------------
 // Activation and closing
 
-void ControlForm::Form_Activate() {
-    main_.state().ActiveDocHwnd = hwnd();
-    switchToolsForResultWindowActivate(main_.TarvoMDI());
-    dataView_->viewport()->update();
-    tab_->update();
-    update();
-}
+void ControlForm::Form_Activate() { activateResultWindow(main_, *this, *dataView_, *tab_); }
 
 bool ControlForm::Form_QueryUnload() {
     main_.EnterNoDocumentState(this);

@@ -6,7 +6,6 @@
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_common.h"
 #include "app/shell/tarvo_main_mdi.h"
-#include "app/shell/tool_sets.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_header_view.h"
@@ -130,13 +129,7 @@ void DataChart::DataView_MouseUp(int button, int x, int y) {
 // ---------------------------------------------------------------------------
 // Activation and closing
 
-void DataChart::Form_Activate() {
-    main_.state().ActiveDocHwnd = hwnd();
-    switchToolsForResultWindowActivate(main_.TarvoMDI());
-    dataView_->viewport()->update();
-    tab_->update();
-    update();
-}
+void DataChart::Form_Activate() { activateResultWindow(main_, *this, *dataView_, *tab_); }
 
 bool DataChart::Form_QueryUnload() {
     main_.EnterNoDocumentState(this);

@@ -43,9 +43,12 @@ std::vector<std::pair<int, int>> cutIntoRuns(const std::vector<double>& sizes, d
 
 int alignmentFlags(int typeHAlign) {
     switch (typeHAlign) {
-        case grid::kAlignLeft: return Qt::AlignLeft;
-        case grid::kAlignCenter: return Qt::AlignHCenter;
-        default: return Qt::AlignRight;
+        case grid::kAlignLeft:
+            return Qt::AlignLeft;
+        case grid::kAlignCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignRight;
     }
 }
 
@@ -62,8 +65,9 @@ GridPrintLayout GridPrinter::layout(const QRectF& paper, double dpi) const {
     GridPrintLayout out;
     const double scale = dpi / kScreenDpi;
     const auto margin = [dpi](int twips) { return std::max(0, twips) / kTwipsPerInch * dpi; };
-    out.content = paper.adjusted(margin(settings_.PrintMarginLeft), margin(settings_.PrintMarginTop),
-                                 -margin(settings_.PrintMarginRight), -margin(settings_.PrintMarginBottom));
+    out.content =
+        paper.adjusted(margin(settings_.PrintMarginLeft), margin(settings_.PrintMarginTop),
+                       -margin(settings_.PrintMarginRight), -margin(settings_.PrintMarginBottom));
     if (out.content.width() < 1 || out.content.height() < 1) out.content = paper;
 
     const int lastRow = settings_.PrintUseDataMax ? sheet_.DataRowCnt() : sheet_.MaxRows();
@@ -80,9 +84,11 @@ GridPrintLayout GridPrinter::layout(const QRectF& paper, double dpi) const {
     if (out.rows.empty() || out.cols.empty()) return out;
 
     if (settings_.PrintColHeaders) {
-        out.headerHeight = sheet_.ColHeaderRows() * grid::pointsToPixels(sheet_.RowHeight(grid::kAll)) * scale;
+        out.headerHeight =
+            sheet_.ColHeaderRows() * grid::pointsToPixels(sheet_.RowHeight(grid::kAll)) * scale;
     }
-    if (settings_.PrintRowHeaders) out.rowHeaderWidth = grid::widthUnitsToPixels(kRowHeaderUnits) * scale;
+    if (settings_.PrintRowHeaders)
+        out.rowHeaderWidth = grid::widthUnitsToPixels(kRowHeaderUnits) * scale;
 
     const auto rowRuns = cutIntoRuns(out.rowHeights, out.content.height() - out.headerHeight);
     const auto colRuns = cutIntoRuns(out.colWidths, out.content.width() - out.rowHeaderWidth);
@@ -97,13 +103,15 @@ GridPrintLayout GridPrinter::layout(const QRectF& paper, double dpi) const {
 
 int GridPrinter::PrintPageCount(const QPrinter& printer) const {
     const double dpi = printer.resolution();
-    return static_cast<int>(layout(printer.pageLayout().fullRectPixels(static_cast<int>(dpi)), dpi).pages.size());
+    return static_cast<int>(
+        layout(printer.pageLayout().fullRectPixels(static_cast<int>(dpi)), dpi).pages.size());
 }
 
 bool GridPrinter::PrintSheet(QPrinter& printer, int firstPage, int lastPage) const {
     printer.setFullPage(true);
     const double dpi = printer.resolution();
-    const GridPrintLayout lay = layout(printer.pageLayout().fullRectPixels(static_cast<int>(dpi)), dpi);
+    const GridPrintLayout lay =
+        layout(printer.pageLayout().fullRectPixels(static_cast<int>(dpi)), dpi);
     const int count = static_cast<int>(lay.pages.size());
     if (count == 0) return true;
     int from = 1;
@@ -130,17 +138,21 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
     const double top = lay.content.top();
     const double pad = kCellPadding * scale;
     double width = lay.rowHeaderWidth;
-    for (int i = page.firstCol; i <= page.lastCol; ++i) width += lay.colWidths[static_cast<std::size_t>(i)];
+    for (int i = page.firstCol; i <= page.lastCol; ++i)
+        width += lay.colWidths[static_cast<std::size_t>(i)];
     double height = lay.headerHeight;
-    for (int i = page.firstRow; i <= page.lastRow; ++i) height += lay.rowHeights[static_cast<std::size_t>(i)];
-    const QRectF area(left, top, std::min(width, lay.content.width()), std::min(height, lay.content.height()));
+    for (int i = page.firstRow; i <= page.lastRow; ++i)
+        height += lay.rowHeights[static_cast<std::size_t>(i)];
+    const QRectF area(left, top, std::min(width, lay.content.width()),
+                      std::min(height, lay.content.height()));
 
     painter.save();
     painter.setClipRect(area);
     const QPen gridPen(QColor(192, 192, 192), 0);
 
     auto drawText = [&](const QRectF& cell, const QString& text, const grid::CellFormat& format) {
-        if (settings_.PrintColor && format.BackColor != grid::kWhite) painter.fillRect(cell, toQColor(format.BackColor));
+        if (settings_.PrintColor && format.BackColor != grid::kWhite)
+            painter.fillRect(cell, toQColor(format.BackColor));
         if (settings_.PrintGrid) {
             painter.setPen(gridPen);
             painter.drawRect(cell);
@@ -151,7 +163,8 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
         painter.save();
         painter.setClipRect(cell, Qt::IntersectClip);
         painter.drawText(cell.adjusted(pad, 0, -pad, 0),
-                         alignmentFlags(format.TypeHAlign) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+                         alignmentFlags(format.TypeHAlign) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         text);
         painter.restore();
     };
     auto headerCell = [&](const QRectF& cell, const QString& text) {
@@ -169,7 +182,8 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
         for (int i = page.firstCol; i <= page.lastCol; ++i) {
             const double w = lay.colWidths[static_cast<std::size_t>(i)];
             for (int h = 0; h < headerRows; ++h) {
-                const std::string text = sheet_.headerDisplayText(lay.cols[static_cast<std::size_t>(i)], grid::kHeaderRow1 + h);
+                const std::string text = sheet_.headerDisplayText(
+                    lay.cols[static_cast<std::size_t>(i)], grid::kHeaderRow1 + h);
                 headerCell(QRectF(x, top + h * rowH, w, rowH), QString::fromStdString(text));
             }
             x += w;
@@ -179,12 +193,14 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
     for (int r = page.firstRow; r <= page.lastRow; ++r) {
         const int row = lay.rows[static_cast<std::size_t>(r)];
         const double h = lay.rowHeights[static_cast<std::size_t>(r)];
-        if (lay.rowHeaderWidth > 0) headerCell(QRectF(left, y, lay.rowHeaderWidth, h), QString::number(row));
+        if (lay.rowHeaderWidth > 0)
+            headerCell(QRectF(left, y, lay.rowHeaderWidth, h), QString::number(row));
         double x = left + lay.rowHeaderWidth;
         for (int i = page.firstCol; i <= page.lastCol; ++i) {
             const int col = lay.cols[static_cast<std::size_t>(i)];
             const double w = lay.colWidths[static_cast<std::size_t>(i)];
-            drawText(QRectF(x, y, w, h), QString::fromStdString(sheet_.text(col, row)), sheet_.format(col, row));
+            drawText(QRectF(x, y, w, h), QString::fromStdString(sheet_.text(col, row)),
+                     sheet_.format(col, row));
             x += w;
         }
         y += h;

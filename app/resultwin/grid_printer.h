@@ -27,10 +27,10 @@ struct GridPrintSettings {
     int PrintMarginBottom = 1440;
     int PrintMarginLeft = 720;
     int PrintMarginRight = 720;
-    int PrintType = 0;              // 0: all pages, or the page range when one is given
-    bool PrintRowHeaders = false;   // the row numbers at the left of each page
-    bool PrintShadows = false;      // shaded header cells
-    bool PrintUseDataMax = true;    // only up to the last row and column holding data
+    int PrintType = 0;             // 0: all pages, or the page range when one is given
+    bool PrintRowHeaders = false;  // the row numbers at the left of each page
+    bool PrintShadows = false;     // shaded header cells
+    bool PrintUseDataMax = true;   // only up to the last row and column holding data
 };
 
 // One page: the rows and columns it shows, as indexes into the printed lists.
@@ -43,14 +43,14 @@ struct GridPage {
 
 // The cut of a grid into pages for one paper size and resolution.
 struct GridPrintLayout {
-    std::vector<int> rows;            // printed rows in order
-    std::vector<double> rowHeights;   // device pixels
-    std::vector<int> cols;            // printed (not hidden) columns in order
-    std::vector<double> colWidths;    // device pixels
-    double headerHeight = 0;          // column-header band, device pixels (0 when not printed)
-    double rowHeaderWidth = 0;        // row-number band, device pixels (0 when not printed)
-    QRectF content;                   // printable area inside the margins, device pixels
-    std::vector<GridPage> pages;      // in print order
+    std::vector<int> rows;           // printed rows in order
+    std::vector<double> rowHeights;  // device pixels
+    std::vector<int> cols;           // printed (not hidden) columns in order
+    std::vector<double> colWidths;   // device pixels
+    double headerHeight = 0;         // column-header band, device pixels (0 when not printed)
+    double rowHeaderWidth = 0;       // row-number band, device pixels (0 when not printed)
+    QRectF content;                  // printable area inside the margins, device pixels
+    std::vector<GridPage> pages;     // in print order
 };
 
 class GridPrinter {
@@ -71,7 +71,8 @@ public:
     bool PrintSheet(QPrinter& printer, int firstPage = 0, int lastPage = 0) const;
 
 private:
-    void drawPage(QPainter& painter, const GridPrintLayout& layout, const GridPage& page, double scale) const;
+    void drawPage(QPainter& painter, const GridPrintLayout& layout, const GridPage& page,
+                  double scale) const;
 
     const grid::Sheet& sheet_;
     GridPrintSettings settings_;

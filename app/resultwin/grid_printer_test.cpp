@@ -1,10 +1,11 @@
 // The grid printer's page cut and print runs, on PDF output.
+#include "app/resultwin/grid_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/resultwin/grid_printer.h"
 #include "app/resultwin/test_pdf.h"
 #include "platform/grid/sheet.h"
 
@@ -64,8 +65,8 @@ TEST(GridPrinter, PageRangeAppliesOnlyWhenItFits) {
         int first, last, count;
         bool valid;
     };
-    const Range ranges[] = {{1, 2, 5, true}, {2, 7, 5, false}, {0, 2, 5, false}, {2, 0, 5, false},
-                            {3, 2, 5, false}, {5, 5, 5, true}, {1, 1, 0, false}};
+    const Range ranges[] = {{1, 2, 5, true},  {2, 7, 5, false}, {0, 2, 5, false}, {2, 0, 5, false},
+                            {3, 2, 5, false}, {5, 5, 5, true},  {1, 1, 0, false}};
     for (const Range& r : ranges) {
         SCOPED_TRACE(::testing::Message() << r.first << "-" << r.last << " of " << r.count);
         EXPECT_EQ(validPageRange(r.first, r.last, r.count), r.valid);

@@ -56,15 +56,18 @@ void printChart(TarvoMainMDI& main, chart::ChartView& view) {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(main, printer);
     if (!view.PrintChart(printer)) {
-        ui::messageBox(QStringLiteral("챠트를 인쇄할 수 없습니다"), QStringLiteral("결과 확인"), ui::Icon::Information);
+        ui::messageBox(QStringLiteral("챠트를 인쇄할 수 없습니다"), QStringLiteral("결과 확인"),
+                       ui::Icon::Information);
     }
 }
 
 // Asks before printing one of two shown control charts, naming it by its
 // y-axis title.
 bool confirmChartPrint(const chart::ChartView& view) {
-    const QString text = view.Chart().Axes(2).Title.Text + QStringLiteral(" 관리도를 인쇄하시겠습니까?");
-    return ui::messageBox(text, QStringLiteral("확인"), ui::Icon::Information, ui::Buttons::YesNo) == ui::Answer::Yes;
+    const QString text =
+        view.Chart().Axes(2).Title.Text + QStringLiteral(" 관리도를 인쇄하시겠습니까?");
+    return ui::messageBox(text, QStringLiteral("확인"), ui::Icon::Information,
+                          ui::Buttons::YesNo) == ui::Answer::Yes;
 }
 
 void printControlChartPage(TarvoMainMDI& main, ControlForm& form) {
@@ -83,7 +86,8 @@ void printControlChartPage(TarvoMainMDI& main, ControlForm& form) {
 // The grid of a worksheet or design sheet window, if the window is one.
 grid::SheetView* sheetGrid(ChildWindow& window) {
     if (auto* doc = qobject_cast<TarvoDoc*>(&window)) return doc->TarvoSheet();
-    if (window.kind() == WindowKind::DesignSheet) return window.findChild<grid::SheetView*>(QStringLiteral("DOESheet"));
+    if (window.kind() == WindowKind::DesignSheet)
+        return window.findChild<grid::SheetView*>(QStringLiteral("DOESheet"));
     return nullptr;
 }
 
@@ -97,7 +101,8 @@ bool writeJpeg(chart::ChartView& view, const QString& path) {
     if (!view.SaveImageAsJpeg(tempPath, kJpegQuality)) return false;
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(tempPath.toStdString()),
-                            std::filesystem::path(QFileInfo(path).absoluteFilePath().toStdString()), error);
+                            std::filesystem::path(QFileInfo(path).absoluteFilePath().toStdString()),
+                            error);
     if (error) return false;
     temp.setAutoRemove(false);
     return true;
@@ -124,8 +129,10 @@ chart::ChartView* markedChart(TarvoMainMDI& main, ChildWindow& window, bool requ
     if (auto* form = qobject_cast<ControlForm*>(&window)) {
         if (form->ControlTab()->CurrTab() != kChartPage) return nullptr;
         // A mark left from another window may name a chart this one hides.
-        if (s.ChartOneSelected && !s.ChartTwoSelected) return form->chartOneShown() ? form->ChartOne() : nullptr;
-        if (s.ChartTwoSelected && !s.ChartOneSelected) return form->chartTwoShown() ? form->ChartTwo() : nullptr;
+        if (s.ChartOneSelected && !s.ChartTwoSelected)
+            return form->chartOneShown() ? form->ChartOne() : nullptr;
+        if (s.ChartTwoSelected && !s.ChartOneSelected)
+            return form->chartTwoShown() ? form->ChartTwo() : nullptr;
         return nullptr;
     }
     if (auto* result = qobject_cast<DataChart*>(&window)) {
@@ -162,10 +169,11 @@ void ChartPrint(TarvoMainMDI& main) {
 
 void GraphCopy(TarvoMainMDI& main) {
     ChildWindow* target = commandTarget(main);
-    if (!target || (!qobject_cast<ControlForm*>(target) && !qobject_cast<DataChart*>(target))) return;
+    if (!target || (!qobject_cast<ControlForm*>(target) && !qobject_cast<DataChart*>(target)))
+        return;
     main.activateChild(target);
-    const std::optional<QString> name =
-        ui::getSaveFileName(QStringLiteral("JPEG파일 저장"), QStringLiteral("JPEG 파일(*.jpeg)"), main.programFolder());
+    const std::optional<QString> name = ui::getSaveFileName(
+        QStringLiteral("JPEG파일 저장"), QStringLiteral("JPEG 파일(*.jpeg)"), main.programFolder());
     if (!name || name->isEmpty()) return;
     chart::ChartView* view = markedChart(main, *target, false);
     if (!view) return;
@@ -173,12 +181,14 @@ void GraphCopy(TarvoMainMDI& main) {
     QString path = *name;
     if (!path.endsWith(kJpegSuffix, Qt::CaseInsensitive)) path += kJpegSuffix;
     if (QFileInfo::exists(path)) {
-        const ui::Answer answer = ui::messageBox(path + QStringLiteral(" 은 이미있습니다. 바꾸시겠습니까?"),
-                                                 QStringLiteral("확인"), ui::Icon::Information, ui::Buttons::YesNo);
+        const ui::Answer answer =
+            ui::messageBox(path + QStringLiteral(" 은 이미있습니다. 바꾸시겠습니까?"),
+                           QStringLiteral("확인"), ui::Icon::Information, ui::Buttons::YesNo);
         if (answer != ui::Answer::Yes) return;
     }
     if (!writeJpeg(*view, path)) {
-        ui::messageBox(QStringLiteral("JPEG 파일로 저장할 수 없습니다"), QStringLiteral("결과 확인"), ui::Icon::Information);
+        ui::messageBox(QStringLiteral("JPEG 파일로 저장할 수 없습니다"),
+                       QStringLiteral("결과 확인"), ui::Icon::Information);
     }
 }
 

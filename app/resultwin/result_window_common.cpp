@@ -4,7 +4,9 @@
 
 #include "app/resultwin/result_services.h"
 #include "app/shell/bar_access.h"
+#include "app/shell/child_window.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "app/shell/tool_sets.h"
 #include "platform/chart/chart_view.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
@@ -49,12 +51,23 @@ void switchGraphSaveForPage(TarvoMainMDI& main, int pageLeft, int pageEntered) {
     if (pageLeft == 1 && pageEntered == 0) setToolVisible(main.TarvoMDI(), band, tool, true);
 }
 
-void showValueTooltip(chart::ChartView& view, TooltipChart role, const QString& caption, int x, int y) {
+void activateResultWindow(TarvoMainMDI& main, ChildWindow& window, grid::SheetView& grid,
+                          QWidget& tab) {
+    main.state().ActiveDocHwnd = window.hwnd();
+    switchToolsForResultWindowActivate(main.TarvoMDI());
+    grid.viewport()->update();
+    tab.update();
+    window.update();
+}
+
+void showValueTooltip(chart::ChartView& view, TooltipChart role, const QString& caption, int x,
+                      int y) {
     const std::optional<int> group = tooltipGroup(role, caption);
     if (!group) return;
     const chart::HitResult hit = view.CoordToDataIndex(*group, x, y, chart::kHitModeNearest);
-    const std::optional<QString> text = tooltipText(role, caption, TooltipHit{hit.Code, hit.Series, hit.Point, hit.Distance},
-                                                    std::as_const(view).Chart().ChartGroups(*group).Data);
+    const std::optional<QString> text =
+        tooltipText(role, caption, TooltipHit{hit.Code, hit.Series, hit.Point, hit.Distance},
+                    std::as_const(view).Chart().ChartGroups(*group).Data);
     if (text) view.SetToolTipText(*text);
 }
 

@@ -20,6 +20,7 @@ class ChartView;
 
 namespace tarvo {
 
+class ChildWindow;
 class TarvoMainMDI;
 
 // Captions of the chart pop-up's print tool.
@@ -45,8 +46,15 @@ void setChartPrintCaption(TarvoMainMDI& main, const QString& caption);
 // picture-save tool, coming back shows it; other pairs change nothing.
 void switchGraphSaveForPage(TarvoMainMDI& main, int pageLeft, int pageEntered);
 
+// A result window became active: it becomes the target of the window
+// commands, the tools switch for a result window, and its grid, tab control
+// and the window itself are redrawn.
+void activateResultWindow(TarvoMainMDI& main, ChildWindow& window, grid::SheetView& grid,
+                          QWidget& tab);
+
 // Sets the chart's tooltip from its window caption and the point under the
 // pointer at pixel (x, y); a caption without tooltips leaves it unchanged.
-void showValueTooltip(chart::ChartView& view, TooltipChart role, const QString& caption, int x, int y);
+void showValueTooltip(chart::ChartView& view, TooltipChart role, const QString& caption, int x,
+                      int y);
 
 }  // namespace tarvo

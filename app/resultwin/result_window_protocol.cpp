@@ -19,7 +19,10 @@ void closeAbandoned(ChildWindow* window) {
     if (!window->requestClose()) {
         // Result windows never refuse to close; should one ever do, it must
         // still not stay behind half filled.
-        if (QMdiSubWindow* frame = window->frame()) frame->deleteLater(); else window->deleteLater();
+        if (QMdiSubWindow* frame = window->frame())
+            frame->deleteLater();
+        else
+            window->deleteLater();
     }
 }
 
@@ -43,8 +46,8 @@ QString chartKindCaption(TarvoMainMDI& main, const QString& band, const QString&
     return t ? t->Caption() : QString();
 }
 
-ControlForm* createControlForm(TarvoMainMDI& main, const QString& caption, WindowKind kind, int points,
-                               int gridColumns) {
+ControlForm* createControlForm(TarvoMainMDI& main, const QString& caption, WindowKind kind,
+                               int points, int gridColumns) {
     auto* window = new ControlForm(main);
     resultServices(main).CurrentControlForm = window;
     window->setCaption(caption);

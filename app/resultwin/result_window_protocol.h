@@ -27,8 +27,8 @@ QString chartKindCaption(TarvoMainMDI& main, const QString& band, const QString&
 // A new control-chart window, hidden, registered with the main window and
 // held as CurrentControlForm, with its caption, kind and the layout of the
 // kind (ControlForm::applyKindLayout; `gridColumns` 0 for the standard grid).
-ControlForm* createControlForm(TarvoMainMDI& main, const QString& caption, WindowKind kind, int points,
-                               int gridColumns = 0);
+ControlForm* createControlForm(TarvoMainMDI& main, const QString& caption, WindowKind kind,
+                               int points, int gridColumns = 0);
 
 // A new result window, hidden, registered and held as CurrentDataChart, with
 // its kind and the pages of the kind; the caption may be set later, before

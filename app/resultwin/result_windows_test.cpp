@@ -2,6 +2,7 @@
 // made by the creation protocol, page switching, chart marking and pop-ups,
 // tooltips through the chart's hit test, JPEG save and printing to PDF.
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,6 @@
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
 #include "testing/harness.h"
-#include <qcustomplot.h>
 
 namespace tarvo {
 namespace {
@@ -71,7 +71,8 @@ void settle() {
 QPoint pixelAtDistance(chart::ChartView& view, int series, int point, int distance) {
     view.Refresh();
     const chart::ChartData& d = std::as_const(view).Chart().ChartGroups(1).Data;
-    const QPointF exact(view.QcpAxis(1)->coordToPixel(d.X(1, point)), view.QcpAxis(2)->coordToPixel(d.Y(series, point)));
+    const QPointF exact(view.QcpAxis(1)->coordToPixel(d.X(1, point)),
+                        view.QcpAxis(2)->coordToPixel(d.Y(series, point)));
     const QPoint base = exact.toPoint();
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = distance - 2; dx <= distance + 2; ++dx) {
@@ -80,7 +81,8 @@ QPoint pixelAtDistance(chart::ChartView& view, int series, int point, int distan
             if (std::abs(dist - distance) < 0.4) return view.Plot()->mapTo(&view, candidate);
         }
     }
-    ADD_FAILURE() << "no pixel at distance " << distance << " from " << exact.x() << "," << exact.y();
+    ADD_FAILURE() << "no pixel at distance " << distance << " from " << exact.x() << ","
+                  << exact.y();
     return {};
 }
 
@@ -230,7 +232,8 @@ TEST_F(ResultWindows, PageSwitchHidesAndShowsThePictureSave) {
 
 TEST_F(ResultWindows, AbandonedWindowLeavesNothingBehind) {
     const auto before = h.main().childWindows().size();
-    ControlForm* w = createControlForm(h.main(), QStringLiteral("p 관리도"), WindowKind::LowerChart, 5);
+    ControlForm* w =
+        createControlForm(h.main(), QStringLiteral("p 관리도"), WindowKind::LowerChart, 5);
     EXPECT_EQ(h.main().childWindows().size(), before + 1);
     abandonResultWindow(h.main(), w);
     EXPECT_EQ(w, nullptr);
@@ -378,13 +381,16 @@ TEST_F(ResultWindows, PieHighlightFollowsTheSliceUnderThePointer) {
     for (int y = 0; y < view.height(); y += 3) {
         for (int x = 0; x < view.width(); x += 3) {
             const chart::HitResult hit = view.CoordToDataIndex(1, x, y, chart::kHitModeInside);
-            if (hit.Code == chart::kHitFound && hit.Distance == 0 && hit.Series >= 1 && hit.Series <= 3)
+            if (hit.Code == chart::kHitFound && hit.Distance == 0 && hit.Series >= 1 &&
+                hit.Series <= 3)
                 inside[hit.Series] = QPoint(x, y);
         }
     }
     ASSERT_FALSE(inside[1].isNull());
     ASSERT_FALSE(inside[3].isNull());
-    const auto marker = [&] { return *std::as_const(view).Chart().FindMarker(QStringLiteral("X")); };
+    const auto marker = [&] {
+        return *std::as_const(view).Chart().FindMarker(QStringLiteral("X"));
+    };
 
     w->DataChartView_MouseMove(0, inside[1].x(), inside[1].y());
     EXPECT_TRUE(marker().IsShowing);
@@ -411,7 +417,8 @@ TEST_F(ResultWindows, JpegSaveAddsTheSuffixOnceAndWritesTheChart) {
         const char* typed;
         const char* written;
     };
-    const Typed names[] = {{"graph", "graph.jpeg"}, {"graph2.jpeg", "graph2.jpeg"}, {"graph3.JPEG", "graph3.JPEG"}};
+    const Typed names[] = {
+        {"graph", "graph.jpeg"}, {"graph2.jpeg", "graph2.jpeg"}, {"graph3.JPEG", "graph3.JPEG"}};
     for (const Typed& n : names) {
         SCOPED_TRACE(n.typed);
         h.ui().answerSaveFile(ui::FileAnswer{dir.filePath(QString::fromUtf8(n.typed)), 0});
@@ -513,6 +520,32 @@ TEST_F(ResultWindows, WorksheetPrintHonoursCopiesAndPageRange) {
     h.click("mnuPrint");
     EXPECT_EQ(printRuns, 4);
     EXPECT_TRUE(h.messages().empty());
+}
+
+// A design sheet as its window will make it: its grid is named DOESheet.
+class StandInDesignSheet : public ChildWindow {
+public:
+    explicit StandInDesignSheet(TarvoMainMDI& main) : main_(main) {
+        setKind(WindowKind::DesignSheet);
+        grid_ = new grid::SheetView(this);
+        grid_->setObjectName(QStringLiteral("DOESheet"));
+    }
+    void Form_Activate() override { main_.state().ActiveDocHwnd = hwnd(); }
+    grid::Sheet& sheet() { return grid_->sheet(); }
+
+private:
+    TarvoMainMDI& main_;
+    grid::SheetView* grid_;
+};
+
+TEST_F(ResultWindows, DesignSheetPrintsItsGrid) {
+    auto* design = new StandInDesignSheet(h.main());
+    fillTable(design->sheet(), 3, 300);
+    h.main().addChildWindow(design, true);
+    h.ui().answerPrint(ui::PrintAnswer{1, 1, 2});
+    h.click("mnuPrint");
+    ASSERT_EQ(printRuns, 2);
+    EXPECT_EQ(testing::pdfPageCount(runFile(2)), 1);
 }
 
 TEST_F(ResultWindows, ResultTablePrintRunsOncePerCopyWithTheRangeThatFits) {
@@ -620,7 +653,8 @@ TEST_F(ResultWindows, WindowCommandsDoNothingWithoutAWindow) {
     ASSERT_TRUE(h.main().childWindows().empty());
     h.ui().answerPrint(ui::PrintAnswer{0, 0, 1});
     h.ui().answerSaveFile(ui::FileAnswer{dir.filePath(QStringLiteral("nothing")), 0});
-    for (const char* tool : {"mnuPrint", "mnuWorkSheetPrint", "mnuChartPrint", "mnuGraphSave"}) h.click(tool);
+    for (const char* tool : {"mnuPrint", "mnuWorkSheetPrint", "mnuChartPrint", "mnuGraphSave"})
+        h.click(tool);
     EXPECT_EQ(h.ui().printDialogs(), 0);
     EXPECT_TRUE(h.ui().fileRequests().empty());
     EXPECT_TRUE(h.messages().empty());

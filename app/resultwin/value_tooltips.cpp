@@ -91,12 +91,17 @@ const TooltipRow* findRow(TooltipChart chart, const QString& caption) {
     return nullptr;
 }
 
-QString u8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString u8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 QString str(double v) { return formatGeneral(v); }
-QString rounded(double v, int decimals) { return formatGeneral(numtext::roundHalfEven(v, decimals)); }
+QString rounded(double v, int decimals) {
+    return formatGeneral(numtext::roundHalfEven(v, decimals));
+}
 
 QString levelMean(std::string_view prefix, int p, double mean) {
-    return u8(prefix) + QStringLiteral("수준: ") + QString::number(p) + QStringLiteral(" | 평균: ") + str(mean);
+    return u8(prefix) + QStringLiteral("수준: ") + QString::number(p) +
+           QStringLiteral(" | 평균: ") + str(mean);
 }
 
 QString numberAndValue(const chart::ChartData& data, int p, const QString& label, double value) {
@@ -111,14 +116,15 @@ std::optional<int> tooltipGroup(TooltipChart chart, const QString& caption) {
     return row->group;
 }
 
-std::optional<QString> tooltipText(TooltipChart chart, const QString& caption, const TooltipHit& hit,
-                                   const chart::ChartData& data) {
+std::optional<QString> tooltipText(TooltipChart chart, const QString& caption,
+                                   const TooltipHit& hit, const chart::ChartData& data) {
     const TooltipRow* row = findRow(chart, caption);
     if (!row) return std::nullopt;
 
     int s = 0;
     int p = 0;
-    if (hit.code == chart::kHitFound && hit.series >= 1 && hit.point >= 1 && hit.distance <= kTooltipMaxDistance) {
+    if (hit.code == chart::kHitFound && hit.series >= 1 && hit.point >= 1 &&
+        hit.distance <= kTooltipMaxDistance) {
         s = hit.series;
         p = hit.point;
     }
@@ -152,11 +158,13 @@ std::optional<QString> tooltipText(TooltipChart chart, const QString& caption, c
             return str(data.Y(s, p));
         case Scatter:
             if (s != 1) return QString();
-            return QStringLiteral("x축 : ") + str(data.X(1, p)) + QStringLiteral(" | y축 : ") + str(data.Y(1, p));
+            return QStringLiteral("x축 : ") + str(data.X(1, p)) + QStringLiteral(" | y축 : ") +
+                   str(data.Y(1, p));
         case Regression:
             if (s != 1) return QString();
-            return QStringLiteral("잔차번호 :") + QString::number(p) + QStringLiteral("| Y의 예측값 :") +
-                   rounded(data.X(1, p), 2) + QStringLiteral("| 잔차값 :") + rounded(data.Y(1, p), 4);
+            return QStringLiteral("잔차번호 :") + QString::number(p) +
+                   QStringLiteral("| Y의 예측값 :") + rounded(data.X(1, p), 2) +
+                   QStringLiteral("| 잔차값 :") + rounded(data.Y(1, p), 4);
         case LineValue:
             return QStringLiteral("Value :") + str(data.Y(s, p));
         case RunChart:

@@ -34,7 +34,7 @@ std::optional<int> tooltipGroup(TooltipChart chart, const QString& caption);
 // The tooltip text: nothing when the caption gets no tooltip on this chart,
 // "" when the pointer is on no answering point, else the value text. `data`
 // is the data of the group tooltipGroup() named.
-std::optional<QString> tooltipText(TooltipChart chart, const QString& caption, const TooltipHit& hit,
-                                   const chart::ChartData& data);
+std::optional<QString> tooltipText(TooltipChart chart, const QString& caption,
+                                   const TooltipHit& hit, const chart::ChartData& data);
 
 }  // namespace tarvo

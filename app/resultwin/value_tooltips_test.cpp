@@ -1,9 +1,9 @@
 // The tooltip table: every caption of each chart answers with its own text
 // on its own series, nothing beyond 5 pixels, and captions outside the table
 // leave the tooltip alone.
-#include <gtest/gtest.h>
-
 #include "app/resultwin/value_tooltips.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -22,7 +22,9 @@ chart::ChartData fixture() {
     return data;
 }
 
-TooltipHit at(int series, int point, int distance = 0) { return TooltipHit{chart::kHitFound, series, point, distance}; }
+TooltipHit at(int series, int point, int distance = 0) {
+    return TooltipHit{chart::kHitFound, series, point, distance};
+}
 
 struct Case {
     TooltipChart chart;
@@ -35,7 +37,7 @@ struct Case {
 const Case kCases[] = {
     // Control charts: series 4 only, x in general form, value to 4 decimals.
     {ChartOne, "xbar-R 관리도", 1, at(4, 2), "Number: 2.5 | Value: 42.1235"},
-    {ChartOne, "xbar-R 관리도", 1, at(1, 2), ""},  // a limit line
+    {ChartOne, "xbar-R 관리도", 1, at(1, 2), ""},   // a limit line
     {ChartOne, "xbar-R 관리도", 1, at(10, 2), ""},  // a 2-sigma line
     {ChartOne, "x-MR 관리도", 1, at(4, 1), "Number: 1 | Value: 41.1235"},
     {ChartOne, "xbar 관리도", 1, at(4, 3), "Number: 3 | Value: 43.1235"},
@@ -100,9 +102,11 @@ TEST(ValueTooltips, EachCaptionAnswersWithItsTextOnItsSeries) {
 TEST(ValueTooltips, FivePixelsAnswerSixPixelsAndMissesClear) {
     const chart::ChartData data = fixture();
     const QString caption = QStringLiteral("xbar-R 관리도");
-    EXPECT_EQ(tooltipText(ChartOne, caption, at(4, 1, 5), data), QStringLiteral("Number: 1 | Value: 41.1235"));
+    EXPECT_EQ(tooltipText(ChartOne, caption, at(4, 1, 5), data),
+              QStringLiteral("Number: 1 | Value: 41.1235"));
     EXPECT_EQ(tooltipText(ChartOne, caption, at(4, 1, 6), data), QString());
-    EXPECT_EQ(tooltipText(ChartOne, caption, TooltipHit{chart::kHitNoPoint, 4, 1, 0}, data), QString());
+    EXPECT_EQ(tooltipText(ChartOne, caption, TooltipHit{chart::kHitNoPoint, 4, 1, 0}, data),
+              QString());
     EXPECT_EQ(tooltipText(ChartOne, caption, at(4, 0), data), QString());
     // The Pareto chart answers any accepted hit, but a miss still clears.
     EXPECT_EQ(tooltipText(DataChartView, QStringLiteral("파레토도"), at(1, 1, 6), data), QString());
@@ -115,9 +119,11 @@ TEST(ValueTooltips, CaptionsOutsideTheTableLeaveTheTooltipAlone) {
         const char* caption;
     };
     const Unlisted unlisted[] = {
-        {DataChartView, "Box-plot"},      {DataChartView, "정규성 검정"}, {DataChartView, "기초통계량"},
-        {ChartOne, "p 관리도"},            {ChartTwo, "CUSUM 관리도"},     {ChartTwo, "xbar 관리도"},
-        {DataChartView, "xbar-R 관리도"}, {ChartOne, "xbar-r 관리도"},   {ChartOne, "xbar-R 관리도 "},
+        {DataChartView, "Box-plot"},      {DataChartView, "정규성 검정"},
+        {DataChartView, "기초통계량"},    {ChartOne, "p 관리도"},
+        {ChartTwo, "CUSUM 관리도"},       {ChartTwo, "xbar 관리도"},
+        {DataChartView, "xbar-R 관리도"}, {ChartOne, "xbar-r 관리도"},
+        {ChartOne, "xbar-R 관리도 "},
     };
     for (const Unlisted& u : unlisted) {
         SCOPED_TRACE(u.caption);
@@ -131,12 +137,14 @@ TEST(ValueTooltips, RoundsHalvesToEven) {
     chart::ChartData data;
     data.SetNumSeries(4);
     data.SetNumPointsAll(2);
-    data.SetY(4, 1, 0.12345);   // half: to the even neighbour
+    data.SetY(4, 1, 0.12345);  // half: to the even neighbour
     data.SetY(4, 2, -2.00005);
     data.SetY(1, 1, 1.0);
-    data.SetX(1, 1, 3.125);     // predicted value, 2 decimals
-    EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 1), data), QStringLiteral("Number: 3.125 | Value: 0.1234"));
-    EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 2), data), QStringLiteral("Number: 2 | Value: -2"));
+    data.SetX(1, 1, 3.125);  // predicted value, 2 decimals
+    EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 1), data),
+              QStringLiteral("Number: 3.125 | Value: 0.1234"));
+    EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 2), data),
+              QStringLiteral("Number: 2 | Value: -2"));
     EXPECT_EQ(tooltipText(DataChartView, QStringLiteral("단순회귀분석"), at(1, 1), data),
               QStringLiteral("잔차번호 :1| Y의 예측값 :3.12| 잔차값 :1"));
 }
