@@ -1,6 +1,9 @@
 #include "app/command_bindings.h"
 
 #include "app/shell/tarvo_main_mdi.h"
+#ifdef TARVO_HAS_CAPABILITY
+#include "app/capability/capability_commands.h"
+#endif
 
 namespace tarvo {
 
@@ -8,6 +11,9 @@ void bindCommands(TarvoMainMDI& main) {
     // The frame's own commands are bound by the main window itself; the
     // subsystems add theirs here as they join the program.
     (void)main;
+#ifdef TARVO_HAS_CAPABILITY
+    bindCapabilityCommands(main);
+#endif
 }
 
 }  // namespace tarvo
