@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "app/ctlchart/control_chart_commands.h"
-#include "app/ctlchart/control_chart_test_window.h"
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/result_services.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
@@ -39,28 +40,21 @@ void BM_XbarRChartEndToEnd(benchmark::State& state) {
     Harness h;
     tarvo::bindControlChartCommands(h.main());
     tarvo::bindXbarRCommands(h.main());
-    auto windows = tarvo::testing::installTestControlWindows(h.main());
     const int rows = static_cast<int>(state.range(0));
     fillSubgroups(h, rows, 5);
-    tarvo::chart::ChartView upper;
-    tarvo::chart::ChartView lower;
-    upper.resize(800, 300);
-    lower.resize(800, 300);
 
     for (auto _ : state) {
         h.ui().onForm("ControlTwoLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
         h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
         h.click("mnuBarX-R");
-        tarvo::testing::TestControlWindow* w = windows->last();
+        tarvo::ControlForm* w = tarvo::resultServices(h.main()).CurrentControlForm.data();
         if (!w) {
             state.SkipWithError("no window");
             break;
         }
-        upper.SetChart(w->ChartOne);
-        lower.SetChart(w->ChartTwo);
-        upper.Refresh();
-        lower.Refresh();
-        benchmark::DoNotOptimize(w->DataView.text(1, 1));
+        w->ChartOne()->Refresh();
+        w->ChartTwo()->Refresh();
+        benchmark::DoNotOptimize(w->dataSheet().text(1, 1));
 
         state.PauseTiming();
         h.closeActiveWindow();

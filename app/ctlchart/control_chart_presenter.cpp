@@ -1,12 +1,12 @@
 #include "app/ctlchart/control_chart_presenter.h"
 
-#include <QObject>
 #include <cmath>
 #include <optional>
 
 #include "app/ctlchart/axis_range.h"
 #include "app/ctlchart/control_chart_style.h"
 #include "app/ctlchart/control_chart_window.h"
+#include "app/ctlchart/control_form_window.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/grid/sheet.h"
@@ -14,21 +14,6 @@
 
 namespace tarvo {
 namespace {
-
-// Holds the factory as a child of the main window, so it lives exactly as long as the window.
-class FactoryHolder : public QObject {
-public:
-    explicit FactoryHolder(QObject* parent) : QObject(parent) {
-        setObjectName(QStringLiteral("tarvoControlWindowFactory"));
-    }
-    ControlWindowFactory factory;
-};
-
-FactoryHolder& holder(TarvoMainMDI& main) {
-    for (QObject* child : main.children())
-        if (auto* h = dynamic_cast<FactoryHolder*>(child)) return *h;
-    return *new FactoryHolder(&main);
-}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -82,14 +67,6 @@ void setAxisRanges(chart::Chart2D& chart, const ControlChartPanel& panel) {
 }
 
 }  // namespace
-
-void setControlWindowFactory(TarvoMainMDI& main, ControlWindowFactory factory) {
-    holder(main).factory = std::move(factory);
-}
-
-const ControlWindowFactory& controlWindowFactory(TarvoMainMDI& main) {
-    return holder(main).factory;
-}
 
 void presentRefusal(TarvoMainMDI& main, const Refusal& refusal) {
     for (const std::string& line : refusal.logBeforeMessage) main.AppendSessionText(qs(line));
@@ -163,9 +140,9 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
 }
 
 bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
-    const ControlWindowFactory& factory = controlWindowFactory(main);
-    if (!factory || !show.grid) return false;
-    std::unique_ptr<ControlChartWindow> window = factory(main, show.kind, show.caption);
+    if (!show.grid) return false;
+    std::unique_ptr<ControlChartWindow> window =
+        createControlFormWindow(main, show.kind, show.caption);
     if (!window) return false;
 
     writeResultGrid(window->dataSheet(), *show.grid);

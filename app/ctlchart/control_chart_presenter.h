@@ -49,7 +49,7 @@ struct ControlChartShow {
     std::function<void(ControlChartWindow&)> finish;
 };
 
-// Creates the window through the installed factory, writes the grid, styles (FormatChartOne
+// Creates the hidden control-chart window, writes the grid, styles (FormatChartOne
 // with the caption, FormatChartTwo with the lower chart's LCL) and fills the charts, writes the
 // log lines, shows the window and writes the completion line. Returns false when no window could
 // be created.

@@ -1,12 +1,7 @@
 #pragma once
 
 // The result window a control-chart analysis fills: its two charts and its result grid, created
-// hidden and shown only when it is complete. Analyses reach it through this interface, so the
-// window's implementation can change without them.
-
-#include <QString>
-#include <functional>
-#include <memory>
+// hidden and shown only when it is complete.
 
 #include "app/shell/window_kind.h"
 
@@ -19,8 +14,6 @@ class Sheet;
 
 namespace tarvo {
 
-class TarvoMainMDI;
-
 class ControlChartWindow {
 public:
     virtual ~ControlChartWindow() = default;
@@ -32,15 +25,5 @@ public:
     // through this interface before it was shown is marked failed and closed.
     virtual void show() = 0;
 };
-
-// Creates the hidden window of a control chart: kind 5 both charts, 6 the upper chart alone,
-// 7 the lower chart alone.
-using ControlWindowFactory = std::function<std::unique_ptr<ControlChartWindow>(
-    TarvoMainMDI& main, WindowKind kind, const QString& caption)>;
-
-// The factory in force for this main window; an empty one until a window implementation is
-// installed.
-void setControlWindowFactory(TarvoMainMDI& main, ControlWindowFactory factory);
-const ControlWindowFactory& controlWindowFactory(TarvoMainMDI& main);
 
 }  // namespace tarvo

@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMdiSubWindow>
+#include <utility>
 
 #include "app/ctlchart/control_chart_commands.h"
-#include "app/ctlchart/control_chart_test_window.h"
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/result_services.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "platform/chart/chart2d.h"
+#include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
 
@@ -19,7 +23,6 @@ namespace tarvo {
 namespace {
 
 using testing::Harness;
-using testing::TestControlWindow;
 
 const QString kStartXR = QStringLiteral("xbar-R 관리도 작성이 시작되었습니다");
 const QString kDoneXR = QStringLiteral("xbar-R 관리도 작성이 완료되었습니다");
@@ -39,12 +42,10 @@ const std::vector<QStringList> kBlock = {
 
 struct Fixture {
     Harness h;
-    std::shared_ptr<testing::TestControlWindows> windows;
 
     Fixture() {
         bindControlChartCommands(h.main());
         bindXbarRCommands(h.main());
-        windows = testing::installTestControlWindows(h.main());
     }
     // The x̄-R chart: the limit dialog answered (typed limits when given), then the x-axis
     // dialog by `xAxis`.
@@ -72,12 +73,15 @@ struct Fixture {
         flush();
     }
     void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    TestControlWindow& window() {
-        TestControlWindow* w = windows->last();
-        EXPECT_TRUE(w);
-        static TestControlWindow none;
-        return w ? *w : none;
+    // The control-chart windows open, in load order.
+    std::vector<ControlForm*> forms() {
+        std::vector<ControlForm*> out;
+        for (ChildWindow* w : h.main().childWindows())
+            if (auto* form = qobject_cast<ControlForm*>(w)) out.push_back(form);
+        return out;
     }
+    int openForms() { return static_cast<int>(forms().size()); }
+    ControlForm& window() { return *forms().back(); }
     // The session lines written since `before` lines were there.
     QStringList newLines(int before) const { return h.log().mid(before); }
 };
@@ -103,6 +107,9 @@ QStringList labels(const chart::Axis& a) {
 }
 constexpr double H = -999;  // a hole in series()
 
+const chart::Chart2D& one(const ControlForm& w) { return std::as_const(*w.ChartOne()).Chart(); }
+const chart::Chart2D& two(const ControlForm& w) { return std::as_const(*w.ChartTwo()).Chart(); }
+
 const grid::ColorRef kRed = grid::rgbColor(255, 0, 0);
 const grid::ColorRef kBlue = grid::rgbColor(0, 0, 255);
 
@@ -113,16 +120,19 @@ TEST(XbarRChart, ComputedLimitsFillTableChartsLabelsLegendAndLog) {
     const int before = f.h.log().size();
     f.runXbarR({}, Fixture::byOrder);
 
-    ASSERT_EQ(f.windows->open(), 1);
-    TestControlWindow& w = f.window();
+    ASSERT_EQ(f.openForms(), 1);
+    ControlForm& w = f.window();
     EXPECT_EQ(w.kind(), WindowKind::BothCharts);
+    EXPECT_TRUE(w.chartOneShown());
+    EXPECT_TRUE(w.chartTwoShown());
+    EXPECT_EQ(resultServices(f.h.main()).CurrentControlForm, &w);
     EXPECT_EQ(w.caption(), QStringLiteral("xbar-R 관리도"));
-    EXPECT_TRUE(w.shown);
+    EXPECT_TRUE(w.frame() && w.frame()->isVisible());
     EXPECT_EQ(f.h.main().activeChild(), &w);
     EXPECT_TRUE(f.h.messages().empty());
     EXPECT_EQ(f.newLines(before), QStringList({kStartXR, kDoneXR}));
 
-    const grid::Sheet& s = w.DataView;
+    const grid::Sheet& s = w.dataSheet();
     EXPECT_EQ(s.MaxCols(), 10);
     EXPECT_EQ(s.MaxRows(), 5 + 13);
     QStringList headers;
@@ -154,7 +164,7 @@ TEST(XbarRChart, ComputedLimitsFillTableChartsLabelsLegendAndLog) {
     EXPECT_EQ(s.format(1, 9).FontSize, 11.0f);
     EXPECT_EQ(text(s, 1, 18), " I : 연속 10 점 중 적어도 4 점이 2σ와 3σ사이에 있을때");
 
-    const chart::Chart2D& up = w.ChartOne;
+    const chart::Chart2D& up = one(w);
     EXPECT_EQ(series(up, 1), std::vector<double>(5, 13.3038));
     EXPECT_EQ(series(up, 2), std::vector<double>(5, 10.0962));
     EXPECT_EQ(series(up, 3), std::vector<double>(5, 11.7));
@@ -178,7 +188,7 @@ TEST(XbarRChart, ComputedLimitsFillTableChartsLabelsLegendAndLog) {
     EXPECT_EQ(up.AxisMax(2), up.AxisMax(3));
     EXPECT_EQ(up.ChartGroups(1).StyleOf(4).SymBol.Shape, chart::kSymbolFillCircle);
 
-    const chart::Chart2D& low = w.ChartTwo;
+    const chart::Chart2D& low = two(w);
     EXPECT_EQ(series(low, 1), std::vector<double>(5, 5.0204));
     EXPECT_EQ(series(low, 2), std::vector<double>(5, 0));
     EXPECT_EQ(series(low, 3), std::vector<double>(5, 2.2));
@@ -207,8 +217,8 @@ TEST(XbarRChart, RunRuleCodesFollowTheOutOfLimitCodeAndRingThePoints) {
     f.h.fill(1, 1, block);
     f.h.selectBlock(1, 1, 2, 15);
     f.runXbarR({}, Fixture::byOrder);
-    ASSERT_EQ(f.windows->open(), 1);
-    const grid::Sheet& s = f.window().DataView;
+    ASSERT_EQ(f.openForms(), 1);
+    const grid::Sheet& s = f.window().dataSheet();
     // x̿ = 15.5 + 1/15, R̄ = 17/15, UCL ≈ 17.70: the upper run lies beyond the limit too.
     EXPECT_EQ(text(s, 5, 1), "* A ");
     EXPECT_EQ(text(s, 5, 8), "* A ");
@@ -216,10 +226,10 @@ TEST(XbarRChart, RunRuleCodesFollowTheOutOfLimitCodeAndRingThePoints) {
     // Fourteen ranges of 1 below R̄ = 17/15: rules C and D mark the whole window, the range of
     // 3 above the centre line included.
     EXPECT_EQ(text(s, 10, 15), "C D ");
-    const std::vector<double> rings = series(f.window().ChartOne, 5);
+    const std::vector<double> rings = series(one(f.window()), 5);
     EXPECT_EQ(rings[0], 10.5);
     EXPECT_EQ(rings[14], 16.5);
-    EXPECT_EQ(series(f.window().ChartOne, 6), rings);
+    EXPECT_EQ(series(one(f.window()), 6), rings);
 }
 
 TEST(XbarRChart, TypedLimitsAreUsedAsTheyStand) {
@@ -246,19 +256,19 @@ TEST(XbarRChart, TypedLimitsAreUsedAsTheyStand) {
         f.h.fill(1, 1, kBlock);
         f.h.selectBlock(1, 1, 4, 5);
         f.runXbarR(c.typed, Fixture::byOrder);
-        ASSERT_EQ(f.windows->open(), 1);
-        const TestControlWindow& w = f.window();
-        const grid::Sheet& s = w.DataView;
+        ASSERT_EQ(f.openForms(), 1);
+        ControlForm& w = f.window();
+        const grid::Sheet& s = w.dataSheet();
         EXPECT_EQ(column(s, 2, 1), QStringList({"13"}));
         EXPECT_EQ(column(s, 3, 1), QStringList({"11.5"}));
         EXPECT_EQ(column(s, 4, 1), QStringList({"10"}));
         EXPECT_EQ(column(s, 9, 1), QStringList({c.typed[5]}));
         // 14 lies above 13; 10 on the LCL is not beyond it.
         EXPECT_EQ(column(s, 5, 5), QStringList({"", "", "* ", "", ""}));
-        EXPECT_EQ(series(w.ChartOne, 10), std::vector<double>(5, 11.5 + 0.666666 * 1.5));
-        EXPECT_EQ(series(w.ChartTwo, 2), c.lowerLcl);
-        EXPECT_EQ(labels(w.ChartTwo.Axes(3)), c.lowerLabels);
-        EXPECT_EQ(w.ChartTwo.ChartGroups(1).StyleOf(2).Line.Pattern, c.lclPattern);
+        EXPECT_EQ(series(one(w), 10), std::vector<double>(5, 11.5 + 0.666666 * 1.5));
+        EXPECT_EQ(series(two(w), 2), c.lowerLcl);
+        EXPECT_EQ(labels(two(w).Axes(3)), c.lowerLabels);
+        EXPECT_EQ(two(w).ChartGroups(1).StyleOf(2).Line.Pattern, c.lclPattern);
     }
 }
 
@@ -276,13 +286,14 @@ TEST(XbarRChart, DateLabelsFromTheRowsOfTheSubgroupsAtEachAngle) {
             Harness::clickButton(d, angle);
             Harness::clickButton(d, "Ok");
         });
-        ASSERT_EQ(f.windows->open(), 1);
+        ASSERT_EQ(f.openForms(), 1);
         const int degrees = QString::fromLatin1(angle).mid(5).toInt();
-        for (const chart::Chart2D* c : {&f.window().ChartOne, &f.window().ChartTwo}) {
+        for (const chart::Chart2D* c : {&one(f.window()), &two(f.window())}) {
             EXPECT_EQ(labels(c->Axes(1)), QStringList({"1/7", "1/6", "", "1/4", "1/3"}));
             EXPECT_EQ(c->Axes(1).AnnotationAngle, degrees);
         }
-        EXPECT_EQ(column(f.window().DataView, 1, 5), QStringList({"12", "10", "14", "11", "11.5"}));
+        EXPECT_EQ(column(f.window().dataSheet(), 1, 5),
+                  QStringList({"12", "10", "14", "11", "11.5"}));
     }
 }
 
@@ -299,7 +310,7 @@ TEST(XbarRChart, CancelledXAxisDialogLeavesNoWindowNoMessageNoLogLine) {
     f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Cancle"); });
     f.h.click("mnuBarX-R");
     f.flush();
-    EXPECT_EQ(f.windows->made.size(), 0u);
+    EXPECT_EQ(f.openForms(), 0);
     EXPECT_EQ(f.h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
     EXPECT_EQ(f.h.log(), log);
     EXPECT_TRUE(f.h.messages().empty());
@@ -377,7 +388,7 @@ TEST(XbarRChart, RefusalsShowTheirMessageLeaveNoWindowAndLogAsDue) {
         EXPECT_EQ(f.h.messages()[0].title, QStringLiteral("자료 확인"));
         EXPECT_EQ(f.h.messages()[0].icon, ui::Icon::Warning);
         EXPECT_EQ(f.newLines(before), c.lines);
-        EXPECT_EQ(f.windows->open(), 0);
+        EXPECT_EQ(f.openForms(), 0);
         EXPECT_EQ(f.h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
     }
 }
@@ -388,8 +399,8 @@ TEST(XbarRChart, BlockWithoutSpreadIsChartedWithTypedLimits) {
     f.h.selectBlock(1, 1, 2, 3);
     f.runXbarR({"8", "6", "4", "1", "0.5", "0"}, Fixture::byOrder);
     EXPECT_TRUE(f.h.messages().empty());
-    ASSERT_EQ(f.windows->open(), 1);
-    EXPECT_EQ(column(f.window().DataView, 6, 3), QStringList({"0", "0", "0"}));
+    ASSERT_EQ(f.openForms(), 1);
+    EXPECT_EQ(column(f.window().dataSheet(), 6, 3), QStringList({"0", "0", "0"}));
 }
 
 TEST(XbarChartAlone, UpperChartWithFooterEightDecimalsAndItsLog) {
@@ -398,29 +409,31 @@ TEST(XbarChartAlone, UpperChartWithFooterEightDecimalsAndItsLog) {
     f.h.selectBlock(1, 1, 4, 5);
     const int before = f.h.log().size();
     f.runCommand("mnuBarX");
-    ASSERT_EQ(f.windows->open(), 1);
-    const TestControlWindow& w = f.window();
+    ASSERT_EQ(f.openForms(), 1);
+    ControlForm& w = f.window();
     EXPECT_EQ(w.kind(), WindowKind::UpperChart);
+    EXPECT_TRUE(w.chartOneShown());
+    EXPECT_FALSE(w.chartTwoShown());
     EXPECT_EQ(w.caption(), QStringLiteral("xbar 관리도"));
     EXPECT_TRUE(f.h.ui().formsShown().isEmpty());
     EXPECT_EQ(f.newLines(before),
               QStringList({QStringLiteral("xbar 관리도 작성이 시작되었습니다"),
                            QStringLiteral("xbar 관리도 작성이 완료되었습니다")}));
-    const grid::Sheet& s = w.DataView;
+    const grid::Sheet& s = w.dataSheet();
     EXPECT_EQ(s.MaxCols(), 5);
     EXPECT_EQ(s.MaxRows(), 18);
     EXPECT_EQ(column(s, 2, 1), QStringList({"13.3038"}));
     EXPECT_EQ(column(s, 5, 5), QStringList({"", "", "* ", "* ", ""}));
     EXPECT_EQ(text(s, 1, 8), " [관리도 판정코드] ");
-    EXPECT_EQ(w.ChartOne.Header.Text, QStringLiteral("xbar 관리도"));
-    EXPECT_EQ(w.ChartOne.Footer.Text, QStringLiteral("Sample"));
-    EXPECT_EQ(w.ChartOne.Footer.Font.Size, 12);
-    EXPECT_EQ(series(w.ChartOne, 10), std::vector<double>(5, 12.7692));
+    EXPECT_EQ(one(w).Header.Text, QStringLiteral("xbar 관리도"));
+    EXPECT_EQ(one(w).Footer.Text, QStringLiteral("Sample"));
+    EXPECT_EQ(one(w).Footer.Font.Size, 12);
+    EXPECT_EQ(series(one(w), 10), std::vector<double>(5, 12.7692));
     // No x-axis dialog: the axis keeps its number scale from 0.95 to 5.05.
-    EXPECT_EQ(w.ChartOne.Axes(1).AnnotationMode, chart::kAnnotateValues);
-    EXPECT_TRUE(w.ChartOne.Axes(1).ValueLabels.empty());
-    EXPECT_DOUBLE_EQ(w.ChartOne.AxisMax(1), 5.05);
-    EXPECT_EQ(w.ChartTwo.ChartGroups(1).Data.NumPoints(4), 0);
+    EXPECT_EQ(one(w).Axes(1).AnnotationMode, chart::kAnnotateValues);
+    EXPECT_TRUE(one(w).Axes(1).ValueLabels.empty());
+    EXPECT_DOUBLE_EQ(one(w).AxisMax(1), 5.05);
+    EXPECT_EQ(two(w).ChartGroups(1).Data.NumPoints(4), 0);
 }
 
 TEST(RChartAlone, LowerHalfOfTheTableHeaderOnTheChartNoSecondAxis) {
@@ -429,13 +442,15 @@ TEST(RChartAlone, LowerHalfOfTheTableHeaderOnTheChartNoSecondAxis) {
     f.h.selectBlock(1, 1, 4, 5);
     const int before = f.h.log().size();
     f.runCommand("mnuR");
-    ASSERT_EQ(f.windows->open(), 1);
-    const TestControlWindow& w = f.window();
+    ASSERT_EQ(f.openForms(), 1);
+    ControlForm& w = f.window();
     EXPECT_EQ(w.kind(), WindowKind::LowerChart);
+    EXPECT_FALSE(w.chartOneShown());
+    EXPECT_TRUE(w.chartTwoShown());
     EXPECT_EQ(w.caption(), QStringLiteral("R 관리도"));
     EXPECT_EQ(f.newLines(before), QStringList({QStringLiteral("R 관리도 작성이 시작되었습니다"),
                                                QStringLiteral("R 관리도 작성이 완료되었습니다")}));
-    const grid::Sheet& s = w.DataView;
+    const grid::Sheet& s = w.dataSheet();
     for (int c = 1; c <= 5; ++c) EXPECT_TRUE(s.ColHidden(c)) << c;
     EXPECT_EQ(text(s, 6, 0), "R");
     EXPECT_EQ(column(s, 6, 5), QStringList({"3", "2", "2", "2", "2"}));
@@ -443,13 +458,13 @@ TEST(RChartAlone, LowerHalfOfTheTableHeaderOnTheChartNoSecondAxis) {
     EXPECT_EQ(column(s, 9, 1), QStringList({"0"}));
     EXPECT_EQ(text(s, 6, 8), " [관리도 판정코드] ");
     EXPECT_EQ(text(s, 1, 8), "");
-    EXPECT_EQ(w.ChartTwo.Header.Text, QStringLiteral("R 관리도"));
-    EXPECT_EQ(w.ChartTwo.Header.Font.Size, 10);
-    EXPECT_EQ(w.ChartTwo.Footer.Text, QStringLiteral("Sample"));
-    EXPECT_FALSE(w.ChartTwo.Axes(3).AxisShowing);
-    EXPECT_EQ(w.ChartTwo.Axes(1).AnnotationMode, chart::kAnnotateValues);
-    EXPECT_EQ(series(w.ChartTwo, 2), std::vector<double>(5, H));  // LCL 0 is not plotted
-    EXPECT_EQ(series(w.ChartTwo, 10), std::vector<double>(5, H));
+    EXPECT_EQ(two(w).Header.Text, QStringLiteral("R 관리도"));
+    EXPECT_EQ(two(w).Header.Font.Size, 10);
+    EXPECT_EQ(two(w).Footer.Text, QStringLiteral("Sample"));
+    EXPECT_FALSE(two(w).Axes(3).AxisShowing);
+    EXPECT_EQ(two(w).Axes(1).AnnotationMode, chart::kAnnotateValues);
+    EXPECT_EQ(series(two(w), 2), std::vector<double>(5, H));  // LCL 0 is not plotted
+    EXPECT_EQ(series(two(w), 10), std::vector<double>(5, H));
 }
 
 TEST(ChartsAlone, RefusalsAndTheirLogLines) {
@@ -506,7 +521,7 @@ TEST(ChartsAlone, RefusalsAndTheirLogLines) {
         EXPECT_EQ(f.h.messages()[0].text, c.message);
         EXPECT_EQ(f.h.messages()[0].icon, ui::Icon::Warning);
         EXPECT_EQ(f.newLines(before), c.lines);
-        EXPECT_EQ(f.windows->open(), 0);
+        EXPECT_EQ(f.openForms(), 0);
     }
 }
 
@@ -516,8 +531,8 @@ TEST(ChartsAlone, RChartWithoutSpreadIsShown) {
     f.h.selectBlock(1, 1, 2, 2);
     f.runCommand("mnuR");
     EXPECT_TRUE(f.h.messages().empty());
-    ASSERT_EQ(f.windows->open(), 1);
-    EXPECT_EQ(column(f.window().DataView, 7, 2), QStringList({"0", "0"}));
+    ASSERT_EQ(f.openForms(), 1);
+    EXPECT_EQ(column(f.window().dataSheet(), 7, 2), QStringList({"0", "0"}));
 }
 
 }  // namespace
