@@ -1,8 +1,8 @@
 #include "platform/gridio/access_reader.h"
 
-#include <QFile>
 #include <mdbtools.h>
 
+#include <QFile>
 #include <algorithm>
 
 #include "platform/grid/sheet.h"
@@ -46,13 +46,15 @@ std::vector<MdbCatalogEntry*> userTables(MdbHandle* mdb) {
     if (!catalog) return tables;
     for (guint i = 0; i < catalog->len; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry && entry->object_type == MDB_TABLE && !mdb_is_system_table(entry)) tables.push_back(entry);
+        if (entry && entry->object_type == MDB_TABLE && !mdb_is_system_table(entry))
+            tables.push_back(entry);
     }
     return tables;
 }
 
 QString entryName(const MdbCatalogEntry* entry) {
-    return QString::fromUtf8(entry->object_name, static_cast<qsizetype>(strnlen(entry->object_name, MDB_MAX_OBJ_NAME)));
+    return QString::fromUtf8(entry->object_name,
+                             static_cast<qsizetype>(strnlen(entry->object_name, MDB_MAX_OBJ_NAME)));
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ std::optional<QStringList> listAccessTables(const QString& path, QString* error)
     return names;
 }
 
-bool readAccessTable(const QString& path, const QString& tableName, AccessTable& table, QString* error) {
+bool readAccessTable(const QString& path, const QString& tableName, AccessTable& table,
+                     QString* error) {
     auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
@@ -89,7 +92,8 @@ bool readAccessTable(const QString& path, const QString& tableName, AccessTable&
     if (!def.def) return fail(QStringLiteral("the table cannot be read"));
     GPtrArray* columns = mdb_read_columns(def.def);
     if (!columns) return fail(QStringLiteral("the table's columns cannot be read"));
-    if (mdb_rewind_table(def.def) != 0 && def.def->num_rows > 0) return fail(QStringLiteral("the table cannot be read"));
+    if (mdb_rewind_table(def.def) != 0 && def.def->num_rows > 0)
+        return fail(QStringLiteral("the table cannot be read"));
 
     const unsigned int cols = std::min<unsigned int>(def.def->num_cols, columns->len);
     AccessTable out;
@@ -109,7 +113,8 @@ bool readAccessTable(const QString& path, const QString& tableName, AccessTable&
         for (unsigned int c = 0; c < cols; ++c) {
             const int len = std::clamp(lengths[c], 0, MDB_BIND_SIZE);
             if (binary[c] || len == 0) continue;
-            row[c].assign(buffers[c].data(), strnlen(buffers[c].data(), static_cast<std::size_t>(len)));
+            row[c].assign(buffers[c].data(),
+                          strnlen(buffers[c].data(), static_cast<std::size_t>(len)));
         }
         out.rows.rows.push_back(std::move(row));
     }

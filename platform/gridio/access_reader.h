@@ -23,6 +23,7 @@ std::optional<QStringList> listAccessTables(const QString& path, QString* error 
 
 // The records of the ordinary table of exactly that name. Dates are written
 // "yyyy-MM-dd HH:mm:ss", yes/no fields 1 and 0, binary (OLE) fields empty.
-bool readAccessTable(const QString& path, const QString& tableName, AccessTable& table, QString* error = nullptr);
+bool readAccessTable(const QString& path, const QString& tableName, AccessTable& table,
+                     QString* error = nullptr);
 
 }  // namespace tarvo::gridio

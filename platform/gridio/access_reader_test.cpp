@@ -6,7 +6,8 @@ namespace tarvo::gridio {
 namespace {
 
 QString fixture(const char* name) {
-    return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QStringLiteral("/access/") + QString::fromUtf8(name);
+    return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QStringLiteral("/access/") +
+           QString::fromUtf8(name);
 }
 
 TEST(AccessReader, ListsOrdinaryTablesOnly) {
@@ -23,7 +24,8 @@ TEST(AccessReader, ListsOrdinaryTablesOnly) {
         const auto tables = listAccessTables(fixture(c.file), &error);
         ASSERT_TRUE(tables.has_value()) << error.toStdString();
         EXPECT_TRUE(tables->contains(QString::fromUtf8(c.table)));
-        for (const QString& t : *tables) EXPECT_FALSE(t.startsWith(QStringLiteral("MSys"))) << t.toStdString();
+        for (const QString& t : *tables)
+            EXPECT_FALSE(t.startsWith(QStringLiteral("MSys"))) << t.toStdString();
         QStringList sorted = *tables;
         sorted.sort(Qt::CaseInsensitive);
         EXPECT_EQ(*tables, sorted);
@@ -44,7 +46,8 @@ TEST(AccessReader, ReadsATableByItsCatalogName) {
         SCOPED_TRACE(c.table);
         AccessTable t;
         QString error;
-        ASSERT_TRUE(readAccessTable(fixture(c.file), QString::fromUtf8(c.table), t, &error)) << error.toStdString();
+        ASSERT_TRUE(readAccessTable(fixture(c.file), QString::fromUtf8(c.table), t, &error))
+            << error.toStdString();
         EXPECT_FALSE(t.fields.empty());
         if (c.columns) EXPECT_EQ(t.fields.size(), c.columns);
         for (const auto& row : t.rows.rows) EXPECT_EQ(row.size(), t.fields.size());
@@ -56,15 +59,17 @@ TEST(AccessReader, ReadsATableByItsCatalogName) {
 
 TEST(AccessReader, NamesAreNeverQueries) {
     // Names that a query text would have run or choked on find no table.
-    for (const char* name : {"Order Details; DROP TABLE Orders", "[Order Details]", "order details", "MSysObjects", ""}) {
+    for (const char* name : {"Order Details; DROP TABLE Orders", "[Order Details]", "order details",
+                             "MSysObjects", ""}) {
         SCOPED_TRACE(name);
         AccessTable t;
         EXPECT_FALSE(readAccessTable(fixture("nwind.mdb"), QString::fromUtf8(name), t));
     }
     EXPECT_FALSE(listAccessTables(fixture("missing.mdb")).has_value());
     AccessTable t;
-    EXPECT_FALSE(readAccessTable(QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + "/excel/profiles.xls",
-                                 QStringLiteral("x"), t));
+    EXPECT_FALSE(
+        readAccessTable(QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + "/excel/profiles.xls",
+                        QStringLiteral("x"), t));
 }
 
 }  // namespace

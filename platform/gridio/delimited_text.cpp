@@ -1,10 +1,10 @@
 #include "platform/gridio/delimited_text.h"
 
+#include <iconv.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <iconv.h>
-
 #include <cerrno>
 #include <vector>
 
@@ -53,7 +53,7 @@ CellTable parseDelimited(QStringView text, QChar delimiter) {
     CellTable table;
     std::vector<std::string> row;
     QString field;
-    bool quoted = false;     // inside a quoted field
+    bool quoted = false;  // inside a quoted field
     bool fieldStarted = false;
     bool rowStarted = false;
     const qsizetype n = text.size();
@@ -145,7 +145,8 @@ bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, Q
     return true;
 }
 
-bool saveDelimitedFile(const QString& path, QChar delimiter, const CellTable& table, QString* error) {
+bool saveDelimitedFile(const QString& path, QChar delimiter, const CellTable& table,
+                       QString* error) {
     QSaveFile file(path);
     const QByteArray bytes = formatDelimited(table, delimiter).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -25,8 +25,10 @@ QString formatDelimited(const CellTable& table, QChar delimiter);
 // else CP949.
 QString decodeText(const QByteArray& bytes);
 
-bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, QString* error = nullptr);
+bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table,
+                       QString* error = nullptr);
 // Written through a temporary file that replaces the target only when complete.
-bool saveDelimitedFile(const QString& path, QChar delimiter, const CellTable& table, QString* error = nullptr);
+bool saveDelimitedFile(const QString& path, QChar delimiter, const CellTable& table,
+                       QString* error = nullptr);
 
 }  // namespace tarvo::gridio

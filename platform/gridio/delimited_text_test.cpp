@@ -1,7 +1,8 @@
 #include "platform/gridio/delimited_text.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "platform/grid/sheet.h"
 
@@ -46,7 +47,8 @@ TEST(DelimitedText, FilesRoundTripInBothFormats) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CellTable t;
-    t.rows = {{"번호", "값, 단위", "메모"}, {"1", "10.25", "\"인용\"\r\n다음 줄"}, {"2", "", "tab\tin"}};
+    t.rows = {
+        {"번호", "값, 단위", "메모"}, {"1", "10.25", "\"인용\"\r\n다음 줄"}, {"2", "", "tab\tin"}};
     for (const char16_t d : {kTab, kComma}) {
         const QString path = dir.filePath(d == kTab ? "t.txt" : "c.txt");
         ASSERT_TRUE(saveDelimitedFile(path, QChar(d), t));

@@ -41,13 +41,15 @@ quint32 crc32(const QByteArray& bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-bool isHeaderRow(int row) { return row >= grid::kHeaderRow1 && row < grid::kHeaderRow1 + grid::kMaxHeaderRows; }
+bool isHeaderRow(int row) {
+    return row >= grid::kHeaderRow1 && row < grid::kHeaderRow1 + grid::kMaxHeaderRows;
+}
 bool validCol(int col) { return col >= 0 && col <= grid::kMaxExtent; }
 bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= grid::kMaxExtent); }
 
 void writeFormat(QDataStream& out, const grid::CellFormat& f) {
-    out << QByteArray::fromStdString(f.Font) << f.FontSize << f.FontBold << f.FontItalic << f.FontUnderline
-        << static_cast<qint32>(f.TypeHAlign) << static_cast<quint32>(f.ForeColor)
+    out << QByteArray::fromStdString(f.Font) << f.FontSize << f.FontBold << f.FontItalic
+        << f.FontUnderline << static_cast<qint32>(f.TypeHAlign) << static_cast<quint32>(f.ForeColor)
         << static_cast<quint32>(f.BackColor);
 }
 
@@ -66,7 +68,9 @@ void setFormat(grid::Sheet& sheet, int col, int row, const grid::CellFormat& f) 
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& payload) : payload_(payload), in_(payload_) { in_.setVersion(kStreamVersion); }
+    explicit Reader(const QByteArray& payload) : payload_(payload), in_(payload_) {
+        in_.setVersion(kStreamVersion);
+    }
 
     bool ok() const { return ok_ && in_.status() == QDataStream::Ok; }
     const QString& error() const { return error_; }
@@ -155,8 +159,9 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     // Data cells and the row-header column, column by column.
     const int dataCols = sheet.DataColCnt();
     for (int c = 0; c <= dataCols; ++c) {
-        sheet.forEachInColumn(c, 1, grid::kMaxExtent,
-                              [&](int r, const std::string& t) { f.texts.push_back({c, r, t}); });
+        sheet.forEachInColumn(c, 1, grid::kMaxExtent, [&](int r, const std::string& t) {
+            f.texts.push_back({c, r, t});
+        });
     }
     // Header texts: the sheet counts every stored text, so the header rows are
     // searched only until the remaining ones are found.
@@ -185,9 +190,10 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     f.formats.push_back({0, grid::kAll, rowHeaderFormat});
     for (const GridFile::Text& t : f.texts) {
         const grid::CellFormat own = sheet.format(t.col, t.row);
-        const grid::CellFormat& base = t.row < 0 ? headerFormats[static_cast<std::size_t>(t.row - grid::kHeaderRow1)]
-                                       : t.col == 0 ? rowHeaderFormat
-                                                    : sheetFormat;
+        const grid::CellFormat& base =
+            t.row < 0    ? headerFormats[static_cast<std::size_t>(t.row - grid::kHeaderRow1)]
+            : t.col == 0 ? rowHeaderFormat
+                         : sheetFormat;
         if (!(own == base)) f.formats.push_back({t.col, t.row, own});
     }
     return f;
@@ -198,9 +204,10 @@ QByteArray saveGridFile(const GridFile& f) {
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(kStreamVersion);
-        out << qint32(f.maxCols) << qint32(f.maxRows) << qint32(f.colHeaderRows) << qint32(f.colHeadersAutoText)
-            << qint32(f.colHeadersAutoTextIndex) << qint32(f.userColAction) << f.allowDragDrop
-            << qint32(f.clipboardOptions) << f.readOnly << f.defaultColWidth << f.defaultRowHeight;
+        out << qint32(f.maxCols) << qint32(f.maxRows) << qint32(f.colHeaderRows)
+            << qint32(f.colHeadersAutoText) << qint32(f.colHeadersAutoTextIndex)
+            << qint32(f.userColAction) << f.allowDragDrop << qint32(f.clipboardOptions)
+            << f.readOnly << f.defaultColWidth << f.defaultRowHeight;
         out << quint32(f.colWidths.size());
         for (const auto& s : f.colWidths) out << qint32(s.index) << s.size;
         out << quint32(f.rowHeights.size());
@@ -213,17 +220,21 @@ QByteArray saveGridFile(const GridFile& f) {
             writeFormat(out, fm.format);
         }
         out << quint32(f.texts.size());
-        for (const auto& t : f.texts) out << qint32(t.col) << qint32(t.row) << QByteArray::fromStdString(t.text);
+        for (const auto& t : f.texts)
+            out << qint32(t.col) << qint32(t.row) << QByteArray::fromStdString(t.text);
     }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
-    out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(payload.size()) << crc32(payload);
+    out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(payload.size())
+        << crc32(payload);
     bytes.append(payload);
     return bytes;
 }
 
-QByteArray saveSheetToBytes(const grid::Sheet& sheet) { return saveGridFile(captureGridFile(sheet)); }
+QByteArray saveSheetToBytes(const grid::Sheet& sheet) {
+    return saveGridFile(captureGridFile(sheet));
+}
 
 std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
     auto fail = [error](const QString& text) -> std::optional<GridFile> {
@@ -237,8 +248,10 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
     quint16 version = 0;
     quint64 size = 0;
     head >> magic >> version >> size >> crc;
-    if (head.status() != QDataStream::Ok || magic != kGridFileMagic) return fail(QStringLiteral("not a grid file"));
-    if (version != kGridFileVersion) return fail(QStringLiteral("unsupported grid file version %1").arg(version));
+    if (head.status() != QDataStream::Ok || magic != kGridFileMagic)
+        return fail(QStringLiteral("not a grid file"));
+    if (version != kGridFileVersion)
+        return fail(QStringLiteral("unsupported grid file version %1").arg(version));
     if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
         return fail(QStringLiteral("the grid file is truncated or has extra data"));
     const QByteArray payload = bytes.mid(kHeaderBytes);
@@ -257,24 +270,31 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
     f.readOnly = in.boolean();
     f.defaultColWidth = in.real();
     f.defaultRowHeight = in.real();
-    if (f.maxCols < 0 || f.maxCols > grid::kMaxExtent || f.maxRows < 0 || f.maxRows > grid::kMaxExtent)
+    if (f.maxCols < 0 || f.maxCols > grid::kMaxExtent || f.maxRows < 0 ||
+        f.maxRows > grid::kMaxExtent)
         in.fail(QStringLiteral("the grid file holds an extent outside the grid"));
-    if (f.colHeaderRows < 1 || f.colHeaderRows > grid::kMaxHeaderRows || f.colHeadersAutoTextIndex < 0 ||
-        f.colHeadersAutoTextIndex >= grid::kMaxHeaderRows)
+    if (f.colHeaderRows < 1 || f.colHeaderRows > grid::kMaxHeaderRows ||
+        f.colHeadersAutoTextIndex < 0 || f.colHeadersAutoTextIndex >= grid::kMaxHeaderRows)
         in.fail(QStringLiteral("the grid file holds invalid header settings"));
-    const auto validWidth = [](double w) { return std::isfinite(w) && w >= 0 && w <= kMaxColWidth; };
-    const auto validHeight = [](double h) { return std::isfinite(h) && h >= 0 && h <= kMaxRowHeight; };
+    const auto validWidth = [](double w) {
+        return std::isfinite(w) && w >= 0 && w <= kMaxColWidth;
+    };
+    const auto validHeight = [](double h) {
+        return std::isfinite(h) && h >= 0 && h <= kMaxRowHeight;
+    };
     if (!validWidth(f.defaultColWidth) || !validHeight(f.defaultRowHeight))
         in.fail(QStringLiteral("the grid file holds an invalid width or height"));
 
     for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
         const GridFile::Size s{in.int32(), in.real()};
-        if (!validCol(s.index) || !validWidth(s.size)) in.fail(QStringLiteral("the grid file holds an invalid column width"));
+        if (!validCol(s.index) || !validWidth(s.size))
+            in.fail(QStringLiteral("the grid file holds an invalid column width"));
         f.colWidths.push_back(s);
     }
     for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
         const GridFile::Size s{in.int32(), in.real()};
-        if (!validRow(s.index) || !validHeight(s.size)) in.fail(QStringLiteral("the grid file holds an invalid row height"));
+        if (!validRow(s.index) || !validHeight(s.size))
+            in.fail(QStringLiteral("the grid file holds an invalid row height"));
         f.rowHeights.push_back(s);
     }
     for (quint32 n = in.count(kMinIndexRecord), i = 0; in.ok() && i < n; ++i) {
@@ -289,7 +309,8 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
         fm.format = in.format();
         const bool colOk = fm.col == grid::kAll || validCol(fm.col);
         const bool rowOk = fm.row == grid::kAll || validRow(fm.row);
-        if (!colOk || !rowOk) in.fail(QStringLiteral("the grid file holds a format outside the grid"));
+        if (!colOk || !rowOk)
+            in.fail(QStringLiteral("the grid file holds a format outside the grid"));
         f.formats.push_back(std::move(fm));
     }
     for (quint32 n = in.count(kMinTextRecord), i = 0; in.ok() && i < n; ++i) {
@@ -302,7 +323,9 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
         f.texts.push_back(std::move(t));
     }
     if (in.ok() && !in.atEnd()) in.fail(QStringLiteral("the grid file has extra data"));
-    if (!in.ok()) return fail(in.error().isEmpty() ? QStringLiteral("the grid file is truncated") : in.error());
+    if (!in.ok())
+        return fail(in.error().isEmpty() ? QStringLiteral("the grid file is truncated")
+                                         : in.error());
     return f;
 }
 
@@ -311,7 +334,8 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     // and formats.
     sheet.ClearRange(grid::kAll, grid::kAll, grid::kAll, grid::kAll, false);
     sheet.ClearRange(0, grid::kAll, 0, grid::kAll, false);
-    sheet.ClearRange(grid::kAll, grid::kHeaderRow1, grid::kAll, grid::kHeaderRow1 + grid::kMaxHeaderRows - 1, false);
+    sheet.ClearRange(grid::kAll, grid::kHeaderRow1, grid::kAll,
+                     grid::kHeaderRow1 + grid::kMaxHeaderRows - 1, false);
 
     sheet.setMaxCols(f.maxCols);
     sheet.setMaxRows(f.maxRows);

@@ -50,8 +50,12 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
     const struct {
         int col, row;
         const char* text;
-    } cells[] = {{1, 1, "10.5"},         {2, 1, "측정값"},           {3, 700, "far down"},
-                 {1, kHeaderRow2, "두께"}, {35, kHeaderRow2, "last title"}, {2, kHeaderRow1, "custom label"},
+    } cells[] = {{1, 1, "10.5"},
+                 {2, 1, "측정값"},
+                 {3, 700, "far down"},
+                 {1, kHeaderRow2, "두께"},
+                 {35, kHeaderRow2, "last title"},
+                 {2, kHeaderRow1, "custom label"},
                  {0, 4, "row head"}};
     for (const auto& c : cells) {
         SCOPED_TRACE(testing::Message() << c.col << "," << c.row);
@@ -61,8 +65,14 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
     EXPECT_EQ(loaded.ColHeaderRows(), 3);
     EXPECT_EQ(loaded.ColHeadersAutoText(), 0);
     EXPECT_EQ(loaded.UserColAction(), 1);
-    for (const auto& [col, row] : std::vector<std::pair<int, int>>{
-             {1, 1}, {2, 1}, {3, 700}, {5, 5}, {1, kHeaderRow2}, {7, kHeaderRow2}, {0, 4}, {0, 9}}) {
+    for (const auto& [col, row] : std::vector<std::pair<int, int>>{{1, 1},
+                                                                   {2, 1},
+                                                                   {3, 700},
+                                                                   {5, 5},
+                                                                   {1, kHeaderRow2},
+                                                                   {7, kHeaderRow2},
+                                                                   {0, 4},
+                                                                   {0, 9}}) {
         SCOPED_TRACE(testing::Message() << col << "," << row);
         EXPECT_EQ(loaded.format(col, row), original.format(col, row));
     }
@@ -87,8 +97,14 @@ TEST(GridFile, RefusesDamagedFilesAndLeavesTheSheetAlone) {
     badMagic[0] = 'X';
     QByteArray newerVersion = good;
     newerVersion[5] = static_cast<char>(newerVersion[5] + 1);
-    const QByteArray cases[] = {QByteArray(), good.left(10), good.left(good.size() - 1), good + "x", flipped,
-                                badMagic, newerVersion, QByteArray("PK\x03\x04 not a grid file at all")};
+    const QByteArray cases[] = {QByteArray(),
+                                good.left(10),
+                                good.left(good.size() - 1),
+                                good + "x",
+                                flipped,
+                                badMagic,
+                                newerVersion,
+                                QByteArray("PK\x03\x04 not a grid file at all")};
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         grid::Sheet target;
@@ -118,7 +134,6 @@ TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
         EXPECT_FALSE(parseGridFile(saveGridFile(*f), &error).has_value());
         EXPECT_FALSE(error.isEmpty());
     }
-
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "platform/gridio/xls_reader.h"
 
-#include <QFile>
 #include <freexl.h>
+
+#include <QFile>
 
 #include "platform/numtext/numtext.h"
 
@@ -28,7 +29,8 @@ bool readExcelFirstSheet(const QString& path, CellTable& table, QString* error) 
     Workbook book;
     const QByteArray name = QFile::encodeName(path);
     int rc = freexl_open(name.constData(), &book.handle);
-    if (rc != FREEXL_OK) return fail(QStringLiteral("not a readable Excel workbook (code %1)").arg(rc));
+    if (rc != FREEXL_OK)
+        return fail(QStringLiteral("not a readable Excel workbook (code %1)").arg(rc));
     unsigned int sheets = 0;
     if (freexl_get_info(book.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
         return fail(QStringLiteral("the workbook holds no worksheet"));

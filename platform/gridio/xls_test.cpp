@@ -1,7 +1,8 @@
-#include <QFile>
-#include <QTemporaryDir>
 #include <freexl.h>
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/gridio/xls_reader.h"
 #include "platform/gridio/xls_writer.h"
@@ -11,14 +12,18 @@ namespace tarvo::gridio {
 namespace {
 
 QString fixture(const char* name) {
-    return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QStringLiteral("/excel/") + QString::fromUtf8(name);
+    return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QStringLiteral("/excel/") +
+           QString::fromUtf8(name);
 }
 
 TEST(XlsReader, ReadsTheFirstSheetOfEachFixture) {
     const struct {
         const char* file;
         std::size_t rows;
-    } cases[] = {{"profiles.xls", 15}, {"ragged.xls", 5}, {"namesdemo.xls", 12}, {"corrupted_error.xls", 1501}};
+    } cases[] = {{"profiles.xls", 15},
+                 {"ragged.xls", 5},
+                 {"namesdemo.xls", 12},
+                 {"corrupted_error.xls", 1501}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         CellTable t;
@@ -59,16 +64,21 @@ std::string expectedBack(const std::string& text) {
 
 TEST(XlsWriter, ExportReadsBackThroughTheWorkbookReader) {
     CellTable t;
-    t.rows = {{"번호", "측정값", "비고"}, {"1", "10.25", "정상"}, {"2", "-3.5e-7", ""}, {"", "1.50", "a,b\t\"c\""}};
+    t.rows = {{"번호", "측정값", "비고"},
+              {"1", "10.25", "정상"},
+              {"2", "-3.5e-7", ""},
+              {"", "1.50", "a,b\t\"c\""}};
     // Enough distinct strings to spill the shared-string table into
     // continuation records, and one long string that is split across them.
-    for (int i = 0; i < 1500; ++i) t.rows.push_back({std::to_string(i), "텍스트 " + std::to_string(i)});
+    for (int i = 0; i < 1500; ++i)
+        t.rows.push_back({std::to_string(i), "텍스트 " + std::to_string(i)});
     t.rows.push_back({"", std::string(6000, 'x') + "끝"});
 
     QTemporaryDir dir;
     const QString path = dir.filePath("export.xls");
     QString error;
-    ASSERT_TRUE(saveExcelWorkbook(path, t, QStringLiteral("Tarvo 2.0"), &error)) << error.toStdString();
+    ASSERT_TRUE(saveExcelWorkbook(path, t, QStringLiteral("Tarvo 2.0"), &error))
+        << error.toStdString();
 
     CellTable back;
     ASSERT_TRUE(readExcelFirstSheet(path, back, &error)) << error.toStdString();

@@ -1,12 +1,12 @@
 #include "platform/gridio/xls_writer.h"
 
-#include <QSaveFile>
 #include <gsf/gsf-infile.h>
-#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
+#include <QSaveFile>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -89,7 +89,8 @@ public:
     std::size_t size() const { return data_.size(); }
     const std::string& data() const { return data_; }
     void setU32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) data_[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            data_[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
     }
 
 private:
@@ -123,7 +124,8 @@ Bytes bof(std::uint16_t kind) {
 
 std::u16string toUtf16(const std::string& utf8) {
     const QString s = QString::fromStdString(utf8);
-    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
+                          static_cast<std::size_t>(s.size()));
 }
 
 void writeGlobals(Stream& s, const std::u16string& sheetName, std::size_t& boundSheetOffset,
@@ -164,16 +166,16 @@ void writeGlobals(Stream& s, const std::u16string& sheetName, std::size_t& bound
     for (int i = 0; i <= kStyleXfs; ++i) {
         const bool style = i < kStyleXfs;
         Bytes b;
-        b.u16(0);                         // font
-        b.u16(0);                         // number format: General
-        b.u16(style ? 0xFFF5 : 0x0001);   // locked; style XF with no parent, or a cell XF of style 0
-        b.u8(0x20);                       // bottom aligned
-        b.u8(0);                          // rotation
-        b.u8(0);                          // indent
-        b.u8(style ? 0xF4 : 0x00);        // attribute groups
-        b.u32(0);                         // borders
-        b.u32(0);                         // border colours, fill pattern
-        b.u16(0x20C0);                    // pattern colours: automatic
+        b.u16(0);                        // font
+        b.u16(0);                        // number format: General
+        b.u16(style ? 0xFFF5 : 0x0001);  // locked; style XF with no parent, or a cell XF of style 0
+        b.u8(0x20);                      // bottom aligned
+        b.u8(0);                         // rotation
+        b.u8(0);                         // indent
+        b.u8(style ? 0xF4 : 0x00);       // attribute groups
+        b.u32(0);                        // borders
+        b.u32(0);                        // border colours, fill pattern
+        b.u16(0x20C0);                   // pattern colours: automatic
         s.record(kXf, b);
     }
     {
@@ -212,18 +214,21 @@ void writeGlobals(Stream& s, const std::u16string& sheetName, std::size_t& bound
                     fit = room() / 2;
                 }
                 const std::size_t n = std::min(fit, str.size() - i);
-                for (std::size_t k = 0; k < n; ++k) parts.back().u16(static_cast<std::uint16_t>(str[i + k]));
+                for (std::size_t k = 0; k < n; ++k)
+                    parts.back().u16(static_cast<std::uint16_t>(str[i + k]));
                 i += n;
             }
         }
-        for (std::size_t p = 0; p < parts.size(); ++p) s.record(p == 0 ? kSst : kContinue, parts[p]);
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            s.record(p == 0 ? kSst : kContinue, parts[p]);
     }
     s.record(kEof, Bytes{});
 }
 
 }  // namespace
 
-std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QString& sheetName, QString* error) {
+std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QString& sheetName,
+                                             QString* error) {
     auto fail = [error](const QString& text) -> std::optional<QByteArray> {
         if (error) *error = text;
         return std::nullopt;
@@ -254,11 +259,13 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
                 cell.number = true;
                 cell.value = *value;
             } else {
-                auto [it, added] = stringIndex.emplace(text, static_cast<std::uint32_t>(strings.size()));
+                auto [it, added] =
+                    stringIndex.emplace(text, static_cast<std::uint32_t>(strings.size()));
                 if (added) {
                     strings.push_back(toUtf16(text));
                     if (strings.back().size() > kXlsMaxTextLength)
-                        return fail(QStringLiteral("an Excel cell holds at most 32,767 characters"));
+                        return fail(
+                            QStringLiteral("an Excel cell holds at most 32,767 characters"));
                 }
                 cell.sst = it->second;
                 ++stringRefs;
@@ -270,7 +277,9 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
     const QString name = sheetName.left(31);
     Stream s;
     std::size_t boundSheetOffset = 0;
-    writeGlobals(s, std::u16string(reinterpret_cast<const char16_t*>(name.utf16()), static_cast<std::size_t>(name.size())),
+    writeGlobals(s,
+                 std::u16string(reinterpret_cast<const char16_t*>(name.utf16()),
+                                static_cast<std::size_t>(name.size())),
                  boundSheetOffset, strings, stringRefs);
     s.bytes().setU32(boundSheetOffset, static_cast<std::uint32_t>(s.size()));
 
@@ -299,7 +308,8 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
     }
     {
         Bytes b;
-        b.u16(0x06B6);  // grid lines, headers, zeros, automatic grid colour, outline symbols, first sheet selected
+        b.u16(0x06B6);  // grid lines, headers, zeros, automatic grid colour, outline symbols, first
+                        // sheet selected
         b.u16(0);
         b.u16(0);
         b.u16(0x40);  // header colour: automatic
@@ -321,7 +331,8 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
     bool ok = ole != nullptr;
     if (ok) {
         GsfOutput* child = gsf_outfile_new_child(ole, "Workbook", FALSE);
-        ok = child && gsf_output_write(child, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+        ok = child &&
+             gsf_output_write(child, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
         if (child) {
             ok = gsf_output_close(child) && ok;
             g_object_unref(child);
@@ -333,15 +344,18 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
     if (ok) {
         const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
         const gsf_off_t size = gsf_output_size(memory);
-        if (data && size > 0) bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        if (data && size > 0)
+            bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
-    gsf_output_close(memory);
+    // Closing the compound file closed its sink as well.
+    if (!gsf_output_is_closed(memory)) gsf_output_close(memory);
     g_object_unref(memory);
     if (bytes.isEmpty()) return fail(QStringLiteral("the workbook could not be built"));
     return bytes;
 }
 
-bool saveExcelWorkbook(const QString& path, const CellTable& table, const QString& sheetName, QString* error) {
+bool saveExcelWorkbook(const QString& path, const CellTable& table, const QString& sheetName,
+                       QString* error) {
     const std::optional<QByteArray> bytes = buildExcelWorkbook(table, sheetName, error);
     if (!bytes) return false;
     QSaveFile file(path);

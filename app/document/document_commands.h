@@ -1,0 +1,15 @@
+// The commands of document files and data exchange: Save, Save As, Open
+// (also the open of a document named on the command line), worksheet import
+// and export, and the Access table import.
+#pragma once
+
+namespace tarvo {
+
+class TarvoMainMDI;
+
+// Binds "mnuSave", "mnuSaveAs", "mnuOpen", "mnuDataImport", "mnuDataExport"
+// and "mnuDB", assigns the main window's FileOpenFromCommand, and registers
+// the worksheet's document store.
+void bindDocumentCommands(TarvoMainMDI& main);
+
+}  // namespace tarvo

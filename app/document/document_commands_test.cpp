@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "app/document/document_archive.h"
+#include "app/document/file_commands.h"
+#include "app/document/window_store.h"
+#include "app/shell/child_window.h"
+#include "app/shell/tarvo_doc.h"
+#include "platform/grid/sheet.h"
+#include "platform/gridio/cell_table.h"
+#include "platform/gridio/grid_file.h"
+#include "platform/gridio/xls_reader.h"
+#include "testing/harness.h"
+
+namespace tarvo::document {
+namespace {
+
+using testing::Harness;
+using Rows = std::vector<std::vector<std::string>>;
+
+const QString kAlreadyOpen = QStringLiteral("선택하신 파일이 현재 열려져 있습니다");
+const QString kCloseQuestion =
+    QStringLiteral("열려있는 창이 있습니다\r\n\r기존의 모든 창이 닫히고 삭제됩니다");
+const QString kNothingToSave = QStringLiteral("저장할 WorkSheet 또는 결과 창이 없습니다");
+const QString kCannotSave = QStringLiteral("문서 파일을 저장할 수 없습니다");
+const QString kCannotOpen = QStringLiteral("문서 파일을 열 수 없습니다");
+
+QString fixture(const QString& relative) {
+    return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QLatin1Char('/') + relative;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+grid::Sheet& sheetOf(Harness& h, int index) {
+    return qobject_cast<TarvoDoc*>(h.main().childWindows().at(static_cast<std::size_t>(index)))
+        ->sheet();
+}
+
+void saveAs(Harness& h, const QString& path) {
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuSaveAs"));
+}
+
+void open(Harness& h, const QString& path) {
+    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuOpen"));
+}
+
+TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("측정 문서.tvo");
+    Harness h;
+    h.fill(1, 1, {{"1.5", "가"}, {"2", "나"}});
+    h.sheet().setText(1, grid::kHeaderRow2, "두께");
+    h.sheet().setFontBold(1, 1, true);
+    h.click(QStringLiteral("mnuNew"));
+    h.type(3, 3, "x");
+    // A caption no file name could hold.
+    h.main().activeChild()->setCaption(QStringLiteral("측정 a/b:c"));
+
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuSave"));
+    ASSERT_EQ(h.ui().fileRequests().size(), 1u);
+    EXPECT_EQ(h.ui().fileRequests().back().title, QStringLiteral("저장"));
+    EXPECT_EQ(h.ui().fileRequests().back().filter, QStringLiteral("Tarvo 2.0 파일(*.tvo)"));
+    EXPECT_EQ(documentCaption(h.main()), path);
+    EXPECT_EQ(h.main().state().DocumentPath, path);
+
+    // A named document is saved again without a dialog or a question.
+    h.type(3, 4, "y");
+    const std::size_t messages = h.messages().size();
+    h.click(QStringLiteral("mnuSave"));
+    EXPECT_EQ(h.ui().fileRequests().size(), 1u);
+    EXPECT_EQ(h.messages().size(), messages);
+
+    open(h, path);
+    EXPECT_EQ(h.messages().back().text, kAlreadyOpen);
+    EXPECT_EQ(h.windowCaptions().size(), 2);
+
+    const QString other = dir.filePath("other.tvo");
+    saveAs(h, other);
+    EXPECT_EQ(h.ui().fileRequests().back().filter, QStringLiteral("Tarvo2 파일(*.tvo)"));
+    h.type(9, 9, "changed after the save");
+    open(h, path);
+    EXPECT_EQ(h.messages().back().text, kCloseQuestion);
+    EXPECT_EQ(h.messages().back().title, QStringLiteral("열기"));
+
+    // The worksheet saved last comes first.
+    EXPECT_EQ(h.windowCaptions(),
+              (QStringList{QStringLiteral("측정 a/b:c"), QStringLiteral("WorkSheet 1")}));
+    EXPECT_EQ(documentCaption(h.main()), path);
+    EXPECT_EQ(h.main().state().DocumentPath, path);
+    EXPECT_EQ(h.main().state().DocumentFolder, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(sheetOf(h, 0).text(3, 4), "y");
+    EXPECT_EQ(sheetOf(h, 0).text(9, 9), "");
+    grid::Sheet& first = sheetOf(h, 1);
+    EXPECT_EQ(gridio::readDataCells(first).rows, (Rows{{"1.5", "가"}, {"2", "나"}}));
+    EXPECT_EQ(first.text(1, grid::kHeaderRow2), "두께");
+    EXPECT_TRUE(first.format(1, 1).FontBold);
+    // The running count is not the document's.
+    h.click(QStringLiteral("mnuNew"));
+    EXPECT_EQ(h.windowCaptions().back(), QStringLiteral("WorkSheet 3"));
+    // Nothing but the two documents was written into the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+class StandIn : public ChildWindow {
+public:
+    std::vector<QByteArray> parts;
+};
+
+TEST(DocumentCommands, ResultWindowsPlugInThroughTheirStore) {
+    WindowStore store;
+    store.save = [](ChildWindow& w, QString*) -> std::optional<std::vector<QByteArray>> {
+        return static_cast<StandIn&>(w).parts;
+    };
+    store.parse = [](const std::vector<QByteArray>& parts,
+                     QString*) -> std::optional<WindowBuilder> {
+        return WindowBuilder(
+            [parts](TarvoMainMDI& main, WindowKind, const QString&) -> ChildWindow* {
+                auto* w = new StandIn;
+                w->parts = parts;
+                main.addChildWindow(w, false);
+                return w;
+            });
+    };
+    ASSERT_TRUE(registerWindowStore(WindowKind::BothCharts, store));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.tvo");
+    Harness h;
+    h.type(1, 1, "5");
+    auto* chart = new StandIn;
+    chart->setKind(WindowKind::BothCharts);
+    chart->setCaption(QStringLiteral("X-R 관리도"));
+    chart->parts = {"upper chart", "lower chart", "table"};
+    h.main().addChildWindow(chart, false);
+    saveAs(h, path);
+    h.main().setWindowTitle(QStringLiteral("Tarvo 2.0"));
+    open(h, path);
+
+    ASSERT_EQ(h.windowCaptions(),
+              (QStringList{QStringLiteral("X-R 관리도"), QStringLiteral("WorkSheet 1")}));
+    auto* rebuilt = dynamic_cast<StandIn*>(h.main().childWindows().front());
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->kind(), WindowKind::BothCharts);
+    EXPECT_EQ(rebuilt->parts, (std::vector<QByteArray>{"upper chart", "lower chart", "table"}));
+}
+
+TEST(DocumentCommands, SaveRefusalsLeaveTheOldFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.tvo");
+    writeFile(path, "the user's old document");
+    Harness h;
+    h.type(1, 1, "1");
+
+    // No to the question.
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.ui().answerMessage(ui::Answer::No);
+    h.click(QStringLiteral("mnuSave"));
+    EXPECT_EQ(h.messages().back().text, path + QStringLiteral(" 은 이미있습니다. 바꾸시겠습니까?"));
+    EXPECT_EQ(h.messages().back().icon, ui::Icon::None);
+    EXPECT_EQ(readAll(path), "the user's old document");
+    EXPECT_EQ(documentCaption(h.main()), QStringLiteral("Tarvo 2.0"));
+
+    // A window that cannot be stored: the whole save is refused.
+    auto* design = new StandIn;
+    design->setKind(WindowKind::DesignSheet);
+    h.main().addChildWindow(design, false);
+    if (!windowStore(WindowKind::DesignSheet)) {
+        h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+        h.click(QStringLiteral("mnuSave"));
+        EXPECT_EQ(h.messages().back().text, kCannotSave + QStringLiteral("\r\n") + path);
+        EXPECT_EQ(readAll(path), "the user's old document");
+    }
+    design->requestClose();
+
+    // Nothing left to store: refused, the file stays.
+    while (!h.main().childWindows().empty()) {
+        h.main().state().CloseWithoutAsking = true;
+        h.main().childWindows().front()->requestClose();
+    }
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuSaveAs"));
+    EXPECT_EQ(h.messages().back().text, kNothingToSave);
+    EXPECT_EQ(readAll(path), "the user's old document");
+    EXPECT_TRUE(h.main().state().DocumentPath.isEmpty());
+}
+
+TEST(DocumentCommands, AFailedOpenKeepsEveryWindowAndThePath) {
+    QTemporaryDir dir;
+    Harness h;
+    h.type(1, 1, "mine");
+    const QString good = dir.filePath("good.tvo");
+    saveAs(h, good);
+
+    const QByteArray grid = gridio::saveSheetToBytes(grid::Sheet());
+    const auto archive = [](std::vector<ArchiveMember> members) { return *buildArchive(members); };
+    QByteArray damagedPart = grid;
+    damagedPart[damagedPart.size() - 1] =
+        static_cast<char>(damagedPart[damagedPart.size() - 1] ^ 1);
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"text.tvo", "plain text, no archive"},
+        {"truncated.tvo", readAll(good).left(readAll(good).size() - 10)},
+        {"escape.tvo", archive({{"4../../escapeABCD1234.tmp", grid}})},
+        {"absolute.tvo", archive({{"4/tmp/escapeABCD1234.tmp", grid}})},
+        {"short.tvo", archive({{"4ABCD123.tmp", grid}})},
+        {"damaged.tvo",
+         archive({{"4WorkSheet 9ABCD1234.tmp", grid}, {"4WorkSheet 8ABCD1234.tmp", damagedPart}})},
+        {"missing.tvo", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
+        if (!c.bytes.isEmpty()) writeFile(path, c.bytes);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const std::size_t messages = h.messages().size();
+        open(h, path);
+        ASSERT_EQ(h.messages().size(), messages + 1);  // no question, one message
+        EXPECT_EQ(h.messages().back().text, kCannotOpen + QStringLiteral("\r\n") + path);
+        EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
+        EXPECT_EQ(h.sheet().text(1, 1), "mine");
+        EXPECT_EQ(documentCaption(h.main()), good);
+        EXPECT_EQ(h.main().state().DocumentPath, good);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("../escapeABCD1234.tmp")));
+
+    // Cancel on the question changes nothing either.
+    const QString other = dir.filePath("other.tvo");
+    QFile::copy(good, other);
+    h.ui().answerMessage(ui::Answer::Cancel);
+    open(h, other);
+    EXPECT_EQ(h.messages().back().text, kCloseQuestion);
+    EXPECT_FALSE(h.main().state().CloseWithoutAsking);
+    EXPECT_EQ(documentCaption(h.main()), good);
+    EXPECT_EQ(h.sheet().text(1, 1), "mine");
+}
+
+TEST(DocumentCommands, CommandLineOpensADocumentOrKeepsTheStartUpWorksheet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("from command line.tvo");
+    {
+        Harness h;
+        h.type(2, 2, "saved");
+        h.main().activeChild()->setCaption(QStringLiteral("공정 A"));
+        saveAs(h, path);
+    }
+    for (const QString& argument : {path, QLatin1Char('"') + path + QLatin1Char('"')}) {
+        Harness h(QStringList{argument});
+        EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("공정 A")});
+        EXPECT_EQ(h.sheet().text(2, 2), "saved");
+        EXPECT_EQ(documentCaption(h.main()), path);
+        EXPECT_EQ(h.main().state().DocumentPath, path);
+    }
+    Harness failed(QStringList{dir.filePath("missing.tvo")});
+    EXPECT_EQ(failed.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
+    EXPECT_EQ(documentCaption(failed.main()), QStringLiteral("Tarvo 2.0"));
+    EXPECT_TRUE(failed.main().state().DocumentPath.isEmpty());
+    ASSERT_FALSE(failed.messages().empty());
+    EXPECT_TRUE(failed.messages().back().text.startsWith(kCannotOpen));
+}
+
+// --- Import and export -----------------------------------------------------
+
+void exchange(Harness& h, const char* tool, const QString& path, int filter) {
+    if (QString::fromUtf8(tool) == QStringLiteral("mnuDataImport"))
+        h.ui().answerOpenFile(ui::FileAnswer{path, filter});
+    else
+        h.ui().answerSaveFile(ui::FileAnswer{path, filter});
+    h.click(QString::fromUtf8(tool));
+}
+
+TEST(DataExchange, ExportsAndImportsEachFormat) {
+    QTemporaryDir dir;
+    Harness h;
+    const Rows data = {{"번호", "값, 단위", "메모"},
+                       {"1", "10.25", "\"인용\"\r\n다음 줄"},
+                       {"2", "-3", "tab\there"}};
+    for (std::size_t r = 0; r < data.size(); ++r)
+        for (std::size_t c = 0; c < data[r].size(); ++c)
+            h.type(static_cast<int>(c + 1), static_cast<int>(r + 1),
+                   QString::fromStdString(data[r][c]));
+
+    const struct {
+        const char* file;
+        int filter;
+    } formats[] = {{"data.xls", 0}, {"data.txt", 1}, {"data.csv", 2}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.file);
+        const QString path = dir.filePath(QString::fromUtf8(f.file));
+        h.main().activateChild(h.main().childWindows().front());
+        exchange(h, "mnuDataExport", path, f.filter);
+        ASSERT_TRUE(QFile::exists(path));
+        h.click(QStringLiteral("mnuNew"));
+        h.type(8, 8, "old cell");
+        exchange(h, "mnuDataImport", path, f.filter);
+        EXPECT_EQ(gridio::readDataCells(h.sheet()).rows, data);
+        EXPECT_EQ(h.sheet().MaxRows(), 1000000);
+        EXPECT_EQ(h.sheet().MaxCols(), 1000000);
+    }
+    // The workbook is a real one: the workbook reader opens it by itself.
+    gridio::CellTable book;
+    ASSERT_TRUE(gridio::readExcelFirstSheet(dir.filePath("data.xls"), book));
+    EXPECT_EQ(book.rows, data);
+    // Import and export share the dialog's file and filter.
+    EXPECT_EQ(h.ui().fileRequests().back().selectedFilter, 2);
+    EXPECT_EQ(h.ui().fileRequests().back().dir, dir.filePath("data.csv"));
+}
+
+TEST(DataExchange, ImportsTheExcelFixturesWithTheSheetLayout) {
+    const struct {
+        const char* file;
+        int col, row;
+        const char* text;
+    } cases[] = {{"excel/profiles.xls", 1, 1, "PROFIL"},
+                 {"excel/ragged.xls", 1, 1, "a"},
+                 {"excel/corrupted_error.xls", 1, 1, "ПРАЙС-ЛИСТ"},
+                 {"excel/namesdemo.xls", 0, 0, nullptr}};
+    Harness h;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        h.sheet().setColHeaderRows(3);
+        const std::size_t messages = h.messages().size();
+        exchange(h, "mnuDataImport", fixture(QString::fromUtf8(c.file)), 0);
+        EXPECT_EQ(h.messages().size(), messages);
+        if (c.text) EXPECT_EQ(h.sheet().text(c.col, c.row), c.text);
+        EXPECT_EQ(h.sheet().ColHeaderRows(), 2);
+        EXPECT_FLOAT_EQ(h.sheet().format(5, 5).FontSize, 8.25f);
+    }
+}
+
+TEST(DataExchange, FailuresShowTheirMessages) {
+    QTemporaryDir dir;
+    const QString notAWorkbook = dir.filePath("fake.xls");
+    writeFile(notAWorkbook, "no workbook here");
+    Harness h;
+    h.type(1, 1, "kept");
+    h.sheet().setColHeaderRows(3);
+    const struct {
+        const char* tool;
+        QString path;
+        int filter;
+        const char* message;
+    } cases[] = {
+        {"mnuDataImport", notAWorkbook, 0, "MS Excel 파일을 열 수 없습니다"},
+        {"mnuDataImport", dir.filePath("missing.txt"), 1,
+         "텍스트(탭으로 분리) 파일을 열 수 없습니다"},
+        {"mnuDataImport", dir.filePath("missing.csv"), 2, "텍스트 파일을 열 수 없습니다"},
+        {"mnuDataExport", dir.filePath("no/such/folder/x.txt"), 1,
+         "텍스트(탭으로 분리) 파일로 저장할 수 없습니다"},
+        {"mnuDataExport", dir.filePath("no/such/folder/x.csv"), 2,
+         "텍스트 파일로 저장할 수 없습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        exchange(h, c.tool, c.path, c.filter);
+        EXPECT_EQ(h.messages().back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(h.messages().back().title, QStringLiteral("결과 확인"));
+        EXPECT_EQ(h.messages().back().icon, ui::Icon::Information);
+        EXPECT_EQ(h.sheet().text(1, 1), "kept");
+    }
+    // The failed Excel import still set the header layout and the extent.
+    EXPECT_EQ(h.sheet().ColHeaderRows(), 2);
+    EXPECT_EQ(h.sheet().MaxRows(), 1000000);
+
+    // More rows than an Excel sheet holds.
+    h.type(1, 65537, "one row too many");
+    const QString big = dir.filePath("big.xls");
+    exchange(h, "mnuDataExport", big, 0);
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("MS Excel 파일로 저장할 수 없습니다"));
+    EXPECT_FALSE(QFile::exists(big));
+}
+
+// --- Access import ---------------------------------------------------------
+
+void chooseTable(Harness& h, const QString& table) {
+    h.ui().onForm(QStringLiteral("DBTableListField"), [table](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("DBList"));
+        ASSERT_NE(list, nullptr);
+        const auto items = list->findItems(table, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        list->setCurrentItem(items.front());
+        Harness::clickButton(d, QStringLiteral("BtnOk"));
+    });
+}
+
+TEST(DatabaseImport, LoadsTheChosenTableWithFieldNamesAsTitles) {
+    Harness h;
+    h.sheet().setText(30, grid::kHeaderRow2, "an old title");
+    h.type(40, 5000, "old data");
+    const struct {
+        const char* file;
+        const char* table;
+    } cases[] = {{"access/nwind.mdb", "Order Details"},
+                 {"access/nwind.mdb", "Umsätze"},
+                 {"access/ASampleDatabase.accdb", "Asset Items"},
+                 {"access/DateTestDatabase.mdb", "DateTest"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        h.ui().answerOpenFile(ui::FileAnswer{fixture(QString::fromUtf8(c.file)), 0});
+        chooseTable(h, QString::fromUtf8(c.table));
+        h.click(QStringLiteral("mnuDB"));
+        EXPECT_EQ(h.messages().back().text, QStringLiteral("데이터베이스 연결 성공"));
+        EXPECT_EQ(h.messages().back().icon, ui::Icon::None);
+        EXPECT_FALSE(h.sheet().text(1, grid::kHeaderRow2).empty());
+        EXPECT_EQ(h.sheet().text(1, grid::kHeaderRow1), "");
+        EXPECT_EQ(h.sheet().text(30, grid::kHeaderRow2), "");
+        EXPECT_EQ(h.sheet().text(40, 5000), "");
+        EXPECT_GT(h.sheet().DataRowCnt(), 0);
+    }
+    EXPECT_EQ(h.ui().fileRequests().back().title, QStringLiteral("MS Access Database 파일 열기"));
+    EXPECT_EQ(h.ui().fileRequests().back().filter,
+              QStringLiteral("MS Access Database 파일(*.mdb)"));
+    EXPECT_EQ(h.main().state().DlgParam1, -1);
+}
+
+TEST(DatabaseImport, CancelAndFailureLeaveTheWorksheet) {
+    QTemporaryDir dir;
+    const QString notADatabase = dir.filePath("fake.mdb");
+    writeFile(notADatabase, "no database here");
+    Harness h;
+    h.type(1, 1, "kept");
+    h.sheet().setText(1, grid::kHeaderRow2, "title");
+
+    h.ui().answerOpenFile(ui::FileAnswer{fixture(QStringLiteral("access/nwind.mdb")), 0});
+    h.ui().onForm(QStringLiteral("DBTableListField"),
+                  [](QDialog& d) { Harness::clickButton(d, QStringLiteral("BtfCancle")); });
+    h.click(QStringLiteral("mnuDB"));
+    EXPECT_EQ(h.lastLogLine(), QStringLiteral("변수 선택이 취소되었습니다"));
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("데이터베이스 연결 취소"));
+    EXPECT_EQ(h.main().state().DlgParam1, -2);
+
+    // A stale cancel code does not turn a failure into a cancel, nor a
+    // success: the failure says so and changes nothing.
+    h.ui().answerOpenFile(ui::FileAnswer{notADatabase, 0});
+    h.click(QStringLiteral("mnuDB"));
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("데이터베이스 연결 실패"));
+    EXPECT_EQ(h.sheet().text(1, 1), "kept");
+    EXPECT_EQ(h.sheet().text(1, grid::kHeaderRow2), "title");
+}
+
+}  // namespace
+}  // namespace tarvo::document

@@ -1,0 +1,134 @@
+#include "app/document/document_file.h"
+
+#include <set>
+
+#include "app/document/document_archive.h"
+#include "app/document/member_name.h"
+#include "app/shell/child_window.h"
+
+namespace tarvo::document {
+
+namespace {
+
+// The temporary-name extension of the grid part inside a nested member.
+const QString kGridPartExtension = QStringLiteral(".tmp");
+const QString kChartPartExtension = QStringLiteral(".oc2");
+
+// A stem not yet used in this document.
+QString freshStem(std::set<QString>& used) {
+    for (;;) {
+        QString stem = randomStem();
+        if (used.insert(stem).second) return stem;
+    }
+}
+
+QString innerName(PartType type, const QString& trimmedCaption, const QString& stem) {
+    switch (type) {
+        case PartType::Grid:
+            return stem + kGridPartExtension;
+        case PartType::Chart:
+            return encodeCaption(trimmedCaption) + stem + kChartPartExtension;
+        case PartType::ChartOne:
+            return encodeCaption(trimmedCaption) + QStringLiteral("1") + stem + kChartPartExtension;
+    }
+    return stem;
+}
+
+}  // namespace
+
+std::optional<BuiltDocument> buildDocument(const std::vector<ChildWindow*>& windows,
+                                           QString* error) {
+    auto fail = [error](const QString& text) -> std::optional<BuiltDocument> {
+        if (error) *error = text;
+        return std::nullopt;
+    };
+    std::vector<ArchiveMember> members;
+    std::set<QString> stems;
+    for (ChildWindow* window : windows) {
+        if (!window) continue;
+        const int code = static_cast<int>(window->kind());
+        const KindLayout* layout = kindLayout(code);
+        if (!layout) continue;
+        const WindowStore* store = windowStore(layout->kind);
+        if (!store) return fail(QStringLiteral("\"%1\" cannot be stored").arg(window->caption()));
+        QString why;
+        const std::optional<std::vector<QByteArray>> parts = store->save(*window, &why);
+        if (!parts || parts->size() != layout->parts.size())
+            return fail(QStringLiteral("\"%1\" cannot be stored: %2").arg(window->caption(), why));
+
+        const QString stem = freshStem(stems);
+        const QString caption =
+            layout->kind == WindowKind::ChartOnly ? window->caption().trimmed() : window->caption();
+        ArchiveMember member;
+        member.name = memberName(code, caption, stem, QString::fromLatin1(layout->extension));
+        if (parts->size() == 1) {
+            member.data = parts->front();
+        } else {
+            std::vector<ArchiveMember> inner;
+            for (std::size_t i = 0; i < parts->size(); ++i) {
+                inner.push_back(
+                    {innerName(layout->parts[i], window->caption().trimmed(), stem), (*parts)[i]});
+            }
+            std::optional<QByteArray> nested = buildArchive(inner, &why);
+            if (!nested)
+                return fail(
+                    QStringLiteral("\"%1\" cannot be stored: %2").arg(window->caption(), why));
+            member.data = std::move(*nested);
+        }
+        members.push_back(std::move(member));
+    }
+    BuiltDocument doc;
+    doc.storedWindows = static_cast<int>(members.size());
+    if (members.empty()) return doc;
+    std::optional<QByteArray> bytes = buildArchive(members, error);
+    if (!bytes) return std::nullopt;
+    doc.bytes = std::move(*bytes);
+    return doc;
+}
+
+std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes, QString* error) {
+    auto fail = [error](const QString& text) -> std::optional<std::vector<PendingWindow>> {
+        if (error) *error = text;
+        return std::nullopt;
+    };
+    QString why;
+    const std::optional<std::vector<ArchiveMember>> members = readArchive(bytes, &why);
+    if (!members) return fail(why);
+    std::vector<PendingWindow> windows;
+    for (const ArchiveMember& member : *members) {
+        const std::optional<ParsedMemberName> name = parseMemberName(member.name);
+        if (!name)
+            return fail(QStringLiteral("the member name \"%1\" is not valid").arg(member.name));
+        const KindLayout* layout = kindLayout(name->kind);
+        if (!layout) continue;
+        const WindowStore* store = windowStore(layout->kind);
+        if (!store)
+            return fail(QStringLiteral("windows of kind %1 cannot be rebuilt").arg(name->kind));
+
+        // Parts in the order they were added; a nested archive lists them
+        // newest first.
+        std::vector<QByteArray> parts;
+        if (layout->parts.size() == 1) {
+            parts.push_back(member.data);
+        } else {
+            std::optional<std::vector<ArchiveMember>> inner = readArchive(member.data, &why);
+            if (!inner)
+                return fail(
+                    QStringLiteral("the member \"%1\" is damaged: %2").arg(member.name, why));
+            if (inner->size() != layout->parts.size())
+                return fail(QStringLiteral("the member \"%1\" holds %2 parts instead of %3")
+                                .arg(member.name)
+                                .arg(inner->size())
+                                .arg(layout->parts.size()));
+            for (auto it = inner->rbegin(); it != inner->rend(); ++it)
+                parts.push_back(std::move(it->data));
+        }
+        std::optional<WindowBuilder> build = store->parse(parts, &why);
+        if (!build)
+            return fail(QStringLiteral("the member \"%1\" is damaged: %2").arg(member.name, why));
+        windows.push_back({layout->kind, name->caption, std::move(*build)});
+    }
+    return windows;
+}
+
+}  // namespace tarvo::document
