@@ -256,6 +256,30 @@ TEST_F(ChartViewTest, AxesFollowTheModel) {
     EXPECT_FALSE(view.QcpAxis(3)->visible());
 }
 
+TEST_F(ChartViewTest, GridLinesNeedAPatternAndEitherTheSwitchOrADefaultSpacing) {
+    struct Case {
+        bool isShowing, spacingDefault;
+        int pattern;
+        bool drawn;
+    } cases[] = {
+        {false, false, kLineNone, false},  // a result window as loaded
+        {false, false, kLineDot, false},   // switched off with a fixed spacing
+        {false, true, kLineDot, true},     // what the property editor writes for a grid
+        {false, true, kLineNone, false},   // and for "none"
+        {true, false, kLineSolid, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.isShowing << c.spacingDefault << c.pattern);
+        Chart2D chart;
+        AxisGrid& grid = chart.Axes(2).MajorGrid;
+        grid.IsShowing = c.isShowing;
+        grid.Spacing.IsDefault = c.spacingDefault;
+        grid.Style.Pattern = c.pattern;
+        Show(chart);
+        EXPECT_EQ(view.QcpAxis(2)->grid()->visible(), c.drawn);
+    }
+}
+
 TEST_F(ChartViewTest, AnnotationAnglesMapToReadableRotations) {
     struct Case {
         int angle;
