@@ -1,0 +1,5 @@
+if(TARGET tarvo_gridio)
+  add_executable(gridio_bench ${CMAKE_CURRENT_LIST_DIR}/gridio_bench.cpp)
+  target_link_libraries(gridio_bench PRIVATE tarvo_gridio tarvo_grid benchmark::benchmark)
+  set_target_properties(gridio_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
