@@ -70,37 +70,51 @@ void enter(CpkForm& form, const Entry& entry) {
     }
 }
 
+// The last result window, or null.
+DataChart* resultWindow(Harness& h) {
+    DataChart* found = nullptr;
+    for (ChildWindow* w : h.main().childWindows())
+        if (auto* chart = qobject_cast<DataChart*>(w)) found = chart;
+    return found;
+}
+
+// Runs "mnuPCR" on the block, answering the dialog with `entry` and OK; the new window or null.
+DataChart* runStudy(Harness& h, const Entry& entry) {
+    h.ui().onForm(QStringLiteral("CpkForm"), [entry](QDialog& d) {
+        auto& form = static_cast<CpkForm&>(d);
+        enter(form, entry);
+        form.CpkOk->click();
+    });
+    const std::size_t before = h.main().childWindows().size();
+    h.click(QStringLiteral("mnuPCR"));
+    return h.main().childWindows().size() > before ? resultWindow(h) : nullptr;
+}
+
+// The cells down column 1 from row 1, selected top to bottom.
+void fillAndSelect(Harness& h, const QStringList& cells) {
+    for (int i = 0; i < cells.size(); ++i) h.type(1, i + 1, cells[i]);
+    h.selectBlock(1, 1, 1, static_cast<int>(cells.size()));
+}
+
+QStringList columnTexts(const grid::Sheet& sheet, int col) {
+    QStringList texts;
+    for (int row = 1; row <= sheet.MaxRows(); ++row)
+        texts << QString::fromStdString(sheet.text(col, row));
+    return texts;
+}
+
+const QStringList kWorkedExample{"9.8", "10.2", "10.0", "9.9", "10.1"};
+const QStringList kOneToTen{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
 class CapabilityRun : public ::testing::Test {
 protected:
     Harness h;
 
-    void column(int col, const QStringList& values, int firstRow = 1) {
-        for (int i = 0; i < values.size(); ++i) h.type(col, firstRow + i, values[i]);
+    void column(int col, const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
     }
-
-    // Runs "mnuPCR" on the block, answering the dialog with `entry` and OK.
-    void runStudy(const Entry& entry) {
-        h.ui().onForm(QStringLiteral("CpkForm"), [entry](QDialog& d) {
-            auto& form = static_cast<CpkForm&>(d);
-            enter(form, entry);
-            form.CpkOk->click();
-        });
-        h.click(QStringLiteral("mnuPCR"));
-    }
-
-    DataChart* resultWindow() {
-        DataChart* found = nullptr;
-        for (ChildWindow* w : h.main().childWindows())
-            if (auto* chart = qobject_cast<DataChart*>(w)) found = chart;
-        return found;
-    }
-
-    static QStringList columnTexts(const grid::Sheet& sheet, int col) {
-        QStringList texts;
-        for (int row = 1; row <= sheet.MaxRows(); ++row)
-            texts << QString::fromStdString(sheet.text(col, row));
-        return texts;
-    }
+    DataChart* runStudy(const Entry& entry) { return tarvo::runStudy(h, entry); }
+    DataChart* resultWindow() { return tarvo::resultWindow(h); }
 
     QStringList messageTexts() const {
         QStringList texts;
@@ -118,8 +132,7 @@ std::vector<double> xs(const std::vector<ChartPoint>& points) {
 // --- The study's table -------------------------------------------------------------------
 
 TEST_F(CapabilityRun, TwoSidedWorkedExampleFillsTableFooterAndLog) {
-    column(1, {"9.8", "10.2", "10.0", "9.9", "10.1"});
-    h.selectBlock(1, 1, 1, 5);
+    fillAndSelect(h, kWorkedExample);
     runStudy({Entry::Two, "10.5", "9.5"});
 
     DataChart* w = resultWindow();
@@ -158,8 +171,7 @@ TEST_F(CapabilityRun, TwoSidedWorkedExampleFillsTableFooterAndLog) {
 }
 
 TEST_F(CapabilityRun, SubgroupWorkedExampleEstimatesSigmaWithinFromRuns) {
-    column(1, {"10.1", "9.9", "10.0", "10.2", "9.8", "10.4"});
-    h.selectBlock(1, 1, 1, 6);
+    fillAndSelect(h, {"10.1", "9.9", "10.0", "10.2", "9.8", "10.4"});
     runStudy({Entry::Two, "10.3", "9.5", "3"});
 
     DataChart* w = resultWindow();
@@ -181,17 +193,8 @@ TEST_F(CapabilityRun, OneSidedTablesShowTheOneSidedIndices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sideLabel.toStdString());
         Harness run;
-        for (int i = 0; i < 5; ++i)
-            run.type(1, i + 1, QStringList{"9.8", "10.2", "10.0", "9.9", "10.1"}[i]);
-        run.selectBlock(1, 1, 1, 5);
-        run.ui().onForm(QStringLiteral("CpkForm"), [&](QDialog& d) {
-            auto& form = static_cast<CpkForm&>(d);
-            enter(form, c.entry);
-            form.CpkOk->click();
-        });
-        run.click(QStringLiteral("mnuPCR"));
-        ASSERT_EQ(run.main().childWindows().size(), 2u);
-        auto* w = qobject_cast<DataChart*>(run.main().childWindows().back());
+        fillAndSelect(run, kWorkedExample);
+        DataChart* w = tarvo::runStudy(run, c.entry);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(columnTexts(w->dataSheet(), 1),
                   (QStringList{"표본의 크기", "평균", "분산", "표준편차", "Cp", c.sideLabel, "Cpk",
@@ -214,8 +217,7 @@ TEST_F(CapabilityRun, OneSidedTablesShowTheOneSidedIndices) {
 // --- The chart -----------------------------------------------------------------------------
 
 TEST_F(CapabilityRun, ChartOfOneToTenHasClassesCurveLinesValuesAndLabels) {
-    column(1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    h.selectBlock(1, 1, 1, 10);
+    fillAndSelect(h, kOneToTen);
     runStudy({Entry::Two, "10.5", "0.5"});
     DataChart* w = resultWindow();
     ASSERT_NE(w, nullptr);
@@ -328,15 +330,8 @@ TEST_F(CapabilityRun, OneSidedChartsLeaveOutTheMissingLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missingLabel);
         Harness run;
-        for (int i = 1; i <= 10; ++i) run.type(1, i, QString::number(i));
-        run.selectBlock(1, 1, 1, 10);
-        run.ui().onForm(QStringLiteral("CpkForm"), [&](QDialog& d) {
-            auto& form = static_cast<CpkForm&>(d);
-            enter(form, c.entry);
-            form.CpkOk->click();
-        });
-        run.click(QStringLiteral("mnuPCR"));
-        auto* w = qobject_cast<DataChart*>(run.main().childWindows().back());
+        fillAndSelect(run, kOneToTen);
+        DataChart* w = tarvo::runStudy(run, c.entry);
         ASSERT_NE(w, nullptr);
         const chart::Chart2D& chart = std::as_const(*w->DataChartView()).Chart();
         EXPECT_TRUE(drawnPoints(chart, 2, c.missingSeries).empty());
@@ -354,8 +349,7 @@ TEST_F(CapabilityRun, OneSidedChartsLeaveOutTheMissingLimit) {
 }
 
 TEST_F(CapabilityRun, DrawnChartBreaksEachLineSeriesAtItsOwnPoints) {
-    column(1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    h.selectBlock(1, 1, 1, 10);
+    fillAndSelect(h, kOneToTen);
     runStudy({Entry::Two, "10.5", "0.5"});
     DataChart* w = resultWindow();
     ASSERT_NE(w, nullptr);
@@ -414,15 +408,8 @@ TEST_F(CapabilityRun, StudyRefusalsLeaveNoWindowAndLogTheirCancelLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells.join(' ').toStdString());
         Harness run;
-        for (int i = 0; i < c.cells.size(); ++i) run.type(1, i + 1, c.cells[i]);
-        run.selectBlock(1, 1, 1, static_cast<int>(c.cells.size()));
-        const Entry entry{Entry::Two, "10", "-10", c.subsize};
-        run.ui().onForm(QStringLiteral("CpkForm"), [&](QDialog& d) {
-            auto& form = static_cast<CpkForm&>(d);
-            enter(form, entry);
-            form.CpkOk->click();
-        });
-        run.click(QStringLiteral("mnuPCR"));
+        fillAndSelect(run, c.cells);
+        EXPECT_EQ(tarvo::runStudy(run, {Entry::Two, "10", "-10", c.subsize}), nullptr);
         ASSERT_EQ(run.messages().size(), 1u);
         EXPECT_EQ(run.messages()[0].text, c.message);
         EXPECT_EQ(run.messages()[0].title, kCheck);
@@ -452,8 +439,7 @@ TEST_F(CapabilityRun, EmptySheetOrNoBlockIsRefusedBeforeTheDialog) {
 }
 
 TEST_F(CapabilityRun, DialogRefusesBadLimitsAndSizesAndStaysOpenUntilCancel) {
-    column(1, {"1", "2", "3", "4", "5", "6"});
-    h.selectBlock(1, 1, 1, 6);
+    fillAndSelect(h, {"1", "2", "3", "4", "5", "6"});
     struct Case {
         Entry entry;
         QString message;
@@ -497,8 +483,7 @@ TEST_F(CapabilityRun, DialogRefusesBadLimitsAndSizesAndStaysOpenUntilCancel) {
 }
 
 TEST_F(CapabilityRun, CloseBoxCancelsAndTheNextRunStartsFromTheDesignedState) {
-    column(1, {"1", "2", "3"});
-    h.selectBlock(1, 1, 1, 3);
+    fillAndSelect(h, {"1", "2", "3"});
     h.ui().onForm(QStringLiteral("CpkForm"), [](QDialog& d) {
         auto& form = static_cast<CpkForm&>(d);
         enter(form, {Entry::Lower, "3", "7", "4"});
@@ -526,8 +511,7 @@ TEST_F(CapabilityRun, CloseBoxCancelsAndTheNextRunStartsFromTheDesignedState) {
 }
 
 TEST_F(CapabilityRun, DialogControlsFollowTheirClicksFocusAndSpinButton) {
-    column(1, {"1", "2", "3"});
-    h.selectBlock(1, 1, 1, 3);
+    fillAndSelect(h, {"1", "2", "3"});
     h.ui().onForm(QStringLiteral("CpkForm"), [](QDialog& d) {
         auto& f = static_cast<CpkForm&>(d);
         auto focusOut = [](QLineEdit* box) {
@@ -597,8 +581,7 @@ TEST_F(CapabilityRun, MissingLibraryShowsTheBindingMessageAndNoWindow) {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     libbind::setLibraryFolder(empty.path().toStdString());
-    column(1, {"9.8", "10.2", "10.0", "9.9", "10.1"});
-    h.selectBlock(1, 1, 1, 5);
+    fillAndSelect(h, kWorkedExample);
     runStudy({Entry::Two, "10.5", "9.5"});
     libbind::setLibraryFolder("");
     libbind::resetBindings();
@@ -669,8 +652,7 @@ TEST_F(CapabilityRun, BasicStatisticsOfFewValuesCautionOrRefuse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         Harness run;
-        for (int i = 0; i < c.cells.size(); ++i) run.type(1, i + 1, c.cells[i]);
-        run.selectBlock(1, 1, 1, static_cast<int>(c.cells.size()));
+        fillAndSelect(run, c.cells);
         run.click(QStringLiteral("mnuBasicStat"));
         ASSERT_EQ(run.messages().size(), 1u);
         EXPECT_EQ(run.messages()[0].text, c.message);
