@@ -5,6 +5,9 @@
 #ifdef TARVO_HAS_SHEETEDIT
 #include "app/sheetedit/sheet_edit_commands.h"
 #endif
+#ifdef TARVO_HAS_SHEETEDIT
+#include "app/sheetedit/sheet_edit_commands.h"
+#endif
 #ifdef TARVO_HAS_CAPABILITY
 #include "app/capability/capability_commands.h"
 #endif
