@@ -1,10 +1,8 @@
 #include "app/command_bindings.h"
 
 #include "app/document/document_commands.h"
+#include "app/ctlchart/control_chart_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
-#ifdef TARVO_HAS_SHEETEDIT
-#include "app/sheetedit/sheet_edit_commands.h"
-#endif
 #ifdef TARVO_HAS_SHEETEDIT
 #include "app/sheetedit/sheet_edit_commands.h"
 #endif
@@ -17,6 +15,7 @@ namespace tarvo {
 void bindCommands(TarvoMainMDI& main) {
     // The frame's own commands are bound by the main window itself; the
     // subsystems add theirs here as they join the program.
+    bindControlChartCommands(main);
 #ifdef TARVO_HAS_SHEETEDIT
     bindSheetEditCommands(main);
 #endif
