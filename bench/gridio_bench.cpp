@@ -24,7 +24,10 @@ void BM_SaveGridFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tarvo::gridio::saveSheetToBytes(sheet));
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
-BENCHMARK(BM_SaveGridFile)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGridFile)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadGridFile(benchmark::State& state) {
     tarvo::grid::Sheet sheet;
@@ -36,7 +39,10 @@ void BM_LoadGridFile(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
-BENCHMARK(BM_LoadGridFile)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGridFile)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseDelimited(benchmark::State& state) {
     QString text;
@@ -44,7 +50,10 @@ void BM_ParseDelimited(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tarvo::gridio::parseDelimited(text, QChar(u',')));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ParseDelimited)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDelimited)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

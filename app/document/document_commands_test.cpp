@@ -177,16 +177,23 @@ TEST(DocumentCommands, SaveRefusalsLeaveTheOldFileAlone) {
     EXPECT_EQ(readAll(path), "the user's old document");
     EXPECT_EQ(documentCaption(h.main()), QStringLiteral("Tarvo 2.0"));
 
-    // A window that cannot be stored: the whole save is refused.
+    // A window whose store fails: the whole save is refused.
+    WindowStore failing;
+    failing.save = [](ChildWindow&, QString* error) -> std::optional<std::vector<QByteArray>> {
+        if (error) *error = QStringLiteral("no design");
+        return std::nullopt;
+    };
+    failing.parse = [](const std::vector<QByteArray>&, QString*) -> std::optional<WindowBuilder> {
+        return std::nullopt;
+    };
+    ASSERT_TRUE(registerWindowStore(WindowKind::DesignSheet, failing));
     auto* design = new StandIn;
     design->setKind(WindowKind::DesignSheet);
     h.main().addChildWindow(design, false);
-    if (!windowStore(WindowKind::DesignSheet)) {
-        h.ui().answerSaveFile(ui::FileAnswer{path, 0});
-        h.click(QStringLiteral("mnuSave"));
-        EXPECT_EQ(h.messages().back().text, kCannotSave + QStringLiteral("\r\n") + path);
-        EXPECT_EQ(readAll(path), "the user's old document");
-    }
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuSave"));
+    EXPECT_EQ(h.messages().back().text, kCannotSave + QStringLiteral("\r\n") + path);
+    EXPECT_EQ(readAll(path), "the user's old document");
     design->requestClose();
 
     // Nothing left to store: refused, the file stays.

@@ -95,6 +95,9 @@ std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes,
     const std::optional<std::vector<ArchiveMember>> members = readArchive(bytes, &why);
     if (!members) return fail(why);
     std::vector<PendingWindow> windows;
+    // Nested archives unpack further: the whole document's parts share one
+    // budget, so that nesting cannot multiply what a small file unpacks to.
+    qint64 unpacked = 0;
     for (const ArchiveMember& member : *members) {
         const std::optional<ParsedMemberName> name = parseMemberName(member.name);
         if (!name)
