@@ -1,0 +1,5 @@
+if(TARGET tarvo_grid AND TARGET tarvo_numtext)
+  add_executable(sheetedit_bench ${CMAKE_CURRENT_LIST_DIR}/sheetedit_bench.cpp)
+  target_link_libraries(sheetedit_bench PRIVATE tarvo_grid tarvo_numtext benchmark::benchmark)
+  set_target_properties(sheetedit_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
