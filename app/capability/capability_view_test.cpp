@@ -374,14 +374,36 @@ TEST_F(CapabilityRun, DrawnChartBreaksEachLineSeriesAtItsOwnPoints) {
     }
 }
 
-TEST_F(CapabilityRun, BlockIsPooledColumnByColumnInTheDragDirection) {
-    h.fill(1, 1, {{"1", "3"}, {"x", ""}, {"2", "4"}});
-    h.selectBlock(2, 3, 1, 1);
-    runStudy({Entry::Two, "10", "-10"});
-    DataChart* w = resultWindow();
-    ASSERT_NE(w, nullptr);
-    const chart::Chart2D& c = std::as_const(*w->DataChartView()).Chart();
-    EXPECT_EQ(xs(drawnPoints(c, 2, capability::kValueSeries)), (std::vector<double>{4, 3, 2, 1}));
+TEST(CapabilityReading, BlockIsPooledColumnByColumnInTheDragDirection) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> select;
+        std::vector<double> values;
+    };
+    // Column 1 holds 1, x, 2 and column 2 holds 3, (empty), 4.
+    const Case cases[] = {
+        {"block dragged up and left", [](Harness& h) { h.selectBlock(2, 3, 1, 1); }, {4, 3, 2, 1}},
+        {"whole columns dragged left", [](Harness& h) { h.selectColumns(2, 1); }, {3, 4, 1, 2}},
+        {"one whole column", [](Harness& h) { h.selectColumns(2, 2); }, {3, 4}},
+        {"whole rows dragged up", [](Harness& h) { h.selectRows(3, 1); }, {2, 1, 4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.fill(1, 1, {{"1", "3"}, {"x", ""}, {"2", "4"}});
+        c.select(h);
+        const std::size_t expectedWindows = c.values.size() >= 3 ? 2 : 1;
+        DataChart* w = runStudy(h, {Entry::Two, "10", "-10"});
+        EXPECT_EQ(h.main().childWindows().size(), expectedWindows);
+        if (!w) {
+            // Two values: the study refuses them, having read both.
+            ASSERT_EQ(h.messages().size(), 1u);
+            EXPECT_EQ(h.messages()[0].text, QStringLiteral("전체자료의 수가 너무 적습니다"));
+            continue;
+        }
+        const chart::Chart2D& chart = std::as_const(*w->DataChartView()).Chart();
+        EXPECT_EQ(xs(drawnPoints(chart, 2, capability::kValueSeries)), c.values);
+    }
 }
 
 // --- Refusals --------------------------------------------------------------------------------
