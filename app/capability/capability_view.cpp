@@ -30,7 +30,7 @@ using capability::CapabilityResult;
 using capability::Refusal;
 using capability::TableRow;
 
-// Sizes of the result tables, in the grid's units.
+// The capability table shows no header row: its height is 0.
 constexpr double kHiddenRowHeight = 0;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
