@@ -16,8 +16,12 @@ constexpr qsizetype kHeaderBytes = 4 + 2 + 8 + 4;
 // by the bytes that are actually there.
 constexpr qsizetype kMinSizeRecord = 4 + 8;
 constexpr qsizetype kMinIndexRecord = 4;
-constexpr qsizetype kMinFormatRecord = 4 + 4 + 4 + 4 + 3 + 4 + 4 + 4;
+constexpr qsizetype kMinFormatRecord = 4 * 4 + 4 + 4 + 3 + 4 + 4 + 4;
+constexpr qsizetype kMinFormatRange = 4 * 4;
+constexpr qsizetype kMinTypeRecord = kMinFormatRange + 4 + 4 + 1 + 4 + 1 + 4;
 constexpr qsizetype kMinTextRecord = 4 + 4 + 4;
+// Longest currency symbol a cell type may carry.
+constexpr std::size_t kMaxSymbolLength = 16;
 // Largest width and height the grid accepts (characters, points).
 constexpr double kMaxColWidth = 255.0;
 constexpr double kMaxRowHeight = 409.0;
@@ -46,6 +50,21 @@ bool isHeaderRow(int row) {
 }
 bool validCol(int col) { return col >= 0 && col <= grid::kMaxExtent; }
 bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= grid::kMaxExtent); }
+
+// A single address, where kAll stands for a whole row or column, or a run of
+// data cells.
+bool validRange(int col1, int row1, int col2, int row2) {
+    if (col1 == col2 && row1 == row2)
+        return (col1 == grid::kAll || validCol(col1)) && (row1 == grid::kAll || validRow(row1));
+    return validCol(col1) && validCol(col2) && col1 <= col2 && row1 >= 1 && row1 <= row2 &&
+           row2 <= grid::kMaxExtent;
+}
+
+constexpr std::array kFormatMembers = {
+    grid::FormatMember::Font,          grid::FormatMember::FontSize,
+    grid::FormatMember::FontBold,      grid::FormatMember::FontItalic,
+    grid::FormatMember::FontUnderline, grid::FormatMember::TypeHAlign,
+    grid::FormatMember::ForeColor,     grid::FormatMember::BackColor};
 
 void writeFormat(QDataStream& out, const grid::CellFormat& f) {
     out << QByteArray::fromStdString(f.Font) << f.FontSize << f.FontBold << f.FontItalic
@@ -128,6 +147,24 @@ public:
         return f;
     }
 
+    grid::CellTypeSettings cellType() {
+        grid::CellTypeSettings t;
+        t.CellType = int32();
+        t.DecPlaces = int32();
+        t.ShowSep = boolean();
+        t.Symbol = text();
+        t.ShowSymbol = boolean();
+        t.EditCharSet = int32();
+        const bool known =
+            t.CellType == grid::kCellTypeGeneral || t.CellType == grid::kCellTypeEdit ||
+            t.CellType == grid::kCellTypeCurrency || t.CellType == grid::kCellTypeNumber;
+        if (!known || t.DecPlaces < 0 || t.DecPlaces > grid::kMaxTypeDecPlaces ||
+            t.EditCharSet < grid::kCharSetAscii || t.EditCharSet > grid::kCharSetNumeric ||
+            t.Symbol.size() > kMaxSymbolLength)
+            fail(QStringLiteral("the grid file holds an invalid cell type"));
+        return t;
+    }
+
     bool atEnd() const { return in_.atEnd(); }
 
 private:
@@ -176,25 +213,51 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     }
 
     // Formats: the whole-sheet format (read where no column or row setting
-    // reaches), each header row's, the row-header column's, then each cell
-    // whose own format differs from what those give it.
+    // reaches), each header row's, the row-header column's, then the cells
+    // whose own format differs from what those give them, runs of equal
+    // formats down a column as one record.
     const grid::CellFormat sheetFormat = sheet.format(grid::kMaxExtent, grid::kMaxExtent);
-    f.formats.push_back({grid::kAll, grid::kAll, sheetFormat});
+    f.formats.push_back({grid::kAll, grid::kAll, grid::kAll, grid::kAll, sheetFormat});
     std::array<grid::CellFormat, grid::kMaxHeaderRows> headerFormats;
     for (int i = 0; i < grid::kMaxHeaderRows; ++i) {
         const int row = grid::kHeaderRow1 + i;
         headerFormats[static_cast<std::size_t>(i)] = sheet.format(grid::kMaxExtent, row);
-        f.formats.push_back({grid::kAll, row, headerFormats[static_cast<std::size_t>(i)]});
+        f.formats.push_back(
+            {grid::kAll, row, grid::kAll, row, headerFormats[static_cast<std::size_t>(i)]});
     }
     const grid::CellFormat rowHeaderFormat = sheet.format(0, grid::kMaxExtent);
-    f.formats.push_back({0, grid::kAll, rowHeaderFormat});
+    f.formats.push_back({0, grid::kAll, 0, grid::kAll, rowHeaderFormat});
+    const grid::CellTypeSettings sheetType = sheet.cellType(grid::kMaxExtent, grid::kMaxExtent);
+    if (!(sheetType == grid::CellTypeSettings{}))
+        f.types.push_back({grid::kAll, grid::kAll, grid::kAll, grid::kAll, sheetType});
+
+    // Runs grow only over data cells of one column, row after row.
+    const auto extends = [](int col, int row, int runCol, int runRow2) {
+        return col >= 1 && row >= 1 && col == runCol && row == runRow2 + 1;
+    };
     for (const GridFile::Text& t : f.texts) {
         const grid::CellFormat own = sheet.format(t.col, t.row);
         const grid::CellFormat& base =
             t.row < 0    ? headerFormats[static_cast<std::size_t>(t.row - grid::kHeaderRow1)]
             : t.col == 0 ? rowHeaderFormat
                          : sheetFormat;
-        if (!(own == base)) f.formats.push_back({t.col, t.row, own});
+        if (!(own == base)) {
+            GridFile::Format* run = f.formats.empty() ? nullptr : &f.formats.back();
+            if (run && run->format == own && extends(t.col, t.row, run->col1, run->row2) &&
+                run->col1 == run->col2 && run->row1 >= 1)
+                run->row2 = t.row;
+            else
+                f.formats.push_back({t.col, t.row, t.col, t.row, own});
+        }
+        if (t.col < 1 || t.row < 1) continue;
+        const grid::CellTypeSettings type = sheet.cellType(t.col, t.row);
+        if (type == sheetType) continue;
+        GridFile::Type* run = f.types.empty() ? nullptr : &f.types.back();
+        if (run && run->settings == type && run->col1 == run->col2 && run->row1 >= 1 &&
+            extends(t.col, t.row, run->col1, run->row2))
+            run->row2 = t.row;
+        else
+            f.types.push_back({t.col, t.row, t.col, t.row, type});
     }
     return f;
 }
@@ -216,8 +279,15 @@ QByteArray saveGridFile(const GridFile& f) {
         for (int c : f.hiddenCols) out << qint32(c);
         out << quint32(f.formats.size());
         for (const auto& fm : f.formats) {
-            out << qint32(fm.col) << qint32(fm.row);
+            out << qint32(fm.col1) << qint32(fm.row1) << qint32(fm.col2) << qint32(fm.row2);
             writeFormat(out, fm.format);
+        }
+        out << quint32(f.types.size());
+        for (const auto& t : f.types) {
+            out << qint32(t.col1) << qint32(t.row1) << qint32(t.col2) << qint32(t.row2)
+                << qint32(t.settings.CellType) << qint32(t.settings.DecPlaces) << t.settings.ShowSep
+                << QByteArray::fromStdString(t.settings.Symbol) << t.settings.ShowSymbol
+                << qint32(t.settings.EditCharSet);
         }
         out << quint32(f.texts.size());
         for (const auto& t : f.texts)
@@ -304,14 +374,25 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
     }
     for (quint32 n = in.count(kMinFormatRecord), i = 0; in.ok() && i < n; ++i) {
         GridFile::Format fm;
-        fm.col = in.int32();
-        fm.row = in.int32();
+        fm.col1 = in.int32();
+        fm.row1 = in.int32();
+        fm.col2 = in.int32();
+        fm.row2 = in.int32();
         fm.format = in.format();
-        const bool colOk = fm.col == grid::kAll || validCol(fm.col);
-        const bool rowOk = fm.row == grid::kAll || validRow(fm.row);
-        if (!colOk || !rowOk)
+        if (!validRange(fm.col1, fm.row1, fm.col2, fm.row2))
             in.fail(QStringLiteral("the grid file holds a format outside the grid"));
         f.formats.push_back(std::move(fm));
+    }
+    for (quint32 n = in.count(kMinTypeRecord), i = 0; in.ok() && i < n; ++i) {
+        GridFile::Type t;
+        t.col1 = in.int32();
+        t.row1 = in.int32();
+        t.col2 = in.int32();
+        t.row2 = in.int32();
+        t.settings = in.cellType();
+        if (!validRange(t.col1, t.row1, t.col2, t.row2) || (t.row1 < 1 && t.row1 != grid::kAll))
+            in.fail(QStringLiteral("the grid file holds a cell type outside the data cells"));
+        f.types.push_back(std::move(t));
     }
     for (quint32 n = in.count(kMinTextRecord), i = 0; in.ok() && i < n; ++i) {
         GridFile::Text t;
@@ -354,7 +435,16 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     sheet.forEachHiddenCol([&](int c) { shown.push_back(c); });
     for (int c : shown) sheet.setColHidden(c, false);
     for (int c : f.hiddenCols) sheet.setColHidden(c, true);
-    for (const auto& fm : f.formats) setFormat(sheet, fm.col, fm.row, fm.format);
+    for (const auto& fm : f.formats) {
+        if (fm.col1 == fm.col2 && fm.row1 == fm.row2) {
+            setFormat(sheet, fm.col1, fm.row1, fm.format);
+        } else {
+            for (const grid::FormatMember m : kFormatMembers)
+                sheet.setFormatRange(fm.col1, fm.row1, fm.col2, fm.row2, m, fm.format);
+        }
+    }
+    sheet.setCellType(grid::kAll, grid::kAll, grid::kAll, grid::kAll, grid::CellTypeSettings{});
+    for (const auto& t : f.types) sheet.setCellType(t.col1, t.row1, t.col2, t.row2, t.settings);
     for (const auto& t : f.texts) sheet.setText(t.col, t.row, t.text);
     sheet.ClearSelection();
 }

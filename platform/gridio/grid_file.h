@@ -31,10 +31,16 @@ struct GridFile {
         int row = 0;
         std::string text;
     };
+    // A format or cell type over a range. A single address (col1 == col2,
+    // row1 == row2) may be kAll in either direction: a whole row, a whole
+    // column or every data cell.
     struct Format {
-        int col = 0;  // kAll for a whole row
-        int row = 0;  // kAll for a whole column
+        int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
         grid::CellFormat format;
+    };
+    struct Type {
+        int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
+        grid::CellTypeSettings settings;
     };
     struct Size {
         int index = 0;
@@ -56,8 +62,10 @@ struct GridFile {
     std::vector<Size> rowHeights;
     std::vector<int> hiddenCols;
     // Formats in the order they are applied: whole-sheet, whole header rows,
-    // the row-header column, then single cells (a later one wins).
+    // the row-header column, then cells and runs of cells (a later one wins).
     std::vector<Format> formats;
+    // Cell types in the order they are applied: whole-sheet, then runs.
+    std::vector<Type> types;
     std::vector<Text> texts;
 };
 

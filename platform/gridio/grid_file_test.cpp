@@ -32,6 +32,19 @@ void fillSample(grid::Sheet& s) {
     s.setColWidth(0, 9.0);
     s.setRowHeight(3, 30.0);
     s.setColHidden(4, true);
+    // A typed column and a bold stretch, each stored as one run.
+    for (int r = 1; r <= 50; ++r) {
+        s.setText(5, r, std::to_string(r * 1.5));
+        s.setText(6, r, "t");
+    }
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    number.DecPlaces = 2;
+    number.ShowSep = true;
+    s.setCellType(5, kAll, 5, kAll, number);
+    grid::CellFormat bold;
+    bold.FontBold = true;
+    s.setFormatRange(6, 1, 6, 50, grid::FormatMember::FontBold, bold);
 }
 
 TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
@@ -77,6 +90,12 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
         EXPECT_EQ(loaded.format(col, row), original.format(col, row));
     }
     EXPECT_TRUE(loaded.format(2, 1).FontBold);
+    for (const int r : {1, 25, 50}) {
+        EXPECT_EQ(loaded.cellType(5, r), original.cellType(5, r));
+        EXPECT_EQ(loaded.displayText(5, r), original.displayText(5, r));
+        EXPECT_TRUE(loaded.format(6, r).FontBold);
+    }
+    EXPECT_EQ(loaded.cellType(1, 1).CellType, grid::kCellTypeGeneral);
     EXPECT_EQ(loaded.format(5, 5).Font, "NanumGothic");
     EXPECT_DOUBLE_EQ(loaded.ColWidth(2), 15.0);
     EXPECT_DOUBLE_EQ(loaded.ColWidth(0), 9.0);
@@ -127,9 +146,17 @@ TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
     GridFile badWidth;
     badWidth.colWidths.push_back({1, -3.0});
     GridFile badFont;
-    badFont.formats.push_back({1, 1, grid::CellFormat{}});
+    badFont.formats.push_back({1, 1, 1, 1, grid::CellFormat{}});
     badFont.formats.back().format.FontSize = 0;
-    for (const GridFile* f : {&outside, &belowHeaders, &hugeExtent, &badWidth, &badFont}) {
+    GridFile backwardsRun;
+    backwardsRun.formats.push_back({1, 9, 1, 3, grid::CellFormat{}});
+    GridFile headerType;
+    headerType.types.push_back({1, kHeaderRow2, 1, kHeaderRow2, grid::CellTypeSettings{}});
+    GridFile unknownType;
+    unknownType.types.push_back({1, 1, 1, 1, grid::CellTypeSettings{}});
+    unknownType.types.back().settings.CellType = 7;
+    for (const GridFile* f : {&outside, &belowHeaders, &hugeExtent, &badWidth, &badFont,
+                              &backwardsRun, &headerType, &unknownType}) {
         QString error;
         EXPECT_FALSE(parseGridFile(saveGridFile(*f), &error).has_value());
         EXPECT_FALSE(error.isEmpty());
