@@ -9,6 +9,7 @@
 #include "app/document/document_archive.h"
 #include "app/document/file_commands.h"
 #include "app/document/window_store.h"
+#include "app/shell/bar_access.h"
 #include "app/shell/child_window.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
@@ -345,16 +346,29 @@ TEST(DataExchange, ImportsTheExcelFixturesWithTheSheetLayout) {
                  {"excel/corrupted_error.xls", 1, 1, "ПРАЙС-ЛИСТ"},
                  {"excel/namesdemo.xls", 0, 0, nullptr}};
     Harness h;
+    setToolText(h.main().TarvoMDI(), QStringLiteral("barFormat"), QStringLiteral("mnuFontName"),
+                QStringLiteral("NanumGothic"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         h.sheet().setColHeaderRows(3);
+        h.sheet().setFont(grid::kAll, grid::kAll, "Other");
         const std::size_t messages = h.messages().size();
         exchange(h, "mnuDataImport", fixture(QString::fromUtf8(c.file)), 0);
         EXPECT_EQ(h.messages().size(), messages);
         if (c.text) EXPECT_EQ(h.sheet().text(c.col, c.row), c.text);
         EXPECT_EQ(h.sheet().ColHeaderRows(), 2);
-        EXPECT_FLOAT_EQ(h.sheet().format(5, 5).FontSize, 8.25f);
+        EXPECT_EQ(h.sheet().format(5, 5).Font, "NanumGothic");
+        EXPECT_EQ(h.sheet().format(5, grid::kHeaderRow2).Font, "NanumGothic");
+        EXPECT_EQ(h.sheet().MaxCols(), 1000000);
     }
+    // Text imports leave the header layout and fonts as they are.
+    QTemporaryDir dir;
+    const QString tab = dir.filePath("t.txt");
+    writeFile(tab, "1\t2\r\n");
+    h.sheet().setColHeaderRows(3);
+    exchange(h, "mnuDataImport", tab, 1);
+    EXPECT_EQ(h.sheet().text(2, 1), "2");
+    EXPECT_EQ(h.sheet().ColHeaderRows(), 3);
 }
 
 TEST(DataExchange, FailuresShowTheirMessages) {
