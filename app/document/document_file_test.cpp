@@ -153,6 +153,25 @@ TEST(DocumentFile, StoresEachKindByItsLayoutAndSkipsTheOthers) {
     EXPECT_TRUE(buildDocument({&abandoned}, &error)->bytes.isEmpty());
 }
 
+TEST(DocumentFile, WindowsOfOneKindAndCaptionStayApart) {
+    std::vector<std::vector<QByteArray>> parsed;
+    registerWindowStore(WindowKind::TableOnly, standInStore(&parsed));
+    StandIn a, b;
+    for (StandIn* w : {&a, &b}) {
+        w->setKind(WindowKind::TableOnly);
+        w->setCaption(QStringLiteral("기술통계"));
+    }
+    a.parts = {"first"};
+    b.parts = {"second"};
+    const auto built = buildDocument({&a, &b});
+    ASSERT_TRUE(built.has_value());
+    const auto members = readArchive(built->bytes);
+    ASSERT_EQ(members->size(), 2u);
+    EXPECT_NE((*members)[0].name, (*members)[1].name);
+    ASSERT_EQ(parseDocument(built->bytes)->size(), 2u);
+    EXPECT_EQ(parsed, (std::vector<std::vector<QByteArray>>{{"second"}, {"first"}}));
+}
+
 TEST(DocumentFile, RefusesADocumentWithAnyBadMember) {
     std::vector<std::vector<QByteArray>> parsed;
     registerWindowStore(WindowKind::TableOnly, standInStore(&parsed));

@@ -12,6 +12,8 @@ namespace tarvo::gridio {
 namespace {
 
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
+// An Access table has at most 255 fields; a file claiming more is damaged.
+constexpr unsigned int kMaxFields = 255;
 
 struct Database {
     MdbHandle* mdb = nullptr;
@@ -96,6 +98,8 @@ bool readAccessTable(const QString& path, const QString& tableName, AccessTable&
         return fail(QStringLiteral("the table cannot be read"));
 
     const unsigned int cols = std::min<unsigned int>(def.def->num_cols, columns->len);
+    if (cols > kMaxFields)
+        return fail(QStringLiteral("the table claims more fields than a table holds"));
     AccessTable out;
     std::vector<std::vector<char>> buffers(cols, std::vector<char>(MDB_BIND_SIZE + 1, '\0'));
     std::vector<int> lengths(cols, 0);

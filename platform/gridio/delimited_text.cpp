@@ -13,6 +13,8 @@ namespace tarvo::gridio {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// Largest text file read whole into memory.
+constexpr qint64 kMaxTextFileBytes = qint64(1024) * 1024 * 1024;
 
 bool needsQuotes(const QString& field, QChar delimiter) {
     for (const QChar ch : field) {
@@ -134,6 +136,10 @@ bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, Q
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxTextFileBytes) {
+        if (error) *error = QStringLiteral("the file is too large");
         return false;
     }
     const QByteArray bytes = file.readAll();

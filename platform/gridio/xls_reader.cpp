@@ -10,6 +10,11 @@ namespace tarvo::gridio {
 
 namespace {
 
+// The largest sheet any workbook format holds; a file claiming more is
+// damaged.
+constexpr unsigned int kMaxSheetRows = 1048576;
+constexpr unsigned int kMaxSheetCols = 16384;
+
 // Closes the workbook on every way out; the reader wants its close even
 // after a failed open.
 struct Workbook {
@@ -40,6 +45,8 @@ bool readExcelFirstSheet(const QString& path, CellTable& table, QString* error) 
     unsigned short cols = 0;
     if (freexl_worksheet_dimensions(book.handle, &rows, &cols) != FREEXL_OK)
         return fail(QStringLiteral("the first worksheet cannot be read"));
+    if (rows > kMaxSheetRows || cols > kMaxSheetCols)
+        return fail(QStringLiteral("the first worksheet claims more cells than a workbook holds"));
 
     CellTable out;
     out.rows.resize(rows);
