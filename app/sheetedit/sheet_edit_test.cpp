@@ -401,7 +401,14 @@ TEST(CellTypes, EachTypeShowsItsFormOverTheSelectionCutAtTheData) {
     EXPECT_FALSE(model->setData(model->index(1, 2), QStringLiteral("12a"), Qt::EditRole));
     EXPECT_TRUE(model->setData(model->index(1, 2), QStringLiteral("123"), Qt::EditRole));
 
-    // The whole sheet of an empty worksheet changes nothing; Cancel nothing.
+    // Far below row 32767 too.
+    h.type(1, 40'000, "5");
+    h.selectColumns(1, 1);
+    answerCellType(h, 0, 1, false, false, 0);
+    h.click("mnuCellType");
+    EXPECT_EQ(h.sheet().displayText(1, 40'000), "5.0");
+
+    // The whole sheet of an empty worksheet changes nothing.
     h.click("mnuNew");
     h.selectSheet();
     answerCellType(h, 0, 3, true, true, 0);

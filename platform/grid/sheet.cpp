@@ -951,6 +951,11 @@ CellTypeSettings Sheet::cellType(int col, int row) const {
     return {};
 }
 
+void Sheet::forEachCellTypeRange(
+    const std::function<void(int, int, int, int, const CellTypeSettings&)>& fn) const {
+    for (const Impl::TypeRange& t : d->typeRanges) fn(t.rect.c1, t.rect.r1, t.rect.c2, t.rect.r2, t.settings);
+}
+
 std::string Sheet::displayText(int col, int row) const {
     const std::string& stored = text(col, row);
     if (stored.empty() || d->typeRanges.empty() || col < 1 || row < 1) return stored;

@@ -254,6 +254,10 @@ public:
     // clamped to 0 .. kMaxTypeDecPlaces.
     bool setCellType(int col1, int row1, int col2, int row2, const CellTypeSettings& settings);
     CellTypeSettings cellType(int col, int row) const;
+    // The typed blocks in the order they were set (a later one wins where
+    // they overlap), for storing the sheet.
+    void forEachCellTypeRange(
+        const std::function<void(int col1, int row1, int col2, int row2, const CellTypeSettings&)>& fn) const;
     // The text as drawn: number and currency cells show a numeric text with
     // their decimal places, separator and symbol; every other text as stored.
     std::string displayText(int col, int row) const;

@@ -266,6 +266,14 @@ TEST(CellTypes, NumberAndCurrencyCellsShowTheirFormAndTakeOnlyNumbers) {
     EXPECT_TRUE(s.acceptsText(1, 1, "-3.5e2"));
     EXPECT_FALSE(s.acceptsText(1, 1, "12kg"));
     EXPECT_TRUE(s.acceptsText(1, 1, ""));
+
+    // The typed blocks as they were set, for storing the sheet.
+    std::vector<std::string> blocks;
+    s.forEachCellTypeRange([&](int c1, int r1, int c2, int r2, const CellTypeSettings& t) {
+        blocks.push_back(std::to_string(c1) + "," + std::to_string(r1) + "-" + std::to_string(c2) + "," +
+                         std::to_string(r2) + ":" + std::to_string(t.CellType));
+    });
+    EXPECT_EQ(blocks, (std::vector<std::string>{"1,1-1,1:13", "2,1-4,1:12", "2,1-2,1:12"}));
 }
 
 TEST(CellTypes, TextCellsTakeTheirCharacterSetAndUnknownSetsAreRefused) {
