@@ -4,13 +4,12 @@
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
 #include "app/ctlchart/selection_walk.h"
+#include "app/resultwin/result_window_protocol.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_compute.h"
 #include "platform/chart/chart2d.h"
-#include "platform/commandbar/command_bar.h"
-#include "platform/commandbar/command_tool.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
 
@@ -51,9 +50,8 @@ CellBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
 // The caption of a tool of the control band; the chart's own name where the stored layout has
 // no such tool.
 QString toolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
-    if (const Tool* tool = main.TarvoMDI().tool(kControlBand, toolName))
-        if (!tool->Caption().isEmpty()) return tool->Caption();
-    return QString::fromStdString(fallback);
+    const QString caption = chartKindCaption(main, kControlBand, toolName);
+    return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
 }
 
 TypedLimits typedLimits(const QString& ucl, const QString& cl, const QString& lcl) {
@@ -100,8 +98,7 @@ void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName
     in.kind = kind;
     in.block = readBlock(doc->sheet(), main.selection());
     const XbarRResult result = computeXbarR(in);
-    present(main, result,
-            toolCaption(main, toolName, result.refusal ? std::string() : result.caption), 0);
+    present(main, result, toolCaption(main, toolName, result.caption), 0);
 }
 
 }  // namespace
