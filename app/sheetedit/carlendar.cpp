@@ -37,12 +37,15 @@ Carlendar::Carlendar(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), mai
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString Carlendar::dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString Carlendar::dateText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 void Carlendar::Ok_Click() {
     if (TarvoDoc* doc = targetWorkSheet(main_)) {
         grid::Sheet& sheet = doc->sheet();
-        sheet.setText(sheet.ActiveCol(), sheet.ActiveRow(), dateText(calendars_->selectedDate()).toStdString());
+        sheet.setText(sheet.ActiveCol(), sheet.ActiveRow(),
+                      dateText(calendars_->selectedDate()).toStdString());
     }
     accept();
 }

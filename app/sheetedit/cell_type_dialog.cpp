@@ -44,40 +44,50 @@ CellType::CellType(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_
 
     place(new QLabel(QStringLiteral("셀 타입 :"), this), "Label1", twips(360, 240, 720, 180));
     comCellType_ = place(new QComboBox(this), "ComCellType", twips(1320, 240, 2535, 300));
-    comCellType_->addItems({QStringLiteral("숫자"), QStringLiteral("통화"), QStringLiteral("텍스트")});
+    comCellType_->addItems(
+        {QStringLiteral("숫자"), QStringLiteral("통화"), QStringLiteral("텍스트")});
 
     cellTab_ = place(new QTabWidget(this), "CellTab", twips(120, 720, 5295, 2655));
     auto* numberPage = new QWidget;
     auto* currencyPage = new QWidget;
     auto* textPage = new QWidget;
-    for (QWidget* page : {numberPage, currencyPage, textPage}) cellTab_->addTab(page, QStringLiteral("속성"));
+    for (QWidget* page : {numberPage, currencyPage, textPage})
+        cellTab_->addTab(page, QStringLiteral("속성"));
 
-    place(new QLabel(QStringLiteral("소수점 자리수 : "), numberPage), "Label2", twips(120, 480, 1320, 180));
-    txtCellNumber_ = place(new QLineEdit(QStringLiteral("0"), numberPage), "TxtCellNumber", twips(1680, 240, 1335, 495));
+    place(new QLabel(QStringLiteral("소수점 자리수 : "), numberPage), "Label2",
+          twips(120, 480, 1320, 180));
+    txtCellNumber_ = place(new QLineEdit(QStringLiteral("0"), numberPage), "TxtCellNumber",
+                           twips(1680, 240, 1335, 495));
     upDown1_ = place(new QSpinBox(numberPage), "UpDown1", twips(3000, 240, 255, 495));
-    cheNumSeparator_ = place(new QCheckBox(QStringLiteral("자리 구분자 보임/숨김"), numberPage), "CheNumSeparator",
-                             twips(120, 1200, 2295, 375));
-    auto* text1 = place(new QLineEdit(QStringLiteral(","), numberPage), "Text1", twips(2520, 1200, 495, 360));
+    cheNumSeparator_ = place(new QCheckBox(QStringLiteral("자리 구분자 보임/숨김"), numberPage),
+                             "CheNumSeparator", twips(120, 1200, 2295, 375));
+    auto* text1 =
+        place(new QLineEdit(QStringLiteral(","), numberPage), "Text1", twips(2520, 1200, 495, 360));
 
-    place(new QLabel(QStringLiteral("소수점 자리수 : "), currencyPage), "Label3", twips(120, 480, 1320, 180));
-    txtCellCurrency_ =
-        place(new QLineEdit(QStringLiteral("0"), currencyPage), "TxtCellCurrency", twips(1680, 240, 1335, 495));
+    place(new QLabel(QStringLiteral("소수점 자리수 : "), currencyPage), "Label3",
+          twips(120, 480, 1320, 180));
+    txtCellCurrency_ = place(new QLineEdit(QStringLiteral("0"), currencyPage), "TxtCellCurrency",
+                             twips(1680, 240, 1335, 495));
     upDown2_ = place(new QSpinBox(currencyPage), "UpDown2", twips(3000, 240, 255, 495));
     cheCurrSeparator_ = place(new QCheckBox(QStringLiteral("자리 구분자 보임/숨김"), currencyPage),
                               "CheCurrSeparator", twips(120, 1080, 2295, 495));
-    auto* text2 = place(new QLineEdit(QStringLiteral(","), currencyPage), "Text2", twips(2520, 1200, 495, 375));
-    cheCurrSymbol_ = place(new QCheckBox(QStringLiteral("통화 심볼 보임/숨김"), currencyPage), "CheCurrSymbol",
-                           twips(120, 1680, 2055, 495));
-    auto* text3 = place(new QLineEdit(QStringLiteral("$"), currencyPage), "Text3", twips(2520, 1800, 495, 375));
+    auto* text2 = place(new QLineEdit(QStringLiteral(","), currencyPage), "Text2",
+                        twips(2520, 1200, 495, 375));
+    cheCurrSymbol_ = place(new QCheckBox(QStringLiteral("통화 심볼 보임/숨김"), currencyPage),
+                           "CheCurrSymbol", twips(120, 1680, 2055, 495));
+    auto* text3 = place(new QLineEdit(QStringLiteral("$"), currencyPage), "Text3",
+                        twips(2520, 1800, 495, 375));
 
     place(new QLabel(QStringLiteral("Character :"), textPage), "Label5", twips(120, 480, 945, 180));
     // A list only: the character set is one of the four, never a typed text.
     comTxtChar_ = place(new QComboBox(textPage), "ComTxtChar", twips(1200, 360, 2415, 300));
-    comTxtChar_->addItems(
-        {QStringLiteral("ASCII"), QStringLiteral("Alpha"), QStringLiteral("Alphanumeric"), QStringLiteral("Numeric")});
+    comTxtChar_->addItems({QStringLiteral("ASCII"), QStringLiteral("Alpha"),
+                           QStringLiteral("Alphanumeric"), QStringLiteral("Numeric")});
 
-    auto* ok = place(new QPushButton(QStringLiteral("확인"), this), "OkCell", twips(1500, 3480, 975, 375));
-    auto* cancel = place(new QPushButton(QStringLiteral("취소"), this), "CancleCell", twips(3060, 3480, 975, 375));
+    auto* ok =
+        place(new QPushButton(QStringLiteral("확인"), this), "OkCell", twips(1500, 3480, 975, 375));
+    auto* cancel = place(new QPushButton(QStringLiteral("취소"), this), "CancleCell",
+                         twips(3060, 3480, 975, 375));
 
     for (QLineEdit* box : {txtCellNumber_, txtCellCurrency_}) {
         box->setReadOnly(true);
@@ -94,7 +104,8 @@ CellType::CellType(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_
             [this](int v) { txtCellNumber_->setText(QString::number(v)); });
     connect(upDown2_, &QSpinBox::valueChanged, this,
             [this](int v) { txtCellCurrency_->setText(QString::number(v)); });
-    for (QCheckBox* box : {cheNumSeparator_, cheCurrSeparator_, cheCurrSymbol_}) box->setChecked(true);
+    for (QCheckBox* box : {cheNumSeparator_, cheCurrSeparator_, cheCurrSymbol_})
+        box->setChecked(true);
 
     connect(comCellType_, &QComboBox::currentIndexChanged, this, &CellType::ComCellType_Click);
     connect(ok, &QPushButton::clicked, this, &CellType::OkCell_Click);
@@ -107,7 +118,8 @@ CellType::CellType(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_
 
 void CellType::ComCellType_Click(int index) {
     if (index < 0 || index >= cellTab_->count()) return;
-    for (int page = 0; page < cellTab_->count(); ++page) cellTab_->setTabEnabled(page, page == index);
+    for (int page = 0; page < cellTab_->count(); ++page)
+        cellTab_->setTabEnabled(page, page == index);
     cellTab_->setCurrentIndex(index);
 }
 

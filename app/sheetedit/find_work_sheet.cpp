@@ -12,6 +12,8 @@
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
+#include "platform/grid/sheet_view.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -39,6 +41,15 @@ struct Cell {
     int col = 0, row = 0;
 };
 
+// Moves the active cell and brings it into view.
+void moveTo(TarvoDoc& doc, int col, int row) {
+    doc.sheet().SetActiveCell(col, row);
+    if (grid::SheetView* view = doc.TarvoSheet()) {
+        view->sheetModel()->syncNow();
+        view->scrollTo(view->sheetModel()->index(row - 1, col - 1));
+    }
+}
+
 void inform(const QString& text, const QString& title) {
     ui::messageBox(text, title, ui::Icon::Information, ui::Buttons::Ok);
 }
@@ -53,20 +64,26 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
     setFixedSize(4635 / 15, 2025 / 15);
 
     place(new QLabel(QStringLiteral("찾기(&F):"), this), "lbl1", twips(195, 210, 780, 255));
-    txtFind_ = place(new QLineEdit(QStringLiteral("찾는 문자"), this), "txtFind", twips(1200, 195, 2160, 285));
-    lblReplace_ = place(new QLabel(QStringLiteral("바꾸기(&R):"), this), "lblReplace", twips(195, 555, 900, 255));
+    txtFind_ = place(new QLineEdit(QStringLiteral("찾는 문자"), this), "txtFind",
+                     twips(1200, 195, 2160, 285));
+    lblReplace_ = place(new QLabel(QStringLiteral("바꾸기(&R):"), this), "lblReplace",
+                        twips(195, 555, 900, 255));
     txtReplace_ = place(new QLineEdit(this), "txtReplace", twips(1200, 540, 2160, 285));
     place(new QLabel(QStringLiteral("찾는 범위:"), this), "lbl3", twips(195, 900, 900, 255));
     findcboSearch_ = place(new QComboBox(this), "FindcboSearch", twips(1200, 840, 2145, 300));
-    findcboSearch_->addItems(
-        {QStringLiteral("모든 영역에서"), QStringLiteral("선택된 행에서만"), QStringLiteral("선택된 열에서만")});
+    findcboSearch_->addItems({QStringLiteral("모든 영역에서"), QStringLiteral("선택된 행에서만"),
+                              QStringLiteral("선택된 열에서만")});
     findcboSearch_->setCurrentIndex(kWholeArea);
-    cmdFindNext_ = place(new QPushButton(QStringLiteral("다음 찾기"), this), "cmdFindNext", twips(3480, 120, 1125, 375));
-    cmdCancel_ = place(new QPushButton(QStringLiteral("취소"), this), "cmdCancel", twips(3480, 600, 1125, 375));
-    cmdReplace_ = place(new QPushButton(QStringLiteral("바꾸기"), this), "cmdReplace", twips(3480, 1080, 1125, 375));
-    cmdReplaceAll_ =
-        place(new QPushButton(QStringLiteral("모두 바꾸기"), this), "cmdReplaceAll", twips(3480, 1560, 1125, 375));
-    for (QPushButton* b : {cmdFindNext_, cmdCancel_, cmdReplace_, cmdReplaceAll_}) b->setAutoDefault(false);
+    cmdFindNext_ = place(new QPushButton(QStringLiteral("다음 찾기"), this), "cmdFindNext",
+                         twips(3480, 120, 1125, 375));
+    cmdCancel_ = place(new QPushButton(QStringLiteral("취소"), this), "cmdCancel",
+                       twips(3480, 600, 1125, 375));
+    cmdReplace_ = place(new QPushButton(QStringLiteral("바꾸기"), this), "cmdReplace",
+                        twips(3480, 1080, 1125, 375));
+    cmdReplaceAll_ = place(new QPushButton(QStringLiteral("모두 바꾸기"), this), "cmdReplaceAll",
+                           twips(3480, 1560, 1125, 375));
+    for (QPushButton* b : {cmdFindNext_, cmdCancel_, cmdReplace_, cmdReplaceAll_})
+        b->setAutoDefault(false);
 
     const bool replacing = mode == 3;
     lblReplace_->setEnabled(replacing);
@@ -79,8 +96,10 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
     connect(txtReplace_, &QLineEdit::textChanged, this, &FindWorkSheet::txtReplace_Change);
     connect(cmdFindNext_, &QPushButton::clicked, this, &FindWorkSheet::cmdFindNext_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &FindWorkSheet::reject);
-    connect(cmdReplace_, &QPushButton::clicked, this, [this] { RunSearch(QStringLiteral("Replace")); });
-    connect(cmdReplaceAll_, &QPushButton::clicked, this, [this] { RunSearch(QStringLiteral("ReplaceAll")); });
+    connect(cmdReplace_, &QPushButton::clicked, this,
+            [this] { RunSearch(QStringLiteral("Replace")); });
+    connect(cmdReplaceAll_, &QPushButton::clicked, this,
+            [this] { RunSearch(QStringLiteral("ReplaceAll")); });
     txtFind_->installEventFilter(this);
     txtReplace_->installEventFilter(this);
 
@@ -90,7 +109,8 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
 void FindWorkSheet::setFindTools(bool enabled) {
     for (const char* tool : kFindTools)
         for (const char* band : kFindBands)
-            setToolEnabled(main_.TarvoMDI(), QString::fromLatin1(band), QString::fromLatin1(tool), enabled);
+            setToolEnabled(main_.TarvoMDI(), QString::fromLatin1(band), QString::fromLatin1(tool),
+                           enabled);
 }
 
 void FindWorkSheet::EnableFindTools() { setFindTools(true); }
@@ -133,8 +153,8 @@ void FindWorkSheet::RunSearch(const QString& mode) {
     if (!find && !findNext && !replace && !replaceAll) return;
 
     if ((replace || replaceAll) && txtReplace_->text().isEmpty()) {
-        ui::messageBox(QStringLiteral("변경하려는 문자열을 먼저 입력하세요"), QStringLiteral("확인"), ui::Icon::Warning,
-                       ui::Buttons::Ok);
+        ui::messageBox(QStringLiteral("변경하려는 문자열을 먼저 입력하세요"),
+                       QStringLiteral("확인"), ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
     // A find ends the window, so that the worksheet takes the focus; the
@@ -167,7 +187,7 @@ void FindWorkSheet::RunSearch(const QString& mode) {
                 if (hit == last) return false;
                 const Cell c = cellAt(hit);
                 s.setText(c.col, c.row, replacement);
-                s.SetActiveCell(c.col, c.row);
+                moveTo(*doc, c.col, c.row);
                 last = from = hit;
             }
         };
@@ -176,18 +196,24 @@ void FindWorkSheet::RunSearch(const QString& mode) {
             searched = dc > 0;
             if (searched)
                 complete = replaceLine([&](int from) { return s.SearchRow(ar, from, dc, text); },
-                                       [&](int col) { return Cell{col, ar}; });
+                                       [&](int col) {
+                                           return Cell{col, ar};
+                                       });
         } else if (scope == kActiveColumn) {
             searched = dr > 0;
             if (searched)
                 complete = replaceLine([&](int from) { return s.SearchCol(ac, from, dr, text); },
-                                       [&](int row) { return Cell{ac, row}; });
+                                       [&](int row) {
+                                           return Cell{ac, row};
+                                       });
         } else {
             // Every match of every column, not only the first of each.
             for (int c = 1; c <= dc; ++c) {
                 searched = true;
                 complete = replaceLine([&](int from) { return s.SearchCol(c, from, dr, text); },
-                                       [&](int row) { return Cell{c, row}; }) &&
+                                       [&](int row) {
+                                           return Cell{c, row};
+                                       }) &&
                            complete;
             }
         }
@@ -222,7 +248,7 @@ void FindWorkSheet::RunSearch(const QString& mode) {
     if (replace) {
         if (hit) {
             s.setText(hit->col, hit->row, replacement);
-            s.SetActiveCell(hit->col, hit->row);
+            moveTo(*doc, hit->col, hit->row);
             EnableFindTools();
             inform(QStringLiteral("문자열이 변경이 완료되었습니다"), QStringLiteral("확인"));
         } else {
@@ -232,7 +258,7 @@ void FindWorkSheet::RunSearch(const QString& mode) {
         return;
     }
     if (hit) {
-        s.SetActiveCell(hit->col, hit->row);
+        moveTo(*doc, hit->col, hit->row);
         EnableFindTools();
         inform(QStringLiteral("문자열이 검색되었습니다"), QStringLiteral("찾기 성공"));
     } else {

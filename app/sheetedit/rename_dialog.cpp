@@ -26,11 +26,13 @@ RenameDialog::RenameDialog(TarvoMainMDI& main, Target target, QWidget* parent)
     : QDialog(parent), main_(main), target_(target) {
     const bool sheet = target == Target::WorkSheetCaption;
     setObjectName(sheet ? QStringLiteral("WorkSheetName") : QStringLiteral("HeaderName"));
-    setWindowTitle(sheet ? QStringLiteral("WorkSheet 이름 바꾸기") : QStringLiteral("WorkSheet 열 제목 바꾸기"));
+    setWindowTitle(sheet ? QStringLiteral("WorkSheet 이름 바꾸기")
+                         : QStringLiteral("WorkSheet 열 제목 바꾸기"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(4680 / 15, 1665 / 15);
 
-    auto* frame = new QGroupBox(sheet ? QStringLiteral("이름 바꾸기") : QStringLiteral("열 제목 바꾸기"), this);
+    auto* frame = new QGroupBox(
+        sheet ? QStringLiteral("이름 바꾸기") : QStringLiteral("열 제목 바꾸기"), this);
     frame->setObjectName(QStringLiteral("FrameWorkSheet"));
     frame->setGeometry(twips(120, 120, 4455, 975));
     sheettxt_ = new QLineEdit(frame);

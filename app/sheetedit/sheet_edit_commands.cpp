@@ -65,8 +65,8 @@ void formatCells(grid::Sheet& sheet, grid::FormatMember member, const grid::Cell
         sheet.setFormatRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(),
                              sheet.SelBlockRow2(), member, value);
     else
-        sheet.setFormatRange(sheet.ActiveCol(), sheet.ActiveRow(), sheet.ActiveCol(), sheet.ActiveRow(),
-                             member, value);
+        sheet.setFormatRange(sheet.ActiveCol(), sheet.ActiveRow(), sheet.ActiveCol(),
+                             sheet.ActiveRow(), member, value);
 }
 
 // The format commands act on the active child window when it is a worksheet,
@@ -245,7 +245,8 @@ void bindSheetEditCommands(TarvoMainMDI& main) {
     table.bind("mnuDel", [m] { WorkSheetDel(*m); });
     const std::array<std::pair<const char*, int>, 4> rowCol = {
         {{"mnuInsertRow", 1}, {"mnuInsertCol", 2}, {"mnuDelRow", 3}, {"mnuDelCol", 4}}};
-    for (const auto& [name, mode] : rowCol) table.bind(name, [m, mode] { InsertDeleteRowCol(*m, mode); });
+    for (const auto& [name, mode] : rowCol)
+        table.bind(name, [m, mode] { InsertDeleteRowCol(*m, mode); });
     for (std::size_t i = 0; i < kStyleModes.size(); ++i) {
         const int mode = static_cast<int>(i) + 1;
         table.bind(kStyleModes[i].tool, [m, mode] { ToggleFontStyle(*m, mode); });
@@ -259,7 +260,8 @@ void bindSheetEditCommands(TarvoMainMDI& main) {
     table.bind("mnuCellType", [m] { ShowCellType(*m); });
     const std::array<std::pair<const char*, int>, 3> find = {
         {{"mnuFind", 1}, {"mnuFindNext", 2}, {"mnuReplace", 3}}};
-    for (const auto& [name, mode] : find) table.bind(name, [m, mode] { ShowFindReplace(*m, mode); });
+    for (const auto& [name, mode] : find)
+        table.bind(name, [m, mode] { ShowFindReplace(*m, mode); });
     table.bind("mnuDate", [m] { ShowDatePicker(*m); });
     main.showWorkSheetNameDialog = [m] {
         RenameDialog dialog(*m, RenameDialog::Target::WorkSheetCaption, m);

@@ -27,9 +27,9 @@
 namespace tarvo {
 namespace {
 
-using testing::Harness;
 using grid::kAll;
 using grid::rgbColor;
+using testing::Harness;
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
@@ -88,7 +88,8 @@ TEST(Clipboard, CopyCutAndPasteGoThroughTheSystemClipboardAsTabText) {
     h.selectColumns(2, 2);
     h.click("mnuCut");
     // Whole columns reach down to the last data row of the sheet (12).
-    EXPECT_EQ(clipboardText(), QStringLiteral("\r\n\r\n1.5\r\n\r\n-2\r\n") + QStringLiteral("\r\n").repeated(7));
+    EXPECT_EQ(clipboardText(),
+              QStringLiteral("\r\n\r\n1.5\r\n\r\n-2\r\n") + QStringLiteral("\r\n").repeated(7));
     EXPECT_EQ(readBlock(h.sheet(), 2, 3, 3, 5), QStringList({"|a", "|무게", "|b"}));
 
     // Text from a spreadsheet program: LF line ends, a quoted cell.
@@ -108,7 +109,8 @@ TEST(Clipboard, OtherWindowsLeaveTheClipboardAndTheirContentAlone) {
     h.click("mnuCopy");  // no result window has registered: nothing to copy
     h.click("mnuChartDataCopy");
     EXPECT_EQ(clipboardText(), QStringLiteral("user's text"));
-    EXPECT_EQ(h.main().childWindows().front()->findChild<grid::SheetView*>()->sheet().text(1, 1), "keep");
+    EXPECT_EQ(h.main().childWindows().front()->findChild<grid::SheetView*>()->sheet().text(1, 1),
+              "keep");
 
     // A registered result window decides; declining leaves the clipboard.
     QStringList calls;
@@ -139,9 +141,14 @@ TEST(Clear, DeleteClearsTheSelectionAndRestoresTheWorksheetHeaders) {
     h.fill(1, 1, {{"1", "2", "3"}, {"4", "5", "6"}});
     h.sheet().setColHeaderRows(1);
     h.sheet().setColWidth(0, 12);
+    h.sheet().setFontBold(2, 2, true);
+    h.sheet().setFontBold(1, 2, true);
     h.selectColumns(3, 2);
     h.click("mnuDel");
     EXPECT_EQ(readBlock(h.sheet(), 1, 1, 3, 2), QStringList({"1||", "4||"}));
+    // Cleared cells lose their formats too; cells outside keep theirs.
+    EXPECT_FALSE(h.sheet().format(2, 2).FontBold);
+    EXPECT_TRUE(h.sheet().format(1, 2).FontBold);
     EXPECT_EQ(h.sheet().ColHeaderRows(), 2);
     EXPECT_EQ(h.sheet().ColWidth(0), 6.0);
     EXPECT_EQ(h.sheet().ColHeadersAutoText(), grid::kAutoTextNumbers);
@@ -214,7 +221,13 @@ const Block kBlocks[] = {
     {"up-right", 2, 5, 4, 3, {{2, 3}, {4, 5}}, {{1, 5}, {5, 3}}},
     {"down-left", 4, 3, 2, 5, {{2, 3}, {4, 5}}, {{4, 6}, {1, 4}}},
     {"whole columns", 3, kAll, 2, kAll, {{2, 1}, {3, 999'999}}, {{1, 1}, {4, 1}}},
-    {"whole rows", kAll, 70'000, kAll, 40'000, {{1, 40'000}, {900, 70'000}}, {{1, 39'999}, {1, 70'001}}},
+    {"whole rows",
+     kAll,
+     70'000,
+     kAll,
+     40'000,
+     {{1, 40'000}, {900, 70'000}},
+     {{1, 39'999}, {1, 70'001}}},
     {"whole sheet", kAll, kAll, kAll, kAll, {{1, 1}, {800, 999'999}}, {}},
     {"active cell", 0, 0, 0, 0, {{3, 4}}, {{3, 5}, {2, 4}}},
 };
@@ -232,12 +245,13 @@ TEST(Formats, StyleToolsSetEveryCellOfTheSelectionAndFollowTheirMark) {
         SCOPED_TRACE(b.name);
         Harness h;
         select(h, b);
-        h.sheet().setFontItalic(b.inside.front().first, b.inside.front().second, true);  // mixed styles
+        h.sheet().setFontItalic(b.inside.front().first, b.inside.front().second,
+                                true);  // mixed styles
         for (const char* tool : {"mnuBold", "mnuItalic", "mnuUnderline"}) {
             SCOPED_TRACE(tool);
             auto member = [&](int c, int r) {
                 const grid::CellFormat f = h.sheet().format(c, r);
-                return QString::fromLatin1(tool) == "mnuBold" ? f.FontBold
+                return QString::fromLatin1(tool) == "mnuBold"     ? f.FontBold
                        : QString::fromLatin1(tool) == "mnuItalic" ? f.FontItalic
                                                                   : f.FontUnderline;
             };
@@ -279,7 +293,9 @@ TEST(Formats, AlignmentCodesMarksAndAPressOnTheCheckedToolChangingNothing) {
     const struct {
         const char* tool;
         int code;
-    } steps[] = {{"mnuRight", grid::kAlignRight}, {"mnuCenter", grid::kAlignCenter}, {"mnuLeft", grid::kAlignLeft}};
+    } steps[] = {{"mnuRight", grid::kAlignRight},
+                 {"mnuCenter", grid::kAlignCenter},
+                 {"mnuLeft", grid::kAlignLeft}};
     for (const auto& st : steps) {
         SCOPED_TRACE(st.tool);
         h.click(st.tool);
@@ -298,8 +314,9 @@ TEST(Formats, ColourToolsPaintTheirColourAndAutomaticGoesBackToTheDefault) {
         const char* tool;
         grid::ColorRef color;
     } cases[] = {
-        {"mnuDarkRed", rgbColor(128, 0, 0)}, {"mnuGray50", rgbColor(128, 128, 128)},
-        {"mnuYellow", rgbColor(255, 255, 128)}, {"mnuBlack", grid::kBlack}, {"mnuAutomatic", grid::kBlack},
+        {"mnuDarkRed", rgbColor(128, 0, 0)},    {"mnuGray50", rgbColor(128, 128, 128)},
+        {"mnuYellow", rgbColor(255, 255, 128)}, {"mnuBlack", grid::kBlack},
+        {"mnuAutomatic", grid::kBlack},
     };
     Harness h;
     h.selectCell(2, 2);
@@ -339,7 +356,8 @@ TEST(SortSwitch, ToolSwitchesHeaderSortingAndAHeaderClickSortsTheRows) {
     EXPECT_TRUE(h.checked("barFormat", "mnuSort"));
     EXPECT_TRUE(h.checked("mnuWorkSheetMenu", "mnuSort"));
 
-    auto* header = static_cast<grid::SheetHeaderView*>(h.main().activeWorkSheet()->TarvoSheet()->horizontalHeader());
+    auto* header = static_cast<grid::SheetHeaderView*>(
+        h.main().activeWorkSheet()->TarvoSheet()->horizontalHeader());
     emit header->selectPressed(1, Qt::NoModifier);  // column 2, numbers by value
     EXPECT_EQ(readBlock(h.sheet(), 1, 1, 2, 3), QStringList({"c|1", "b|2", "a|10"}));
     emit header->selectPressed(1, Qt::NoModifier);  // again: the other way
@@ -359,7 +377,8 @@ void answerCellType(Harness& h, int type, int places, bool separator, bool symbo
     h.ui().onForm("CellType", [=](QDialog& d) {
         d.findChild<QComboBox*>("ComCellType")->setCurrentIndex(type);
         d.findChild<QSpinBox*>(type == 1 ? "UpDown2" : "UpDown1")->setValue(places);
-        d.findChild<QCheckBox*>(type == 1 ? "CheCurrSeparator" : "CheNumSeparator")->setChecked(separator);
+        d.findChild<QCheckBox*>(type == 1 ? "CheCurrSeparator" : "CheNumSeparator")
+            ->setChecked(separator);
         d.findChild<QCheckBox*>("CheCurrSymbol")->setChecked(symbol);
         d.findChild<QComboBox*>("ComTxtChar")->setCurrentIndex(charSet);
         Harness::clickButton(d, "OkCell");
@@ -439,8 +458,8 @@ TEST(CellTypes, DialogStartsFromItsDefaultsAndOffersOnlyListedChoices) {
 // --- Find and replace -----------------------------------------------------------
 
 struct FindStep {
-    const char* button;        // "cmdFindNext", "cmdReplace", "cmdReplaceAll"
-    const char* replacement;   // nullptr: leave the box as it is
+    const char* button;       // "cmdFindNext", "cmdReplace", "cmdReplaceAll"
+    const char* replacement;  // nullptr: leave the box as it is
 };
 
 // Opens the find window with a mode, a search text and a scope and presses
@@ -478,7 +497,8 @@ TEST_F(FindReplace, FindMovesToTheFirstMatchAndLeavesNoWindowBehind) {
     EXPECT_EQ(messageTexts(h), QStringList({"문자열이 검색되었습니다 / 찾기 성공"}));
     EXPECT_EQ(h.sheet().ActiveCol(), 1);
     EXPECT_EQ(h.sheet().ActiveRow(), 2);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("FindWorkSheet"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("FindWorkSheet"));
     EXPECT_EQ(h.main().findChildren<QDialog*>(QStringLiteral("FindWorkSheet")).size(), 0);
     EXPECT_TRUE(h.enabled("barStandard", "mnuFind"));
     EXPECT_TRUE(h.enabled("mnuEdit", "mnuReplace"));
@@ -491,8 +511,12 @@ TEST_F(FindReplace, FindMovesToTheFirstMatchAndLeavesNoWindowBehind) {
 
 TEST_F(FindReplace, FindNextStepsOnWithoutWrappingInEachScope) {
     // Whole area: from (1, 1) to (1, 2), (1, 3), then column 2 from the top.
-    answerFind(h, "a", 0, {{"cmdFindNext", nullptr}, {"cmdFindNext", nullptr}, {"cmdFindNext", nullptr},
-                           {"cmdFindNext", nullptr}, {"cmdFindNext", nullptr}});
+    answerFind(h, "a", 0,
+               {{"cmdFindNext", nullptr},
+                {"cmdFindNext", nullptr},
+                {"cmdFindNext", nullptr},
+                {"cmdFindNext", nullptr},
+                {"cmdFindNext", nullptr}});
     h.click("mnuFindNext");
     EXPECT_EQ(messageTexts(h).size(), 5);
     EXPECT_EQ(messageTexts(h).last(), QStringLiteral("찾는 문자열이 없습니다 / 찾기 결과"));
@@ -519,15 +543,20 @@ TEST_F(FindReplace, FindNextStepsOnWithoutWrappingInEachScope) {
 }
 
 TEST_F(FindReplace, ReplaceChangesOneMatchPerPressAndRefusesAnEmptyReplacement) {
-    answerFind(h, "a", 0, {{"cmdReplace", nullptr}, {"cmdReplace", "A1"}, {"cmdReplace", nullptr},
-                           {"cmdReplace", nullptr}, {"cmdReplace", nullptr}, {"cmdReplace", nullptr}});
+    answerFind(h, "a", 0,
+               {{"cmdReplace", nullptr},
+                {"cmdReplace", "A1"},
+                {"cmdReplace", nullptr},
+                {"cmdReplace", nullptr},
+                {"cmdReplace", nullptr},
+                {"cmdReplace", nullptr}});
     h.click("mnuReplace");
-    EXPECT_EQ(messageTexts(h), QStringList({"변경하려는 문자열을 먼저 입력하세요 / 확인",
-                                            "문자열이 변경이 완료되었습니다 / 확인",
-                                            "문자열이 변경이 완료되었습니다 / 확인",
-                                            "문자열이 변경이 완료되었습니다 / 확인",
-                                            "문자열이 변경이 완료되었습니다 / 확인",
-                                            "변경 가능한 문자열이 없습니다 / 확인"}));
+    EXPECT_EQ(
+        messageTexts(h),
+        QStringList(
+            {"변경하려는 문자열을 먼저 입력하세요 / 확인", "문자열이 변경이 완료되었습니다 / 확인",
+             "문자열이 변경이 완료되었습니다 / 확인", "문자열이 변경이 완료되었습니다 / 확인",
+             "문자열이 변경이 완료되었습니다 / 확인", "변경 가능한 문자열이 없습니다 / 확인"}));
     EXPECT_EQ(h.messages().front().icon, ui::Icon::Warning);
     EXPECT_EQ(readBlock(h.sheet(), 1, 1, 2, 4), QStringList({"x|A1", "A1|x", "A1|b", "b|A1"}));
     EXPECT_EQ(h.sheet().ActiveCol(), 2);
@@ -595,7 +624,8 @@ TEST(Rename, WorksheetCaptionTakesTheTextAsTypedEmptyIncluded) {
     Harness h;
     h.ui().onForm("WorkSheetName", [](QDialog& d) {
         EXPECT_EQ(d.findChild<QLineEdit*>("Sheettxt")->text(), QStringLiteral("WorkSheet 1"));
-        EXPECT_EQ(d.findChild<QLineEdit*>("Sheettxt")->selectedText(), QStringLiteral("WorkSheet 1"));
+        EXPECT_EQ(d.findChild<QLineEdit*>("Sheettxt")->selectedText(),
+                  QStringLiteral("WorkSheet 1"));
         Harness::setText(d, "Sheettxt", "측정 자료");
         emit d.findChild<QLineEdit*>("Sheettxt")->returnPressed();  // Enter is OK
     });
@@ -641,7 +671,8 @@ TEST(Rename, ColumnTitleChangesOneTitleEvenWithTheWholeSheetSelected) {
             Harness::clickButton(d, "CmdOk");
         });
         h.click("mnuSheetHeaderName");
-        EXPECT_EQ(QString::fromStdString(s.text(c.col, grid::kHeaderRow2)), QStringLiteral("새 제목 ") + c.name);
+        EXPECT_EQ(QString::fromStdString(s.text(c.col, grid::kHeaderRow2)),
+                  QStringLiteral("새 제목 ") + c.name);
         EXPECT_EQ(s.format(c.col, grid::kHeaderRow2).FontSize, 10.0f);
         EXPECT_EQ(s.text(3, grid::kHeaderRow2), "길이");
         EXPECT_EQ(s.format(3, grid::kHeaderRow2).FontSize, 8.25f);

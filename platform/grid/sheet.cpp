@@ -1,8 +1,5 @@
 #include "platform/grid/sheet.h"
 
-#include "platform/grid/tab_text.h"
-#include "platform/numtext/numtext.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +9,9 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/grid/tab_text.h"
+#include "platform/numtext/numtext.h"
 
 namespace tarvo::grid {
 namespace {
@@ -143,8 +143,12 @@ struct Rect {
     int c1 = 1, r1 = 1, c2 = 0, r2 = 0;
     bool empty() const { return c1 > c2 || r1 > r2; }
     bool contains(int c, int r) const { return c >= c1 && c <= c2 && r >= r1 && r <= r2; }
-    bool covers(const Rect& o) const { return o.c1 >= c1 && o.c2 <= c2 && o.r1 >= r1 && o.r2 <= r2; }
-    bool overlaps(const Rect& o) const { return o.c1 <= c2 && o.c2 >= c1 && o.r1 <= r2 && o.r2 >= r1; }
+    bool covers(const Rect& o) const {
+        return o.c1 >= c1 && o.c2 <= c2 && o.r1 >= r1 && o.r2 <= r2;
+    }
+    bool overlaps(const Rect& o) const {
+        return o.c1 <= c2 && o.c2 >= c1 && o.r1 <= r2 && o.r2 >= r1;
+    }
 };
 
 // The data cells of two spans (header rows and the row-header column left out).
@@ -262,7 +266,9 @@ bool inCharSet(std::string_view text, int charSet) {
 bool equalsFoldingCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        auto fold = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
         if (fold(a[i]) != fold(b[i])) return false;
     }
     return true;
@@ -930,7 +936,8 @@ bool Sheet::setCellType(int col1, int row1, int col2, int row2, const CellTypeSe
         case kCellTypeCurrency:
             break;
         case kCellTypeEdit:
-            if (settings.EditCharSet < kCharSetAscii || settings.EditCharSet > kCharSetNumeric) return false;
+            if (settings.EditCharSet < kCharSetAscii || settings.EditCharSet > kCharSetNumeric)
+                return false;
             break;
         default:
             return false;
@@ -953,14 +960,16 @@ CellTypeSettings Sheet::cellType(int col, int row) const {
 
 void Sheet::forEachCellTypeRange(
     const std::function<void(int, int, int, int, const CellTypeSettings&)>& fn) const {
-    for (const Impl::TypeRange& t : d->typeRanges) fn(t.rect.c1, t.rect.r1, t.rect.c2, t.rect.r2, t.settings);
+    for (const Impl::TypeRange& t : d->typeRanges)
+        fn(t.rect.c1, t.rect.r1, t.rect.c2, t.rect.r2, t.settings);
 }
 
 std::string Sheet::displayText(int col, int row) const {
     const std::string& stored = text(col, row);
     if (stored.empty() || d->typeRanges.empty() || col < 1 || row < 1) return stored;
     const CellTypeSettings settings = cellType(col, row);
-    if (settings.CellType != kCellTypeNumber && settings.CellType != kCellTypeCurrency) return stored;
+    if (settings.CellType != kCellTypeNumber && settings.CellType != kCellTypeCurrency)
+        return stored;
     const auto value = numtext::parseNumber(stored);
     if (!value) return stored;
     std::string digits = numtext::formatFixed(std::fabs(*value), settings.DecPlaces);

@@ -72,7 +72,16 @@ struct CellFormat {
 };
 
 // A format member, for the range setter.
-enum class FormatMember { Font, FontSize, FontBold, FontItalic, FontUnderline, TypeHAlign, ForeColor, BackColor };
+enum class FormatMember {
+    Font,
+    FontSize,
+    FontBold,
+    FontItalic,
+    FontUnderline,
+    TypeHAlign,
+    ForeColor,
+    BackColor
+};
 
 // Cell type codes (CellType).
 inline constexpr int kCellTypeGeneral = 0;  // no type of its own: the text as typed
@@ -90,10 +99,10 @@ inline constexpr int kMaxTypeDecPlaces = 10;
 // The type of a cell and its display options.
 struct CellTypeSettings {
     int CellType = kCellTypeGeneral;
-    int DecPlaces = 0;            // number and currency cells
-    bool ShowSep = false;         // thousands separator shown
-    std::string Symbol;           // currency cells
-    bool ShowSymbol = false;      // currency cells
+    int DecPlaces = 0;                // number and currency cells
+    bool ShowSep = false;             // thousands separator shown
+    std::string Symbol;               // currency cells
+    bool ShowSymbol = false;          // currency cells
     int EditCharSet = kCharSetAscii;  // text cells
 
     bool operator==(const CellTypeSettings&) const = default;
@@ -256,8 +265,8 @@ public:
     CellTypeSettings cellType(int col, int row) const;
     // The typed blocks in the order they were set (a later one wins where
     // they overlap), for storing the sheet.
-    void forEachCellTypeRange(
-        const std::function<void(int col1, int row1, int col2, int row2, const CellTypeSettings&)>& fn) const;
+    void forEachCellTypeRange(const std::function<void(int col1, int row1, int col2, int row2,
+                                                       const CellTypeSettings&)>& fn) const;
     // The text as drawn: number and currency cells show a numeric text with
     // their decimal places, separator and symbol; every other text as stored.
     std::string displayText(int col, int row) const;

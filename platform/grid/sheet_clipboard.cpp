@@ -20,14 +20,15 @@ int firstOf(int a, int b) {
 }  // namespace
 
 void ClipboardCopy(const Sheet& sheet) {
-    const std::string text =
-        sheet.blockText(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(), sheet.SelBlockRow2());
+    const std::string text = sheet.blockText(sheet.SelBlockCol(), sheet.SelBlockRow(),
+                                             sheet.SelBlockCol2(), sheet.SelBlockRow2());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ClipboardCut(Sheet& sheet) {
     ClipboardCopy(sheet);
-    sheet.ClearRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(), sheet.SelBlockRow2(), true);
+    sheet.ClearRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(),
+                     sheet.SelBlockRow2(), true);
 }
 
 bool ClipboardPaste(Sheet& sheet) {
@@ -37,7 +38,8 @@ bool ClipboardPaste(Sheet& sheet) {
     if (text.isEmpty()) return false;
     const int col = firstOf(sheet.SelBlockCol(), sheet.SelBlockCol2());
     const int row = firstOf(sheet.SelBlockRow(), sheet.SelBlockRow2());
-    sheet.pasteText(col, row, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    sheet.pasteText(col, row,
+                    std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     return true;
 }
 

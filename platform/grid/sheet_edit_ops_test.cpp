@@ -62,7 +62,8 @@ TEST(TabText, ReadsTheFormsSpreadsheetProgramsWrite) {
 
 TEST(Clipboard, BlockTextPastesBackIntoTheSameCells) {
     Sheet s;
-    const Table cells = {{"1.5", "", "무게"}, {"tab\there", "line\nbreak", "\"quoted\""}, {"", "", "-3"}};
+    const Table cells = {
+        {"1.5", "", "무게"}, {"tab\there", "line\nbreak", "\"quoted\""}, {"", "", "-3"}};
     write(s, 2, 3, cells);
     // Corners in drag order, dragged up and to the left.
     const std::string text = s.blockText(4, 5, 2, 3);
@@ -116,8 +117,8 @@ TEST(RowsAndColumns, InsertedAndDeletedRowsTakeTextsFormatsAndTypesAlong) {
     Sheet s;
     write(s, 1, 1, {{"a1", "b1"}, {"a2", "b2"}, {"a3", "b3"}});
     s.setText(0, 3, "row-title");
-    s.setFontBold(1, 2, true);                                    // a cell
-    s.setForeColor(kAll, 3, rgbColor(255, 0, 0));                 // a row
+    s.setFontBold(1, 2, true);                     // a cell
+    s.setForeColor(kAll, 3, rgbColor(255, 0, 0));  // a row
     s.setRowHeight(3, 30);
     s.setFormatRange(1, 2, 2, 3, FormatMember::FontItalic, CellFormat{.FontItalic = true});
     CellTypeSettings number{.CellType = kCellTypeNumber, .DecPlaces = 1};
@@ -193,15 +194,31 @@ TEST(RowsAndColumns, InsertionGrowsTheExtentAndRefusesToPushDataOffTheGrid) {
 
 TEST(Sort, NumbersByValueThenTextsEmptyCellsLastAndRowsMoveWhole) {
     Sheet s;
-    write(s, 1, 1, {{"10", "ten"}, {"b", "bee"}, {"", "blank"}, {"-2", "minus"}, {"9.5", "nine"},
-                    {"a", "ay"}, {"10", "ten again"}});
+    write(s, 1, 1,
+          {{"10", "ten"},
+           {"b", "bee"},
+           {"", "blank"},
+           {"-2", "minus"},
+           {"9.5", "nine"},
+           {"a", "ay"},
+           {"10", "ten again"}});
     s.setText(0, 1, "row header");
     s.SortRows(1, true);
-    EXPECT_EQ(read(s, 1, 1, 2, 7), (Table{{"-2", "minus"}, {"9.5", "nine"}, {"10", "ten"},
-                                          {"10", "ten again"}, {"a", "ay"}, {"b", "bee"}, {"", "blank"}}));
+    EXPECT_EQ(read(s, 1, 1, 2, 7), (Table{{"-2", "minus"},
+                                          {"9.5", "nine"},
+                                          {"10", "ten"},
+                                          {"10", "ten again"},
+                                          {"a", "ay"},
+                                          {"b", "bee"},
+                                          {"", "blank"}}));
     s.SortRows(1, false);
-    EXPECT_EQ(read(s, 1, 1, 2, 7), (Table{{"b", "bee"}, {"a", "ay"}, {"10", "ten"}, {"10", "ten again"},
-                                          {"9.5", "nine"}, {"-2", "minus"}, {"", "blank"}}));
+    EXPECT_EQ(read(s, 1, 1, 2, 7), (Table{{"b", "bee"},
+                                          {"a", "ay"},
+                                          {"10", "ten"},
+                                          {"10", "ten again"},
+                                          {"9.5", "nine"},
+                                          {"-2", "minus"},
+                                          {"", "blank"}}));
     EXPECT_EQ(s.text(0, 1), "row header");
     EXPECT_EQ(s.cellCount(), 14u);
 }
@@ -252,8 +269,11 @@ TEST(CellTypes, NumberAndCurrencyCellsShowTheirFormAndTakeOnlyNumbers) {
     ASSERT_TRUE(s.setCellType(1, 1, 1, 1, number));
     EXPECT_EQ(s.displayText(1, 1), "1,234.50");
     EXPECT_EQ(s.text(1, 1), "1234.5");  // the stored value is untouched
-    CellTypeSettings currency{.CellType = kCellTypeCurrency, .DecPlaces = 0, .ShowSep = true,
-                          .Symbol = "$", .ShowSymbol = true};
+    CellTypeSettings currency{.CellType = kCellTypeCurrency,
+                              .DecPlaces = 0,
+                              .ShowSep = true,
+                              .Symbol = "$",
+                              .ShowSymbol = true};
     ASSERT_TRUE(s.setCellType(2, 1, 4, 1, currency));
     EXPECT_EQ(s.displayText(2, 1), "-$1,234,567");
     EXPECT_EQ(s.displayText(3, 1), "abc");  // not a number: as stored
@@ -270,8 +290,8 @@ TEST(CellTypes, NumberAndCurrencyCellsShowTheirFormAndTakeOnlyNumbers) {
     // The typed blocks as they were set, for storing the sheet.
     std::vector<std::string> blocks;
     s.forEachCellTypeRange([&](int c1, int r1, int c2, int r2, const CellTypeSettings& t) {
-        blocks.push_back(std::to_string(c1) + "," + std::to_string(r1) + "-" + std::to_string(c2) + "," +
-                         std::to_string(r2) + ":" + std::to_string(t.CellType));
+        blocks.push_back(std::to_string(c1) + "," + std::to_string(r1) + "-" + std::to_string(c2) +
+                         "," + std::to_string(r2) + ":" + std::to_string(t.CellType));
     });
     EXPECT_EQ(blocks, (std::vector<std::string>{"1,1-1,1:13", "2,1-4,1:12", "2,1-2,1:12"}));
 }
@@ -282,15 +302,16 @@ TEST(CellTypes, TextCellsTakeTheirCharacterSetAndUnknownSetsAreRefused) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {kCharSetAscii, "A-1 x", true},   {kCharSetAscii, "무게", false},
-        {kCharSetAlpha, "Abc", true},     {kCharSetAlpha, "Ab1", false},
+        {kCharSetAscii, "A-1 x", true},      {kCharSetAscii, "무게", false},
+        {kCharSetAlpha, "Abc", true},        {kCharSetAlpha, "Ab1", false},
         {kCharSetAlphanumeric, "Ab1", true}, {kCharSetAlphanumeric, "Ab 1", false},
-        {kCharSetNumeric, "0123", true},  {kCharSetNumeric, "-1", false},
+        {kCharSetNumeric, "0123", true},     {kCharSetNumeric, "-1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in set " + std::to_string(c.charSet));
         Sheet s;
-        ASSERT_TRUE(s.setCellType(1, kAll, 1, kAll, {.CellType = kCellTypeEdit, .EditCharSet = c.charSet}));
+        ASSERT_TRUE(
+            s.setCellType(1, kAll, 1, kAll, {.CellType = kCellTypeEdit, .EditCharSet = c.charSet}));
         EXPECT_EQ(s.acceptsText(1, 7, c.text), c.accepted);
         EXPECT_TRUE(s.acceptsText(2, 7, c.text));
     }
