@@ -172,6 +172,25 @@ TEST(DocumentFile, WindowsOfOneKindAndCaptionStayApart) {
     EXPECT_EQ(parsed, (std::vector<std::vector<QByteArray>>{{"second"}, {"first"}}));
 }
 
+TEST(DocumentFile, OnlyChartOnlyWindowsLoseTheirOuterSpaces) {
+    std::vector<std::vector<QByteArray>> parsed;
+    registerWindowStore(WindowKind::TableOnly, standInStore(&parsed));
+    registerWindowStore(WindowKind::ChartOnly, standInStore(&parsed));
+    StandIn chart, table;
+    chart.setKind(WindowKind::ChartOnly);
+    table.setKind(WindowKind::TableOnly);
+    for (StandIn* w : {&chart, &table}) {
+        w->setCaption(QStringLiteral("  산점도 "));
+        w->parts = {"x"};
+    }
+    const auto windows = parseDocument(buildDocument({&chart, &table})->bytes);
+    ASSERT_EQ(windows->size(), 2u);
+    EXPECT_EQ((*windows)[0].caption, QStringLiteral("  산점도 "));
+    EXPECT_EQ((*windows)[1].caption, QStringLiteral("산점도"));
+    EXPECT_TRUE(
+        readArchive(buildDocument({&chart})->bytes)->front().name.endsWith(QStringLiteral(".oc2")));
+}
+
 TEST(DocumentFile, RefusesADocumentWithAnyBadMember) {
     std::vector<std::vector<QByteArray>> parsed;
     registerWindowStore(WindowKind::TableOnly, standInStore(&parsed));
