@@ -15,7 +15,6 @@
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/grid_printer.h"
-#include "app/resultwin/result_commands.h"
 #include "app/resultwin/result_services.h"
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_protocol.h"
@@ -91,7 +90,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         h.main().resize(1200, 900);
-        bindResultWindowCommands(h.main());
         ResultWindowServices& services = resultServices(h.main());
         services.showPopup = [this](Band& band, const QPoint&) { popups << band.Name(); };
         services.preparePrinter = [this](QPrinter& printer) {
