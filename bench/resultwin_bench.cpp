@@ -48,7 +48,8 @@ void BM_ControlFormCreateFillShow(benchmark::State& state) {
     main.resize(1200, 900);
     main.show();
     for (auto _ : state) {
-        ControlForm* window = createControlForm(main, QStringLiteral("xbar-R 관리도"), WindowKind::BothCharts, points);
+        ControlForm* window = createControlForm(main, QStringLiteral("xbar-R 관리도"),
+                                                WindowKind::BothCharts, points);
         window->setGridHeaders(QStringLiteral("xbar"), QStringLiteral("R"));
         fillGrid(window->dataSheet(), points);
         fillChart(*window->ChartOne(), points);
