@@ -7,6 +7,7 @@
 #include "app/sheetedit/cell_type_dialog.h"
 #include "app/sheetedit/find_work_sheet.h"
 #include "app/sheetedit/rename_dialog.h"
+#include "app/sheetedit/result_window_copy.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/child_window.h"
@@ -263,6 +264,9 @@ void bindSheetEditCommands(TarvoMainMDI& main) {
     for (const auto& [name, mode] : find)
         table.bind(name, [m, mode] { ShowFindReplace(*m, mode); });
     table.bind("mnuDate", [m] { ShowDatePicker(*m); });
+    ResultWindowCopy& copy = resultWindowCopy(main);
+    copy.copyShown = [m](ChildWindow& w) { return copyResultWindowShown(*m, w); };
+    copy.copyResultGrid = [](ChildWindow& w) { return copyResultWindowGrid(w); };
     main.showWorkSheetNameDialog = [m] {
         RenameDialog dialog(*m, RenameDialog::Target::WorkSheetCaption, m);
         ui::execModal(dialog);

@@ -15,8 +15,10 @@ class TarvoMainMDI;
 // the colour tools) and assigns the main window's rename-dialog hooks.
 void bindSheetEditCommands(TarvoMainMDI& main);
 
-// What the edit commands need of result windows, which they do not know.
-// The result windows register here; an empty function serves no window.
+// How the edit commands copy out of windows other than worksheets and
+// design sheets. bindSheetEditCommands registers the control-chart and
+// single-chart windows (result_window_copy.h); a window kind added later
+// may chain its own in front. An empty function serves no window.
 struct ResultWindowCopy {
     // "mnuCopy" on a window that is neither a worksheet nor a design sheet:
     // copies what the window shows (chart page: the chart that the marks

@@ -11,9 +11,14 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/data_chart.h"
+#include "app/resultwin/result_tab.h"
+#include "app/resultwin/result_window_protocol.h"
 #include "app/sheetedit/carlendar.h"
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/child_window.h"
@@ -132,6 +137,58 @@ TEST(Clipboard, OtherWindowsLeaveTheClipboardAndTheirContentAlone) {
     h.click("mnuChartDataCopy");
     EXPECT_EQ(calls.size(), 2);
     (void)result;
+}
+
+bool clipboardHasPicture() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+TEST(Clipboard, ResultWindowsCopyTheMarkedChartOrTheirGrid) {
+    Harness h;
+    ClassModule& state = h.main().state();
+    ControlForm* form =
+        createControlForm(h.main(), QStringLiteral("관리도"), WindowKind::BothCharts, 5);
+    grid::Sheet& grid = form->dataSheet();
+    grid.setText(1, 1, "10.5");
+    grid.setText(2, 1, "12");
+    grid.setText(1, 2, "9.5");
+    showResultWindow(h.main(), *form);
+
+    // Chart page, no chart marked: the user's clipboard stays as it was.
+    state.ChartOneSelected = state.ChartTwoSelected = false;
+    setClipboardText(QStringLiteral("user's text"));
+    h.click("mnuCopy");
+    EXPECT_EQ(clipboardText(), QStringLiteral("user's text"));
+    state.ChartTwoSelected = true;
+    h.click("mnuCopy");
+    EXPECT_TRUE(clipboardHasPicture());
+
+    // Data page: the grid's selection; the chart-data copy takes the whole
+    // grid when nothing is selected and leaves it selected.
+    form->ControlTab()->setCurrTab(1);
+    grid.SetSelection(2, 1, 1, 1);
+    h.click("mnuCopy");
+    EXPECT_EQ(clipboardText(), QStringLiteral("10.5\t12\r\n"));
+    grid.ClearSelection();
+    h.click("mnuChartDataCopy");
+    EXPECT_EQ(clipboardText(), QStringLiteral("10.5\t12\r\n9.5\t\r\n"));
+    EXPECT_EQ(grid.SelBlockCol(), kAll);
+    EXPECT_EQ(grid.SelBlockRow2(), kAll);
+    grid.SetSelection(1, 2, 1, 2);
+    form->ControlTab()->setCurrTab(0);
+    h.click("mnuChartDataCopy");  // whichever page is shown
+    EXPECT_EQ(clipboardText(), QStringLiteral("9.5\r\n"));
+    EXPECT_EQ(grid.SelBlockCol(), 1);
+
+    // A single-chart window copies its chart with no mark at all.
+    DataChart* result =
+        createDataChart(h.main(), WindowKind::ChartAndTable, QStringLiteral("히스토그램"));
+    showResultWindow(h.main(), *result);
+    state.ChartOneSelected = state.ChartTwoSelected = state.DataChartSelected = false;
+    setClipboardText(QStringLiteral("user's text"));
+    h.click("mnuCopy");
+    EXPECT_TRUE(clipboardHasPicture());
 }
 
 // --- Clearing ------------------------------------------------------------------
