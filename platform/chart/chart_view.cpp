@@ -664,6 +664,9 @@ void ChartView::BuildLabelsAndMarkers() {
         text->setBrush(QBrush(l.BackgroundColor));
         text->setPadding(QMargins(3, 2, 3, 2 + static_cast<int>(std::clamp(l.Offset, 0.0, 200.0))));
         text->setSelectable(false);
+        // A label of a point near the top of the plot would be cut off at the
+        // plot's edge; it may reach into the margin above instead.
+        text->setClipToAxisRect(false);
     }
     for (const ChartMarker& m : chart_.Markers) {
         if (!m.IsShowing) continue;
