@@ -209,11 +209,11 @@ QMdiSubWindow* TarvoMainMDI::addChildWindow(ChildWindow* window, bool maximised,
     mdi_->addSubWindow(frame);
     frame->resize(8730 / 15, 4785 / 15);
     frame->move(60 / 15, 450 / 15);
+    // A window added hidden stays hidden, whatever its state, until its
+    // creator has filled it and shows it.
     if (show) {
         if (maximised) frame->showMaximized(); else frame->show();
         activateChild(window);
-    } else if (maximised) {
-        frame->setWindowState(Qt::WindowMaximized);
     }
     return frame;
 }

@@ -62,8 +62,8 @@ public:
     std::function<void()> showSelection2;
 
     // --- Windows -----------------------------------------------------------
-    // Adds a document or result window to the MDI area (maximised or not),
-    // registers it and shows it when `show` is true.
+    // Adds a document or result window to the MDI area and registers it;
+    // with `show` it is shown (maximised or not) and made active.
     QMdiSubWindow* addChildWindow(ChildWindow* window, bool maximised, bool show = true);
     // Document and result windows in load order.
     const std::vector<ChildWindow*>& childWindows() const { return windows_; }
