@@ -227,9 +227,11 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     }
     const grid::CellFormat rowHeaderFormat = sheet.format(0, grid::kMaxExtent);
     f.formats.push_back({0, grid::kAll, 0, grid::kAll, rowHeaderFormat});
-    const grid::CellTypeSettings sheetType = sheet.cellType(grid::kMaxExtent, grid::kMaxExtent);
-    if (!(sheetType == grid::CellTypeSettings{}))
-        f.types.push_back({grid::kAll, grid::kAll, grid::kAll, grid::kAll, sheetType});
+    // Cell types: the typed blocks exactly as the sheet keeps them.
+    sheet.forEachCellTypeRange(
+        [&](int c1, int r1, int c2, int r2, const grid::CellTypeSettings& settings) {
+            f.types.push_back({c1, r1, c2, r2, settings});
+        });
 
     // Runs grow only over data cells of one column, row after row.
     const auto extends = [](int col, int row, int runCol, int runRow2) {
@@ -249,15 +251,6 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
             else
                 f.formats.push_back({t.col, t.row, t.col, t.row, own});
         }
-        if (t.col < 1 || t.row < 1) continue;
-        const grid::CellTypeSettings type = sheet.cellType(t.col, t.row);
-        if (type == sheetType) continue;
-        GridFile::Type* run = f.types.empty() ? nullptr : &f.types.back();
-        if (run && run->settings == type && run->col1 == run->col2 && run->row1 >= 1 &&
-            extends(t.col, t.row, run->col1, run->row2))
-            run->row2 = t.row;
-        else
-            f.types.push_back({t.col, t.row, t.col, t.row, type});
     }
     return f;
 }
@@ -443,7 +436,11 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
                 sheet.setFormatRange(fm.col1, fm.row1, fm.col2, fm.row2, m, fm.format);
         }
     }
-    sheet.setCellType(grid::kAll, grid::kAll, grid::kAll, grid::kAll, grid::CellTypeSettings{});
+    bool typed = false;
+    sheet.forEachCellTypeRange(
+        [&](int, int, int, int, const grid::CellTypeSettings&) { typed = true; });
+    if (typed)
+        sheet.setCellType(grid::kAll, grid::kAll, grid::kAll, grid::kAll, grid::CellTypeSettings{});
     for (const auto& t : f.types) sheet.setCellType(t.col1, t.row1, t.col2, t.row2, t.settings);
     for (const auto& t : f.texts) sheet.setText(t.col, t.row, t.text);
     sheet.ClearSelection();

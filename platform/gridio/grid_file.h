@@ -64,7 +64,7 @@ struct GridFile {
     // Formats in the order they are applied: whole-sheet, whole header rows,
     // the row-header column, then cells and runs of cells (a later one wins).
     std::vector<Format> formats;
-    // Cell types in the order they are applied: whole-sheet, then runs.
+    // Typed blocks of data cells in the order they were set (a later one wins).
     std::vector<Type> types;
     std::vector<Text> texts;
 };

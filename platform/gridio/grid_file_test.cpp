@@ -42,6 +42,10 @@ void fillSample(grid::Sheet& s) {
     number.DecPlaces = 2;
     number.ShowSep = true;
     s.setCellType(5, kAll, 5, kAll, number);
+    grid::CellTypeSettings text;
+    text.CellType = grid::kCellTypeEdit;
+    text.EditCharSet = grid::kCharSetNumeric;
+    s.setCellType(5, 20, 7, 30, text);  // over the number column, on empty cells too
     grid::CellFormat bold;
     bold.FontBold = true;
     s.setFormatRange(6, 1, 6, 50, grid::FormatMember::FontBold, bold);
@@ -96,6 +100,9 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
         EXPECT_TRUE(loaded.format(6, r).FontBold);
     }
     EXPECT_EQ(loaded.cellType(1, 1).CellType, grid::kCellTypeGeneral);
+    EXPECT_EQ(loaded.cellType(5, 25).CellType, grid::kCellTypeEdit);
+    EXPECT_EQ(loaded.cellType(7, 30), original.cellType(7, 30));
+    EXPECT_EQ(loaded.cellType(5, 400).CellType, grid::kCellTypeNumber);
     EXPECT_EQ(loaded.format(5, 5).Font, "NanumGothic");
     EXPECT_DOUBLE_EQ(loaded.ColWidth(2), 15.0);
     EXPECT_DOUBLE_EQ(loaded.ColWidth(0), 9.0);
