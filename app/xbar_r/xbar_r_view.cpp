@@ -12,6 +12,7 @@
 #include "platform/chart/chart2d.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
+#include "platform/ui/ui.h"
 
 namespace tarvo {
 namespace {
@@ -20,6 +21,8 @@ const QString kControlBand = QStringLiteral("mnuControl");
 const QString kNoBlockText = QStringLiteral("유효한 자료를 선택하세요");
 const QString kOneColumnText =
     QStringLiteral("시료군의 크기가 1인 경우에는 x-MR 관리도를 그려야 합니다");
+
+const QString kNotSuitableText = QStringLiteral("관리도를 작성하기에 적합하지 않습니다");
 
 constexpr double kHeaderFontSize = 10;
 constexpr double kFooterFontSize = 12;
@@ -89,6 +92,19 @@ void present(TarvoMainMDI& main, const XbarRResult& result, const QString& capti
     presentControlChart(main, show);
 }
 
+// No exception may leave a command: a block too large to hold in memory, or any other failure,
+// ends the run with the refusal of an unsuitable chart; a window already made is closed as the
+// failure unwinds.
+template <typename Run>
+void guarded(Run&& run) {
+    try {
+        run();
+    } catch (const std::exception&) {
+        ui::messageBox(kNotSuitableText, QStringLiteral("자료 확인"), ui::Icon::Warning,
+                       ui::Buttons::Ok);
+    }
+}
+
 // The chart alone: no dialog, limits from the data, labels by order.
 void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName) {
     TarvoDoc* doc = main.activeWorkSheet();
@@ -101,9 +117,8 @@ void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName
     present(main, result, toolCaption(main, toolName, result.caption), 0);
 }
 
-}  // namespace
-
-void XbarRView(TarvoMainMDI& main) {
+// The x̄-R chart: the x-axis dialog first, then limits typed or from the data.
+void xbarRRun(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     if (!main.normaliseSelection(selectionRules(2))) return;
@@ -124,10 +139,18 @@ void XbarRView(TarvoMainMDI& main) {
     present(main, result, toolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
 }
 
-void XbarView(TarvoMainMDI& main) {
-    chartAlone(main, XbarRChartKind::XbarAlone, QStringLiteral("mnuBarX"));
+}  // namespace
+
+void XbarRView(TarvoMainMDI& main) {
+    guarded([&main] { xbarRRun(main); });
 }
 
-void RView(TarvoMainMDI& main) { chartAlone(main, XbarRChartKind::RAlone, QStringLiteral("mnuR")); }
+void XbarView(TarvoMainMDI& main) {
+    guarded([&main] { chartAlone(main, XbarRChartKind::XbarAlone, QStringLiteral("mnuBarX")); });
+}
+
+void RView(TarvoMainMDI& main) {
+    guarded([&main] { chartAlone(main, XbarRChartKind::RAlone, QStringLiteral("mnuR")); });
+}
 
 }  // namespace tarvo
