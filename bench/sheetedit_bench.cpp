@@ -48,7 +48,7 @@ void BM_CopyBlock(benchmark::State& state) {
     Sheet sheet;
     sheet.pasteText(1, 1, numbersText(rows, 10));
     for (auto _ : state) {
-        std::string text = sheet.blockText(1, kAll, 10, kAll);
+        std::optional<std::string> text = sheet.blockText(1, kAll, 10, kAll);
         benchmark::DoNotOptimize(text);
     }
     state.SetItemsProcessed(state.iterations() * rows * 10);

@@ -70,6 +70,13 @@ void formatCells(grid::Sheet& sheet, grid::FormatMember member, const grid::Cell
                              sheet.ActiveRow(), member, value);
 }
 
+// A block too large for the clipboard is said to be so, instead of being
+// copied as nothing while the user believes it went.
+void refuseHugeBlock() {
+    ui::messageBox(QStringLiteral("선택한 영역이 너무 커서 복사할 수 없습니다"),
+                   QStringLiteral("확인"), ui::Icon::Warning, ui::Buttons::Ok);
+}
+
 // The format commands act on the active child window when it is a worksheet,
 // whatever its caption says.
 grid::Sheet* activeSheet(TarvoMainMDI& main) {
@@ -92,20 +99,24 @@ ResultWindowCopy& resultWindowCopy(TarvoMainMDI& main) {
 void CutSelection(TarvoMainMDI& main) {
     ChildWindow* target = main.activeDocument();
     if (!target) return;
-    if (auto* doc = qobject_cast<TarvoDoc*>(target)) {
-        grid::ClipboardCut(doc->sheet());
-    } else if (grid::Sheet* design = designSheetGrid(*target)) {
-        grid::ClipboardCut(*design);
-    }
+    grid::Sheet* sheet = nullptr;
+    if (auto* doc = qobject_cast<TarvoDoc*>(target))
+        sheet = &doc->sheet();
+    else
+        sheet = designSheetGrid(*target);
+    if (sheet && !grid::ClipboardCut(*sheet)) refuseHugeBlock();
 }
 
 void CopySelection(TarvoMainMDI& main) {
     ChildWindow* target = main.activeDocument();
     if (!target) return;
-    if (auto* doc = qobject_cast<TarvoDoc*>(target)) {
-        grid::ClipboardCopy(doc->sheet());
-    } else if (grid::Sheet* design = designSheetGrid(*target)) {
-        grid::ClipboardCopy(*design);
+    grid::Sheet* sheet = nullptr;
+    if (auto* doc = qobject_cast<TarvoDoc*>(target))
+        sheet = &doc->sheet();
+    else
+        sheet = designSheetGrid(*target);
+    if (sheet) {
+        if (!grid::ClipboardCopy(*sheet)) refuseHugeBlock();
     } else if (const auto& copy = resultWindowCopy(main).copyShown) {
         copy(*target);
     }

@@ -97,6 +97,18 @@ TEST(Clipboard, CopyCutAndPasteGoThroughTheSystemClipboardAsTabText) {
               QStringLiteral("\r\n\r\n1.5\r\n\r\n-2\r\n") + QStringLiteral("\r\n").repeated(7));
     EXPECT_EQ(readBlock(h.sheet(), 2, 3, 3, 5), QStringList({"|a", "|무게", "|b"}));
 
+    // A block too large for the clipboard is refused with a word, and a cut
+    // of it empties nothing.
+    h.type(1'000'000, 1'000'000, "far");
+    h.selectSheet();
+    h.click("mnuCut");
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].text, QStringLiteral("선택한 영역이 너무 커서 복사할 수 없습니다"));
+    EXPECT_EQ(h.sheet().text(1'000'000, 1'000'000), "far");
+    EXPECT_EQ(clipboardText(),
+              QStringLiteral("\r\n\r\n1.5\r\n\r\n-2\r\n") + QStringLiteral("\r\n").repeated(7));
+    h.type(1'000'000, 1'000'000, "");
+
     // Text from a spreadsheet program: LF line ends, a quoted cell.
     setClipboardText(QStringLiteral("x\t\"two\nlines\"\ny\tz\n"));
     h.selectBlock(9, 2, 8, 1);  // pasted at the block's top-left corner

@@ -1031,14 +1031,22 @@ int Sheet::SearchRow(int row, int col1, int col2, std::string_view text) const {
 // ---------------------------------------------------------------------------
 // Clipboard text
 
-std::string Sheet::blockText(int col1, int row1, int col2, int row2) const {
+std::optional<std::string> Sheet::blockText(int col1, int row1, int col2, int row2) const {
     const Span cols = colSpan(col1, col2);
     const Span rows = rowSpan(row1, row2);
     const int c1 = cols.all ? 1 : std::max(cols.lo, 1);
-    const int c2 = cols.all ? DataColCnt() : std::min(cols.hi, kMaxExtent);
+    int c2 = cols.all ? DataColCnt() : std::min(cols.hi, kMaxExtent);
     const int r1 = rows.all ? 1 : std::max(rows.lo, 1);
-    const int r2 = rows.all ? DataRowCnt() : std::min(rows.hi, kMaxExtent);
-    if (c2 < c1 || r2 < r1) return {};
+    int r2 = rows.all ? DataRowCnt() : std::min(rows.hi, kMaxExtent);
+    auto cellsOf = [&] {
+        return static_cast<std::int64_t>(c2 - c1 + 1) * static_cast<std::int64_t>(r2 - r1 + 1);
+    };
+    if (c2 >= c1 && r2 >= r1 && cellsOf() > kMaxBlockTextCells) {
+        c2 = std::min(c2, DataColCnt());
+        r2 = std::min(r2, DataRowCnt());
+    }
+    if (c2 < c1 || r2 < r1) return std::string();
+    if (cellsOf() > kMaxBlockTextCells) return std::nullopt;
     // Column by column into a row-major table of references: each column's
     // pages are walked once, empty stretches cost nothing.
     const auto width = static_cast<std::size_t>(c2 - c1 + 1);

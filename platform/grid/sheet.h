@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,8 @@ inline constexpr int kCharSetAscii = 0;
 inline constexpr int kCharSetAlpha = 1;
 inline constexpr int kCharSetAlphanumeric = 2;
 inline constexpr int kCharSetNumeric = 3;
+// Most cells one block of tab text may hold (a million rows of 20 columns).
+inline constexpr std::int64_t kMaxBlockTextCells = 20'000'000;
 // Decimal places a number or currency cell shows, at most.
 inline constexpr int kMaxTypeDecPlaces = 10;
 
@@ -287,8 +290,10 @@ public:
     // the way spreadsheet programs exchange cells. Corners in either order;
     // -1 pairs stand for columns 1 .. DataColCnt or rows 1 .. DataRowCnt.
     // Cells holding a tab, a line break or a leading quote are quoted ("")
-    // so that they come back whole. An empty range gives "".
-    std::string blockText(int col1, int row1, int col2, int row2) const;
+    // so that they come back whole. An empty range gives "". A block of more
+    // than kMaxBlockTextCells cells is cut at the data; when even that is
+    // larger, there is no text (nullopt) rather than an endless one.
+    std::optional<std::string> blockText(int col1, int row1, int col2, int row2) const;
     // Writes tab text with its first cell at (col, row); empty fields empty
     // their cells. Cells that would fall beyond kMaxExtent are dropped.
     // Returns the columns and rows of the block written (0, 0 for "").

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/grid/sheet.h"
 
@@ -19,16 +21,19 @@ int firstOf(int a, int b) {
 
 }  // namespace
 
-void ClipboardCopy(const Sheet& sheet) {
-    const std::string text = sheet.blockText(sheet.SelBlockCol(), sheet.SelBlockRow(),
-                                             sheet.SelBlockCol2(), sheet.SelBlockRow2());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+bool ClipboardCopy(const Sheet& sheet) {
+    const std::optional<std::string> text = sheet.blockText(
+        sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(), sheet.SelBlockRow2());
+    if (!text) return false;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    return true;
 }
 
-void ClipboardCut(Sheet& sheet) {
-    ClipboardCopy(sheet);
+bool ClipboardCut(Sheet& sheet) {
+    if (!ClipboardCopy(sheet)) return false;
     sheet.ClearRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(),
                      sheet.SelBlockRow2(), true);
+    return true;
 }
 
 bool ClipboardPaste(Sheet& sheet) {

@@ -9,9 +9,12 @@ class Sheet;
 
 // The selected block (the active cell when no block is selected) as tab text
 // on the clipboard. Whole columns, rows or the sheet stop at the data.
-void ClipboardCopy(const Sheet& sheet);
-// ClipboardCopy, then the block's texts are emptied (formats stay).
-void ClipboardCut(Sheet& sheet);
+// Returns false, leaving the clipboard alone, for a block too large to put
+// there (Sheet::blockText).
+bool ClipboardCopy(const Sheet& sheet);
+// ClipboardCopy, then the block's texts are emptied (formats stay); a block
+// that could not be copied is not emptied.
+bool ClipboardCut(Sheet& sheet);
 // Writes the clipboard's text with its first cell at the top-left corner of
 // the selected block (the active cell when none); whole rows or columns
 // start at column or row 1. Returns false, changing nothing, when the

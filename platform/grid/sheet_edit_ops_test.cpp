@@ -66,7 +66,7 @@ TEST(Clipboard, BlockTextPastesBackIntoTheSameCells) {
         {"1.5", "", "무게"}, {"tab\there", "line\nbreak", "\"quoted\""}, {"", "", "-3"}};
     write(s, 2, 3, cells);
     // Corners in drag order, dragged up and to the left.
-    const std::string text = s.blockText(4, 5, 2, 3);
+    const std::string text = s.blockText(4, 5, 2, 3).value_or("none");
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "1.5\t\t무게\r\n");
     Sheet t;
     t.setText(11, 22, "old");  // an empty field empties its cell
@@ -86,6 +86,18 @@ TEST(Clipboard, WholeColumnsRowsAndSheetStopAtTheData) {
     EXPECT_EQ(s.blockText(5, -1, 6, -1), "\t\r\n\t\r\n");
     Sheet empty;
     EXPECT_EQ(empty.blockText(-1, -1, -1, -1), "");
+}
+
+TEST(Clipboard, HugeBlocksAreCutAtTheDataOrGiveNoText) {
+    Sheet s;
+    write(s, 1, 1, {{"a", "b"}});
+    // A million by a million: cut at the data.
+    EXPECT_EQ(s.blockText(1, 1, 1'000'000, 1'000'000), "a\tb\r\n");
+    // A block of ordinary size keeps its empty cells.
+    EXPECT_EQ(s.blockText(1, 1, 3, 2), "a\tb\t\r\n\t\t\r\n");
+    // Sparse data spread over a million rows and columns: no text at all.
+    s.setText(1'000'000, 1'000'000, "far");
+    EXPECT_EQ(s.blockText(kAll, kAll, kAll, kAll), std::nullopt);
 }
 
 TEST(Clipboard, PasteGrowsTheExtentAndDropsWhatFallsOffTheGrid) {
