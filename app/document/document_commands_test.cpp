@@ -355,7 +355,9 @@ TEST(DataExchange, ImportsTheExcelFixturesWithTheSheetLayout) {
         const std::size_t messages = h.messages().size();
         exchange(h, "mnuDataImport", fixture(QString::fromUtf8(c.file)), 0);
         EXPECT_EQ(h.messages().size(), messages);
-        if (c.text) EXPECT_EQ(h.sheet().text(c.col, c.row), c.text);
+        if (c.text) {
+            EXPECT_EQ(h.sheet().text(c.col, c.row), c.text);
+        }
         EXPECT_EQ(h.sheet().ColHeaderRows(), 2);
         EXPECT_EQ(h.sheet().format(5, 5).Font, "NanumGothic");
         EXPECT_EQ(h.sheet().format(5, grid::kHeaderRow2).Font, "NanumGothic");

@@ -126,6 +126,9 @@ std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes,
             for (auto it = inner->rbegin(); it != inner->rend(); ++it)
                 parts.push_back(std::move(it->data));
         }
+        for (const QByteArray& part : parts) unpacked += part.size();
+        if (unpacked > kMaxArchiveBytes)
+            return fail(QStringLiteral("the document unpacks to too much data"));
         std::optional<WindowBuilder> build = store->parse(parts, &why);
         if (!build)
             return fail(QStringLiteral("the member \"%1\" is damaged: %2").arg(member.name, why));

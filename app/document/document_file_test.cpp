@@ -48,7 +48,9 @@ TEST(MemberName, RefusesNamesThatCouldNameAPath) {
         SCOPED_TRACE(c.name);
         const auto parsed = parseMemberName(QString::fromUtf8(c.name));
         ASSERT_EQ(parsed.has_value(), c.valid);
-        if (parsed) EXPECT_EQ(parsed->caption, QString::fromUtf8(c.caption));
+        if (parsed) {
+            EXPECT_EQ(parsed->caption, QString::fromUtf8(c.caption));
+        }
     }
 }
 
@@ -223,7 +225,9 @@ TEST(DocumentFile, RefusesADocumentWithAnyBadMember) {
         QString error;
         const auto windows = parseDocument(bytes, &error);
         ASSERT_EQ(windows.has_value(), c.ok) << error.toStdString();
-        if (windows) EXPECT_EQ(windows->size(), c.windows);
+        if (windows) {
+            EXPECT_EQ(windows->size(), c.windows);
+        }
     }
     EXPECT_FALSE(parseDocument(QByteArray("PK\x03\x04 but not really")).has_value());
 }

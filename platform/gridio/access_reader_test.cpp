@@ -49,7 +49,9 @@ TEST(AccessReader, ReadsATableByItsCatalogName) {
         ASSERT_TRUE(readAccessTable(fixture(c.file), QString::fromUtf8(c.table), t, &error))
             << error.toStdString();
         EXPECT_FALSE(t.fields.empty());
-        if (c.columns) EXPECT_EQ(t.fields.size(), c.columns);
+        if (c.columns) {
+            EXPECT_EQ(t.fields.size(), c.columns);
+        }
         for (const auto& row : t.rows.rows) EXPECT_EQ(row.size(), t.fields.size());
     }
     AccessTable details;
