@@ -1127,6 +1127,7 @@ void remapKeys(Map& map, KeyFn newKey) {
 
 bool Sheet::InsertRows(int row, int count) {
     if (row < 1 || row > kMaxExtent || count < 1) return false;
+    count = std::min(count, kMaxExtent);
     if (DataRowCnt() >= row && DataRowCnt() > kMaxExtent - count) return false;
     d->moveRows(Shift{row, count});
     if (d->dataRowCnt() > d->maxRows) {
@@ -1145,6 +1146,7 @@ bool Sheet::DeleteRows(int row, int count) {
 
 bool Sheet::InsertCols(int col, int count) {
     if (col < 1 || col > kMaxExtent || count < 1) return false;
+    count = std::min(count, kMaxExtent);
     if (DataColCnt() >= col && DataColCnt() > kMaxExtent - count) return false;
     d->moveCols(Shift{col, count});
     if (d->dataColCnt() > d->maxCols) {

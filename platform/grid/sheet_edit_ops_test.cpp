@@ -201,6 +201,15 @@ TEST(RowsAndColumns, InsertionGrowsTheExtentAndRefusesToPushDataOffTheGrid) {
     EXPECT_FALSE(s.InsertCols(2, 1));
     EXPECT_EQ(s.text(kMaxExtent, 7), "right");
     EXPECT_FALSE(s.InsertRows(0, 1));
+    // Counts beyond the grid: everything below row 1 goes, and an insertion
+    // with nothing at or below its row moves nothing.
+    EXPECT_TRUE(s.DeleteRows(2, 2'000'000'000));
+    EXPECT_EQ(s.DataRowCnt(), 0);
+    s.setText(1, 1, "top");
+    EXPECT_TRUE(s.InsertRows(2, 2'000'000'000));
+    EXPECT_TRUE(s.InsertCols(2, 2'000'000'000));
+    EXPECT_EQ(s.text(1, 1), "top");
+    EXPECT_EQ(s.cellCount(), 1u);
     EXPECT_FALSE(s.DeleteCols(-1, 1));
 }
 
