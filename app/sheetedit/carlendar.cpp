@@ -4,19 +4,12 @@
 #include <QDate>
 #include <QPushButton>
 
+#include "app/sheetedit/form_layout.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
 
 namespace tarvo {
-
-namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-}  // namespace
 
 Carlendar::Carlendar(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("Carlendar"));

@@ -8,7 +8,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
+#include "app/sheetedit/form_layout.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
@@ -17,22 +20,10 @@ namespace tarvo {
 
 namespace {
 
-// Twips of the form's layout; 15 twips make a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 // Pages of CellTab, in the order of the type list.
 enum Page { kNumberPage = 0, kCurrencyPage = 1, kTextPage = 2 };
 
 const char* const kCurrencySymbol = "$";
-
-template <typename W>
-W* place(W* widget, const char* name, QRect where) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(where);
-    return widget;
-}
 
 }  // namespace
 
@@ -156,27 +147,21 @@ CellType::Range CellType::targetRange(const grid::Sheet& s) {
         r.row1 = r.row2 = s.ActiveRow();
         return r;
     }
-    const auto lo = [](int a, int b) { return std::min(a, b); };
-    const auto hi = [](int a, int b) { return std::max(a, b); };
     const bool allCols = s.SelBlockCol() == grid::kAll || s.SelBlockCol2() == grid::kAll;
     const bool allRows = s.SelBlockRow() == grid::kAll || s.SelBlockRow2() == grid::kAll;
-    if (allCols) {
-        r.col1 = 1;
-        r.col2 = s.DataColCnt();
-    } else {
-        r.col1 = lo(s.SelBlockCol(), s.SelBlockCol2());
-        r.col2 = hi(s.SelBlockCol(), s.SelBlockCol2());
-        // Whole columns keep every selected column; a block stops at the data.
-        if (!allRows) r.col2 = std::min(r.col2, s.DataColCnt());
-    }
-    if (allRows) {
-        r.row1 = 1;
-        r.row2 = s.DataRowCnt();
-    } else {
-        r.row1 = lo(s.SelBlockRow(), s.SelBlockRow2());
-        r.row2 = hi(s.SelBlockRow(), s.SelBlockRow2());
-        if (!allCols) r.row2 = std::min(r.row2, s.DataRowCnt());
-    }
+    // One direction: "all" is 1 .. the data count; corners in either order;
+    // a block (neither direction "all") stops at the data, whole columns or
+    // rows keep every selected one.
+    const auto span = [](int a, int b, bool all, bool block, int dataCount) {
+        if (all) return std::pair{1, dataCount};
+        const int hi = std::max(a, b);
+        return std::pair{std::min(a, b), block ? std::min(hi, dataCount) : hi};
+    };
+    const bool block = !allCols && !allRows;
+    std::tie(r.col1, r.col2) =
+        span(s.SelBlockCol(), s.SelBlockCol2(), allCols, block, s.DataColCnt());
+    std::tie(r.row1, r.row2) =
+        span(s.SelBlockRow(), s.SelBlockRow2(), allRows, block, s.DataRowCnt());
     return r;
 }
 

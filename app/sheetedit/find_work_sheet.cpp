@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/sheetedit/form_layout.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/tarvo_doc.h"
@@ -19,17 +20,6 @@
 namespace tarvo {
 
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-template <typename W>
-W* place(W* widget, const char* name, QRect where) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(where);
-    return widget;
-}
 
 // The find tools, in the order they are switched.
 constexpr const char* kFindTools[] = {"mnuFind", "mnuFindNext", "mnuReplace"};

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/sheetedit/form_layout.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -12,10 +13,6 @@
 namespace tarvo {
 
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // A renamed column title is drawn at this size, whatever the other titles use.
 constexpr float kTitleFontSize = 10.0f;

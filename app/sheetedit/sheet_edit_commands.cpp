@@ -70,6 +70,12 @@ void formatCells(grid::Sheet& sheet, grid::FormatMember member, const grid::Cell
                              sheet.ActiveRow(), member, value);
 }
 
+// The grid that cut and copy take from: a worksheet's or a design sheet's.
+grid::Sheet* editableGrid(ChildWindow& window) {
+    if (auto* doc = qobject_cast<TarvoDoc*>(&window)) return &doc->sheet();
+    return designSheetGrid(window);
+}
+
 // A block too large for the clipboard is said to be so, instead of being
 // copied as nothing while the user believes it went.
 void refuseHugeBlock() {
@@ -98,24 +104,14 @@ ResultWindowCopy& resultWindowCopy(TarvoMainMDI& main) {
 
 void CutSelection(TarvoMainMDI& main) {
     ChildWindow* target = main.activeDocument();
-    if (!target) return;
-    grid::Sheet* sheet = nullptr;
-    if (auto* doc = qobject_cast<TarvoDoc*>(target))
-        sheet = &doc->sheet();
-    else
-        sheet = designSheetGrid(*target);
+    grid::Sheet* sheet = target ? editableGrid(*target) : nullptr;
     if (sheet && !grid::ClipboardCut(*sheet)) refuseHugeBlock();
 }
 
 void CopySelection(TarvoMainMDI& main) {
     ChildWindow* target = main.activeDocument();
     if (!target) return;
-    grid::Sheet* sheet = nullptr;
-    if (auto* doc = qobject_cast<TarvoDoc*>(target))
-        sheet = &doc->sheet();
-    else
-        sheet = designSheetGrid(*target);
-    if (sheet) {
+    if (grid::Sheet* sheet = editableGrid(*target)) {
         if (!grid::ClipboardCopy(*sheet)) refuseHugeBlock();
     } else if (const auto& copy = resultWindowCopy(main).copyShown) {
         copy(*target);
@@ -129,7 +125,7 @@ void PasteSelection(TarvoMainMDI& main) {
 
 void CopyChartData(TarvoMainMDI& main) {
     ChildWindow* target = main.activeDocument();
-    if (!target || qobject_cast<TarvoDoc*>(target) || designSheetGrid(*target)) return;
+    if (!target || editableGrid(*target)) return;
     if (const auto& copy = resultWindowCopy(main).copyResultGrid) copy(*target);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -219,6 +220,18 @@ struct Shift {
         return {std::min(nlo, kMaxExtent + 1), std::min(nhi, kMaxExtent)};
     }
 };
+
+// Moves the row (rows true) or column bounds of every item's rect; items
+// left with nothing go.
+template <typename Items>
+void shiftRects(Items& items, const Shift& shift, bool rows) {
+    std::erase_if(items, [&](auto& item) {
+        int& lo = rows ? item.rect.r1 : item.rect.c1;
+        int& hi = rows ? item.rect.r2 : item.rect.c2;
+        std::tie(lo, hi) = shift.range(lo, hi);
+        return item.rect.empty();
+    });
+}
 
 int fixedDecimals(int places) { return std::clamp(places, 0, kMaxTypeDecPlaces); }
 
@@ -479,6 +492,39 @@ struct Sheet::Impl {
     // deletion.
     void moveRows(const Shift& shift);
     void moveCols(const Shift& shift);
+    // The row (rows true) or column operations of the same name.
+    bool insertLines(bool rows, int at, int count);
+    bool deleteLines(bool rows, int at, int count);
+    void linesMoved() {
+        rowCntDirty = true;
+        notify(SheetChange::Cells);
+        notify(SheetChange::Formats);
+        notify(SheetChange::Layout);
+    }
+
+    // Rebuilds a column with each text at row r moved to to(r); a text sent
+    // outside the data rows is dropped.
+    template <typename To>
+    void remapRows(Column& column, To to) {
+        Column moved;
+        for (auto& [number, page] : column.pages) {
+            const int base = number * kPageRows;
+            for (int i = 0; i < kPageRows; ++i) {
+                std::string& t = page.text[static_cast<std::size_t>(i)];
+                if (t.empty()) continue;
+                const int dest = to(base + i);
+                if (dest < 1 || dest > kMaxExtent) {
+                    --cellCount;
+                    continue;
+                }
+                Page& p = moved.pages[dest / kPageRows];
+                p.text[static_cast<std::size_t>(dest % kPageRows)] = std::move(t);
+                ++p.count;
+                ++moved.count;
+            }
+        }
+        column = std::move(moved);
+    }
 
     // --- selection ---
     void selectionChanged() const { notify(SheetChange::Selection); }
@@ -1125,69 +1171,42 @@ void remapKeys(Map& map, KeyFn newKey) {
 
 }  // namespace
 
-bool Sheet::InsertRows(int row, int count) {
-    if (row < 1 || row > kMaxExtent || count < 1) return false;
+bool Sheet::InsertRows(int row, int count) { return d->insertLines(true, row, count); }
+bool Sheet::DeleteRows(int row, int count) { return d->deleteLines(true, row, count); }
+bool Sheet::InsertCols(int col, int count) { return d->insertLines(false, col, count); }
+bool Sheet::DeleteCols(int col, int count) { return d->deleteLines(false, col, count); }
+
+bool Sheet::Impl::insertLines(bool rows, int at, int count) {
+    if (at < 1 || at > kMaxExtent || count < 1) return false;
     count = std::min(count, kMaxExtent);
-    if (DataRowCnt() >= row && DataRowCnt() > kMaxExtent - count) return false;
-    d->moveRows(Shift{row, count});
-    if (d->dataRowCnt() > d->maxRows) {
-        d->maxRows = d->dataRowCnt();
-        d->notify(SheetChange::Extent);
+    const auto dataCount = [&] { return rows ? dataRowCnt() : dataColCnt(); };
+    if (dataCount() >= at && dataCount() > kMaxExtent - count) return false;
+    if (rows)
+        moveRows(Shift{at, count});
+    else
+        moveCols(Shift{at, count});
+    int& extent = rows ? maxRows : maxCols;
+    if (dataCount() > extent) {
+        extent = dataCount();
+        notify(SheetChange::Extent);
     }
     return true;
 }
 
-bool Sheet::DeleteRows(int row, int count) {
-    if (row < 1 || row > kMaxExtent || count < 1) return false;
-    count = std::min(count, kMaxExtent - row + 1);
-    d->moveRows(Shift{row, -count});
-    return true;
-}
-
-bool Sheet::InsertCols(int col, int count) {
-    if (col < 1 || col > kMaxExtent || count < 1) return false;
-    count = std::min(count, kMaxExtent);
-    if (DataColCnt() >= col && DataColCnt() > kMaxExtent - count) return false;
-    d->moveCols(Shift{col, count});
-    if (d->dataColCnt() > d->maxCols) {
-        d->maxCols = d->dataColCnt();
-        d->notify(SheetChange::Extent);
-    }
-    return true;
-}
-
-bool Sheet::DeleteCols(int col, int count) {
-    if (col < 1 || col > kMaxExtent || count < 1) return false;
-    count = std::min(count, kMaxExtent - col + 1);
-    d->moveCols(Shift{col, -count});
+bool Sheet::Impl::deleteLines(bool rows, int at, int count) {
+    if (at < 1 || at > kMaxExtent || count < 1) return false;
+    count = std::min(count, kMaxExtent - at + 1);
+    if (rows)
+        moveRows(Shift{at, -count});
+    else
+        moveCols(Shift{at, -count});
     return true;
 }
 
 void Sheet::Impl::moveRows(const Shift& shift) {
     for (auto c = columns.begin(); c != columns.end();) {
-        Column moved;
-        for (auto& [number, page] : c->second.pages) {
-            const int base = number * kPageRows;
-            for (int i = 0; i < kPageRows; ++i) {
-                std::string& t = page.text[static_cast<std::size_t>(i)];
-                if (t.empty()) continue;
-                const int to = shift.point(base + i);
-                if (to < 1 || to > kMaxExtent) {
-                    --cellCount;
-                    continue;
-                }
-                Page& dest = moved.pages[to / kPageRows];
-                dest.text[static_cast<std::size_t>(to % kPageRows)] = std::move(t);
-                ++dest.count;
-                ++moved.count;
-            }
-        }
-        if (moved.count == 0) {
-            c = columns.erase(c);
-        } else {
-            c->second = std::move(moved);
-            ++c;
-        }
+        remapRows(c->second, [&](int row) { return shift.point(row); });
+        c = c->second.count == 0 ? columns.erase(c) : std::next(c);
     }
     auto rowKey = [&](int row) -> std::optional<int> {
         if (row < 1) return row;  // header rows stay
@@ -1202,20 +1221,9 @@ void Sheet::Impl::moveRows(const Shift& shift) {
         if (!row) return std::nullopt;
         return cellKey(keyCol(k), *row);
     });
-    auto shiftRects = [&](auto& items) {
-        std::erase_if(items, [&](auto& item) {
-            const auto [lo, hi] = shift.range(item.rect.r1, item.rect.r2);
-            item.rect.r1 = lo;
-            item.rect.r2 = hi;
-            return item.rect.empty();
-        });
-    };
-    shiftRects(rangeLayers);
-    shiftRects(typeRanges);
-    rowCntDirty = true;
-    notify(SheetChange::Cells);
-    notify(SheetChange::Formats);
-    notify(SheetChange::Layout);
+    shiftRects(rangeLayers, shift, true);
+    shiftRects(typeRanges, shift, true);
+    linesMoved();
 }
 
 void Sheet::Impl::moveCols(const Shift& shift) {
@@ -1260,20 +1268,9 @@ void Sheet::Impl::moveCols(const Shift& shift) {
         if (!col) return std::nullopt;
         return cellKey(*col, keyRow(k));
     });
-    auto shiftRects = [&](auto& items) {
-        std::erase_if(items, [&](auto& item) {
-            const auto [lo, hi] = shift.range(item.rect.c1, item.rect.c2);
-            item.rect.c1 = lo;
-            item.rect.c2 = hi;
-            return item.rect.empty();
-        });
-    };
-    shiftRects(rangeLayers);
-    shiftRects(typeRanges);
-    rowCntDirty = true;
-    notify(SheetChange::Cells);
-    notify(SheetChange::Formats);
-    notify(SheetChange::Layout);
+    shiftRects(rangeLayers, shift, false);
+    shiftRects(typeRanges, shift, false);
+    linesMoved();
 }
 
 // ---------------------------------------------------------------------------
@@ -1322,23 +1319,10 @@ void Sheet::SortRows(int col, bool ascending) {
         moves = moves || order[static_cast<std::size_t>(i)] != i + 1;
     }
     if (!moves) return;
-    for (auto c = d->columns.upper_bound(0); c != d->columns.end(); ++c) {
-        Column moved;
-        for (auto& [number, page] : c->second.pages) {
-            const int base = number * kPageRows;
-            for (int i = 0; i < kPageRows; ++i) {
-                std::string& t = page.text[static_cast<std::size_t>(i)];
-                if (t.empty()) continue;
-                const int from = base + i;
-                const int to = from <= n ? dest[static_cast<std::size_t>(from)] : from;
-                Page& p = moved.pages[to / kPageRows];
-                p.text[static_cast<std::size_t>(to % kPageRows)] = std::move(t);
-                ++p.count;
-                ++moved.count;
-            }
-        }
-        c->second = std::move(moved);
-    }
+    for (auto c = d->columns.upper_bound(0); c != d->columns.end(); ++c)
+        d->remapRows(c->second, [&](int from) {
+            return from <= n ? dest[static_cast<std::size_t>(from)] : from;
+        });
     d->notify(SheetChange::Cells);
 }
 
