@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
+#include <QSize>
 #include <cstdint>
 
 #include "app/ctlchart/control_chart_commands.h"
@@ -20,6 +22,8 @@
 namespace {
 
 using tarvo::testing::Harness;
+
+const QSize kChartSize(800, 300);
 
 void fillSubgroups(Harness& h, int rows, int columns) {
     std::uint64_t state = 12345;
@@ -52,8 +56,9 @@ void BM_XbarRChartEndToEnd(benchmark::State& state) {
             state.SkipWithError("no window");
             break;
         }
-        w->ChartOne()->Refresh();
-        w->ChartTwo()->Refresh();
+        // Drawn now, at a window's usual size, rather than at the next turn of the event loop.
+        benchmark::DoNotOptimize(w->ChartOne()->RenderImage(kChartSize));
+        benchmark::DoNotOptimize(w->ChartTwo()->RenderImage(kChartSize));
         benchmark::DoNotOptimize(w->dataSheet().text(1, 1));
 
         state.PauseTiming();
