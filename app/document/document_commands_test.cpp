@@ -139,11 +139,11 @@ TEST(DocumentCommands, ResultWindowsPlugInThroughTheirStore) {
                 return w;
             });
     };
-    ASSERT_TRUE(registerWindowStore(WindowKind::BothCharts, store));
-
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.tvo");
     Harness h;
+    // After start-up, which registers the real stores.
+    ASSERT_TRUE(registerWindowStore(WindowKind::BothCharts, store));
     h.type(1, 1, "5");
     auto* chart = new StandIn;
     chart->setKind(WindowKind::BothCharts);

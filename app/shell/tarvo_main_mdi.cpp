@@ -508,35 +508,25 @@ void TarvoMainMDI::ApplyFontCombo(const QString& toolName) {
     TarvoDoc* doc = activeWorkSheet();
     if (!doc) return;
     const QString value = toolText(*bar_, QStringLiteral("barFormat"), toolName);
-    grid::Sheet& sheet = doc->sheet();
-    const auto apply = [&](int col, int row) {
-        if (isName) {
-            sheet.setFont(col, row, value.toStdString());
-        } else {
-            const auto size = parseNumber(value);
-            if (size && *size > 0) sheet.setFontSize(col, row, static_cast<float>(*size));
-        }
-    };
-    if (!sheet.IsBlockSelected()) {
-        apply(sheet.ActiveCol(), sheet.ActiveRow());
-        return;
-    }
-    // Whichever way the block was dragged, every cell of it changes; -1 in a
-    // pair addresses all columns or rows in one step.
-    const auto span = [](int a, int b) { return std::pair{std::min(a, b), std::max(a, b)}; };
-    const auto [c1, c2] = span(sheet.SelBlockCol(), sheet.SelBlockCol2());
-    const auto [r1, r2] = span(sheet.SelBlockRow(), sheet.SelBlockRow2());
-    const bool allCols = c1 == grid::kAll;
-    const bool allRows = r1 == grid::kAll;
-    if (allCols && allRows) {
-        apply(grid::kAll, grid::kAll);
-    } else if (allRows) {
-        for (int c = c1; c <= c2; ++c) apply(c, grid::kAll);
-    } else if (allCols) {
-        for (int r = r1; r <= r2; ++r) apply(grid::kAll, r);
+    grid::CellFormat format;
+    grid::FormatMember member = grid::FormatMember::Font;
+    if (isName) {
+        format.Font = value.toStdString();
     } else {
-        for (int c = c1; c <= c2; ++c)
-            for (int r = r1; r <= r2; ++r) apply(c, r);
+        const auto size = parseNumber(value);
+        if (!size || *size <= 0) return;
+        format.FontSize = static_cast<float>(*size);
+        member = grid::FormatMember::FontSize;
+    }
+    grid::Sheet& sheet = doc->sheet();
+    // The block in whichever direction it was dragged, -1 pairs for whole
+    // rows, columns or the sheet, as one format record.
+    if (sheet.IsBlockSelected()) {
+        sheet.setFormatRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(),
+                             sheet.SelBlockRow2(), member, format);
+    } else {
+        sheet.setFormatRange(sheet.ActiveCol(), sheet.ActiveRow(), sheet.ActiveCol(), sheet.ActiveRow(),
+                             member, format);
     }
 }
 
