@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -18,8 +19,6 @@ namespace {
 
 using capability::LimitKind;
 
-// The dialog's design is in twips, 15 to a pixel.
-int px(int twips) { return twips / 15; }
 
 template <typename W>
 W* place(W* widget, int x, int y, int w, int h) {

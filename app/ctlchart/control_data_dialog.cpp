@@ -12,12 +12,12 @@
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/sheet.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 namespace {
 
-int px(int twips) { return twips / 15; }
 
 // The ring sign after the angle numbers.
 const QString kDegree = QStringLiteral(" \u02DA");

@@ -11,13 +11,12 @@
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 namespace {
 
-// Twips of the dialogs' design, at 15 twips a pixel.
-int px(int twips) { return twips / 15; }
 
 // What each limit dialog's analysis plots in its sets: the typed limits are checked as limits of
 // these statistics (means and single values may lie at or below zero, the others may not).

@@ -4,12 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace tarvo::document {
+#include "platform/ui/twips.h"
 
-namespace {
-// Positions and sizes in twips, drawn at 15 twips a pixel.
-constexpr int px(int twips) { return twips / 15; }
-}  // namespace
+namespace tarvo::document {
 
 DBTableListField::DBTableListField(const QStringList& tables, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

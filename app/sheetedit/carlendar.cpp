@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QPushButton>
 
-#include "app/sheetedit/form_layout.h"
+#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
@@ -15,7 +15,7 @@ Carlendar::Carlendar(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), mai
     setObjectName(QStringLiteral("Carlendar"));
     setWindowTitle(QStringLiteral("날짜 선택"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(4935 / 15, 3855 / 15);
+    resize(px(4935), px(3855));
     calendars_ = new QCalendarWidget(this);
     calendars_->setObjectName(QStringLiteral("Calendars"));
     calendars_->setGeometry(twips(0, 0, 4935, 3135));

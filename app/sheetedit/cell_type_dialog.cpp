@@ -11,7 +11,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/sheetedit/form_layout.h"
+#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
@@ -31,7 +31,7 @@ CellType::CellType(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_
     setObjectName(QStringLiteral("CellType"));
     setWindowTitle(QStringLiteral("셀 속성"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(5535 / 15, 3960 / 15);
+    resize(px(5535), px(3960));
 
     place(new QLabel(QStringLiteral("셀 타입 :"), this), "Label1", twips(360, 240, 720, 180));
     comCellType_ = place(new QComboBox(this), "ComCellType", twips(1320, 240, 2535, 300));

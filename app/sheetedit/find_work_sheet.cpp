@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "app/sheetedit/form_layout.h"
+#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/tarvo_doc.h"
@@ -51,7 +51,7 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
     setObjectName(QStringLiteral("FindWorkSheet"));
     setWindowTitle(QStringLiteral("찾기"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(4635 / 15, 2025 / 15);
+    setFixedSize(px(4635), px(2025));
 
     place(new QLabel(QStringLiteral("찾기(&F):"), this), "lbl1", twips(195, 210, 780, 255));
     txtFind_ = place(new QLineEdit(QStringLiteral("찾는 문자"), this), "txtFind",

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/sheetedit/form_layout.h"
+#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -26,7 +26,7 @@ RenameDialog::RenameDialog(TarvoMainMDI& main, Target target, QWidget* parent)
     setWindowTitle(sheet ? QStringLiteral("WorkSheet 이름 바꾸기")
                          : QStringLiteral("WorkSheet 열 제목 바꾸기"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(4680 / 15, 1665 / 15);
+    setFixedSize(px(4680), px(1665));
 
     auto* frame = new QGroupBox(
         sheet ? QStringLiteral("이름 바꾸기") : QStringLiteral("열 제목 바꾸기"), this);

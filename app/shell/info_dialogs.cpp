@@ -8,12 +8,12 @@
 #include <QTabWidget>
 
 #include "app/shell/pictures.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 
 namespace {
-int px(int twips) { return twips / 15; }
 const QString kProgramTitle = QStringLiteral("Tarvo 2.0");
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/shell/pictures.h"
+#include "platform/ui/twips.h"
 
 namespace tarvo {
 
@@ -15,7 +16,7 @@ constexpr int kSplashMs = 2000;
 LoddingForm::LoddingForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("LoddingForm"));
-    const QSize size(9000 / 15, 6315 / 15);
+    const QSize size(px(9000), px(6315));
     setFixedSize(size);
     auto* picture = new QLabel(this);
     picture->setPixmap(drawSplashPicture(size));

@@ -9,13 +9,12 @@
 
 #include "app/shell/class_module.h"
 #include "app/shell/numtext_qt.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 
 namespace {
-// Twips to pixels at the usual 15 twips per pixel of the dialogs' design.
-int px(int twips) { return twips / 15; }
 
 template <typename W>
 W* place(W* widget, int x, int y, int w = 0, int h = 0) {

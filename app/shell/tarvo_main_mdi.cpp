@@ -26,6 +26,7 @@
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/twips.h"
 
 namespace tarvo {
 
@@ -207,8 +208,8 @@ QMdiSubWindow* TarvoMainMDI::addChildWindow(ChildWindow* window, bool maximised,
         std::erase(windows_, window);
     });
     mdi_->addSubWindow(frame);
-    frame->resize(8730 / 15, 4785 / 15);
-    frame->move(60 / 15, 450 / 15);
+    frame->resize(px(8730), px(4785));
+    frame->move(px(60), px(450));
     // A window added hidden stays hidden, whatever its state, until its
     // creator has filled it and shows it.
     if (show) {
