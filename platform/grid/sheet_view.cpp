@@ -117,6 +117,8 @@ void SheetView::applyLayout() {
         setColumnHidden(col - 1, true);
         hiddenCols_.push_back(col);
     });
+    // Column 0 is the row-header column: hiding it hides the row numbers.
+    rowHeader_->setVisible(!s.ColHidden(0));
 
     updateGeometries();
     colHeader_->viewport()->update();

@@ -254,6 +254,13 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     EXPECT_EQ(cols->sectionSize(1), widthUnitsToPixels(5));
     EXPECT_EQ(cols->sectionSize(4), widthUnitsToPixels(5));
     EXPECT_FALSE(view.isColumnHidden(2));
+    // Column 0 is the row-header column.
+    s.setColHidden(0, true);
+    view.sheetModel()->syncNow();
+    EXPECT_TRUE(view.verticalHeader()->isHidden());
+    s.setColHidden(0, false);
+    view.sheetModel()->syncNow();
+    EXPECT_FALSE(view.verticalHeader()->isHidden());
 }
 
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
