@@ -39,7 +39,7 @@ void CapabilityStudy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CapabilityStudy)
-    ->ArgsProduct({benchmark::CreateRange(100, 10000, 10), {0, 1}})
+    ->ArgsProduct({benchmark::CreateRange(100, 1000000, 100), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BasicStatistics(benchmark::State& state) {
@@ -50,7 +50,7 @@ void BasicStatistics(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BasicStatistics)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BasicStatistics)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

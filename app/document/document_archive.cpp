@@ -8,6 +8,11 @@ namespace tarvo::document {
 
 namespace {
 
+// Deflate level of the members. The strongest level crawls over the long runs
+// of similar number text a worksheet holds (seconds for a large sheet); the
+// fastest packs it nearly as small, so Save stays quick.
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 QString zipErrorText(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
 
 // The bytes a finished in-memory archive holds.
@@ -64,12 +69,14 @@ std::optional<QByteArray> buildArchive(const std::vector<ArchiveMember>& members
             zip_discard(archive);
             return fail(QStringLiteral("a member cannot be added"));
         }
-        if (zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             const QString text = QString::fromUtf8(zip_strerror(archive));
             zip_source_free(source);
             zip_discard(archive);
             return fail(text);
         }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel);
     }
     if (zip_close(archive) < 0) {
         const QString text = QString::fromUtf8(zip_strerror(archive));
