@@ -185,6 +185,49 @@ double KeyOf(const std::vector<double>& xs, size_t i) {
 
 double ValueOf(double y) { return IsHoleValue(y) ? kNaN : y; }
 
+// Value labels of the x axis closer together than a label needs would be
+// drawn over one another, unreadably; only every so many is drawn then, which
+// also keeps a chart of thousands of subgroups quick to draw. The labels stay
+// in the model and in the ticker whole.
+class SpacedTextTicker : public QCPAxisTickerText {
+public:
+    explicit SpacedTextTicker(QCPAxis* axis) : axis_(axis) {}
+
+protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
+        QVector<double> ticks = QCPAxisTickerText::createTickVector(tickStep, range);
+        // Only the x axis thins: the few labels of a y axis (the limit lines'
+        // values) are all shown even where they crowd.
+        QCPAxisRect* rect = axis_ ? axis_->axisRect() : nullptr;
+        if (!rect || axis_->orientation() != Qt::Horizontal || ticks.size() < 2 || !(range.size() > 0)) {
+            return ticks;
+        }
+        const double length = rect->width();
+        if (length <= 0) return ticks;
+        const QFontMetrics metrics(axis_->tickLabelFont());
+        const double turn = std::abs(std::fmod(axis_->tickLabelRotation(), 180.0));
+        double need = metrics.height();
+        if (turn < 1.0) {
+            int widest = 0;
+            for (double t : ticks) widest = std::max(widest, metrics.horizontalAdvance(mTicks.value(t)));
+            need = widest;
+        } else if (turn < 89.0) {
+            need = metrics.height() * 1.5;  // a slanted label's footprint along the axis
+        }
+        need += 4.0;  // a little air between neighbours
+        const double pixelsPerUnit = length / range.size();
+        QVector<double> kept;
+        kept.reserve(ticks.size());
+        for (double t : ticks) {
+            if (kept.isEmpty() || (t - kept.back()) * pixelsPerUnit >= need) kept.push_back(t);
+        }
+        return kept;
+    }
+
+private:
+    QCPAxis* axis_;
+};
+
 }  // namespace
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
@@ -374,7 +417,7 @@ void ChartView::BuildAxes() {
 
         if (model.AnnotationMode == kAnnotateValueLabels ||
             model.AnnotationMode == kAnnotatePointLabels) {
-            QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+            QSharedPointer<QCPAxisTickerText> ticker(new SpacedTextTicker(axis));
             if (model.AnnotationMode == kAnnotateValueLabels) {
                 for (const ValueLabel& label : model.ValueLabels)
                     if (std::isfinite(label.Value)) ticker->addTick(label.Value, label.Text);

@@ -127,6 +127,35 @@ TEST_F(ChartViewTest, ControlChartSeriesMapToLinesSymbolsAndGaps) {
     EXPECT_EQ(view.SeriesPlottable(2, 1)->valueAxis(), view.QcpAxis(3));
 }
 
+TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(1);
+    g.Data.SetNumPointsAll(2000);
+    for (int p = 1; p <= 2000; ++p) g.Data.SetY(1, p, p % 7);
+    Axis& x = chart.Axes(1);
+    x.AnnotationMode = kAnnotateValueLabels;
+    x.AnnotationAngle = 90;
+    for (int p = 1; p <= 2000; ++p) x.AddValueLabel(p, QString::number(p));
+    Show(chart);
+    view.Plot()->replot();
+    QCPAxis* qx = view.QcpAxis(1);
+    const QVector<double> drawn = qx->tickVector();
+    ASSERT_GT(drawn.size(), 1);
+    EXPECT_LT(drawn.size(), 2000);
+    const double pixelsPerUnit = qx->axisRect()->width() / qx->range().size();
+    for (int i = 1; i < drawn.size(); ++i) EXPECT_GE((drawn[i] - drawn[i - 1]) * pixelsPerUnit, 10.0);
+    // The model and the ticker keep every label.
+    EXPECT_EQ(qx->ticker().dynamicCast<QCPAxisTickerText>()->ticks().size(), 2000);
+
+    // Labels with room to spare are all drawn.
+    view.Chart().Axes(1).ClearValueLabels();
+    for (int p = 1; p <= 2000; p += 400) view.Chart().Axes(1).AddValueLabel(p, QString::number(p));
+    view.Refresh();
+    view.Plot()->replot();
+    EXPECT_EQ(qx->tickVector().size(), 5);
+}
+
 TEST_F(ChartViewTest, EveryLinePatternCodeHasItsPen) {
     struct Case {
         int code;
