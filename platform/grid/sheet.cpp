@@ -448,6 +448,19 @@ struct Sheet::Impl {
     }
 
     // --- formats ---
+    CellFormat formatOf(const Patch& p) const {
+        CellFormat f;
+        f.Font = p.font < fontPool.size() ? fontPool[p.font] : fontPool[0];
+        f.FontSize = p.size;
+        f.FontBold = p.bold;
+        f.FontItalic = p.italic;
+        f.FontUnderline = p.underline;
+        f.TypeHAlign = p.align;
+        f.ForeColor = p.fore;
+        f.BackColor = p.back;
+        return f;
+    }
+
     Patch resolve(int col, int row) const {
         const bool dataCell = col >= 1 && row >= 1;
         Patch out = dataCell ? sheetLayer : defaults;
@@ -739,15 +752,7 @@ CellFormat Sheet::format(int col, int row) const {
     } else {
         p = d->resolve(col, row);
     }
-    f.Font = p.font < d->fontPool.size() ? d->fontPool[p.font] : d->fontPool[0];
-    f.FontSize = p.size;
-    f.FontBold = p.bold;
-    f.FontItalic = p.italic;
-    f.FontUnderline = p.underline;
-    f.TypeHAlign = p.align;
-    f.ForeColor = p.fore;
-    f.BackColor = p.back;
-    return f;
+    return d->formatOf(p);
 }
 
 void Sheet::setFont(int col, int row, std::string_view faceName) {
@@ -904,6 +909,41 @@ void Sheet::ClearSelection() {
 
 // ---------------------------------------------------------------------------
 // Range formats
+
+void Sheet::forEachFormatSetting(const std::function<void(int col1, int row1, int col2, int row2,
+                                                          FormatMember member,
+                                                          const CellFormat& value)>& fn) const {
+    static constexpr FormatMember kMemberOfField[kFieldCount] = {
+        FormatMember::Font,          FormatMember::FontSize,   FormatMember::FontBold,
+        FormatMember::FontItalic,    FormatMember::FontUnderline, FormatMember::TypeHAlign,
+        FormatMember::ForeColor,     FormatMember::BackColor};
+    struct Setting {
+        std::uint32_t stamp;
+        Rect where;  // c1/r1 may be kAll for whole columns, rows or the sheet
+        int field;
+        const Patch* patch;
+    };
+    std::vector<Setting> settings;
+    const auto collect = [&](Rect where, const Patch& patch) {
+        for (int f = 0; f < kFieldCount; ++f) {
+            const std::uint32_t stamp = patch.stamp[static_cast<std::size_t>(f)];
+            if (stamp != 0) settings.push_back({stamp, where, f, &patch});
+        }
+    };
+    collect({kAll, kAll, kAll, kAll}, d->sheetLayer);
+    for (const auto& [col, patch] : d->colLayers) collect({col, kAll, col, kAll}, patch);
+    for (const auto& [row, patch] : d->rowLayers) collect({kAll, row, kAll, row}, patch);
+    for (const auto& [key, patch] : d->cellLayers) {
+        collect({keyCol(key), keyRow(key), keyCol(key), keyRow(key)}, patch);
+    }
+    for (const Impl::RangeLayer& layer : d->rangeLayers) collect(layer.rect, layer.patch);
+    std::sort(settings.begin(), settings.end(),
+              [](const Setting& a, const Setting& b) { return a.stamp < b.stamp; });
+    for (const Setting& s : settings) {
+        fn(s.where.c1, s.where.r1, s.where.c2, s.where.r2, kMemberOfField[s.field],
+           d->formatOf(*s.patch));
+    }
+}
 
 void Sheet::setFormatRange(int col1, int row1, int col2, int row2, FormatMember member,
                            const CellFormat& value) {

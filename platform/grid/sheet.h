@@ -258,6 +258,13 @@ public:
     // from `value`. Addresses outside the grid are ignored.
     void setFormatRange(int col1, int row1, int col2, int row2, FormatMember member,
                         const CellFormat& value);
+    // Every format setting the sheet holds, oldest first: the address as
+    // setFormatRange takes it (a single cell, a whole column or row given by
+    // -1, the sheet, or a block) and the one member set there. Replaying them
+    // in this order through setFormatRange gives every cell the same format.
+    void forEachFormatSetting(const std::function<void(int col1, int row1, int col2, int row2,
+                                                       FormatMember member,
+                                                       const CellFormat& value)>& fn) const;
 
     // --- Cell types ---------------------------------------------------------
     // Gives a range (as setFormatRange, data cells only) a type; a later type

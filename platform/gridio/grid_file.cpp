@@ -16,7 +16,7 @@ constexpr qsizetype kHeaderBytes = 4 + 2 + 8 + 4;
 // by the bytes that are actually there.
 constexpr qsizetype kMinSizeRecord = 4 + 8;
 constexpr qsizetype kMinIndexRecord = 4;
-constexpr qsizetype kMinFormatRecord = 4 * 4 + 4 + 4 + 3 + 4 + 4 + 4;
+constexpr qsizetype kMinFormatRecord = 4 * 4 + 4 + 4 + 4 + 3 + 4 + 4 + 4;
 constexpr qsizetype kMinFormatRange = 4 * 4;
 constexpr qsizetype kMinTypeRecord = kMinFormatRange + 4 + 4 + 1 + 4 + 1 + 4;
 constexpr qsizetype kMinTextRecord = 4 + 4 + 4;
@@ -212,46 +212,18 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
         }
     }
 
-    // Formats: the whole-sheet format (read where no column or row setting
-    // reaches), each header row's, the row-header column's, then the cells
-    // whose own format differs from what those give them, runs of equal
-    // formats down a column as one record.
-    const grid::CellFormat sheetFormat = sheet.format(grid::kMaxExtent, grid::kMaxExtent);
-    f.formats.push_back({grid::kAll, grid::kAll, grid::kAll, grid::kAll, sheetFormat});
-    std::array<grid::CellFormat, grid::kMaxHeaderRows> headerFormats;
-    for (int i = 0; i < grid::kMaxHeaderRows; ++i) {
-        const int row = grid::kHeaderRow1 + i;
-        headerFormats[static_cast<std::size_t>(i)] = sheet.format(grid::kMaxExtent, row);
-        f.formats.push_back(
-            {grid::kAll, row, grid::kAll, row, headerFormats[static_cast<std::size_t>(i)]});
-    }
-    const grid::CellFormat rowHeaderFormat = sheet.format(0, grid::kMaxExtent);
-    f.formats.push_back({0, grid::kAll, 0, grid::kAll, rowHeaderFormat});
+    // Formats: every setting the sheet holds, oldest first, so that a
+    // format given to a whole column or row reaches its empty cells too.
+    sheet.forEachFormatSetting([&](int c1, int r1, int c2, int r2, grid::FormatMember member,
+                                   const grid::CellFormat& value) {
+        f.formats.push_back({c1, r1, c2, r2, value, static_cast<int>(member)});
+    });
     // Cell types: the typed blocks exactly as the sheet keeps them.
     sheet.forEachCellTypeRange(
         [&](int c1, int r1, int c2, int r2, const grid::CellTypeSettings& settings) {
             f.types.push_back({c1, r1, c2, r2, settings});
         });
 
-    // Runs grow only over data cells of one column, row after row.
-    const auto extends = [](int col, int row, int runCol, int runRow2) {
-        return col >= 1 && row >= 1 && col == runCol && row == runRow2 + 1;
-    };
-    for (const GridFile::Text& t : f.texts) {
-        const grid::CellFormat own = sheet.format(t.col, t.row);
-        const grid::CellFormat& base =
-            t.row < 0    ? headerFormats[static_cast<std::size_t>(t.row - grid::kHeaderRow1)]
-            : t.col == 0 ? rowHeaderFormat
-                         : sheetFormat;
-        if (!(own == base)) {
-            GridFile::Format* run = f.formats.empty() ? nullptr : &f.formats.back();
-            if (run && run->format == own && extends(t.col, t.row, run->col1, run->row2) &&
-                run->col1 == run->col2 && run->row1 >= 1)
-                run->row2 = t.row;
-            else
-                f.formats.push_back({t.col, t.row, t.col, t.row, own});
-        }
-    }
     return f;
 }
 
@@ -272,7 +244,8 @@ QByteArray saveGridFile(const GridFile& f) {
         for (int c : f.hiddenCols) out << qint32(c);
         out << quint32(f.formats.size());
         for (const auto& fm : f.formats) {
-            out << qint32(fm.col1) << qint32(fm.row1) << qint32(fm.col2) << qint32(fm.row2);
+            out << qint32(fm.col1) << qint32(fm.row1) << qint32(fm.col2) << qint32(fm.row2)
+                << qint32(fm.member);
             writeFormat(out, fm.format);
         }
         out << quint32(f.types.size());
@@ -371,9 +344,13 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
         fm.row1 = in.int32();
         fm.col2 = in.int32();
         fm.row2 = in.int32();
+        fm.member = in.int32();
         fm.format = in.format();
         if (!validRange(fm.col1, fm.row1, fm.col2, fm.row2))
             in.fail(QStringLiteral("the grid file holds a format outside the grid"));
+        if (fm.member < GridFile::kAllMembers ||
+            fm.member >= static_cast<int>(kFormatMembers.size()))
+            in.fail(QStringLiteral("the grid file holds an unknown format member"));
         f.formats.push_back(std::move(fm));
     }
     for (quint32 n = in.count(kMinTypeRecord), i = 0; in.ok() && i < n; ++i) {
@@ -429,7 +406,10 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     for (int c : shown) sheet.setColHidden(c, false);
     for (int c : f.hiddenCols) sheet.setColHidden(c, true);
     for (const auto& fm : f.formats) {
-        if (fm.col1 == fm.col2 && fm.row1 == fm.row2) {
+        if (fm.member != GridFile::kAllMembers) {
+            sheet.setFormatRange(fm.col1, fm.row1, fm.col2, fm.row2,
+                                 kFormatMembers[static_cast<std::size_t>(fm.member)], fm.format);
+        } else if (fm.col1 == fm.col2 && fm.row1 == fm.row2) {
             setFormat(sheet, fm.col1, fm.row1, fm.format);
         } else {
             for (const grid::FormatMember m : kFormatMembers)

@@ -37,7 +37,11 @@ struct GridFile {
     struct Format {
         int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
         grid::CellFormat format;
+        // The one member set over the range (a grid::FormatMember), or
+        // kAllMembers when the record sets every member.
+        int member = kAllMembers;
     };
+    static constexpr int kAllMembers = -1;
     struct Type {
         int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
         grid::CellTypeSettings settings;

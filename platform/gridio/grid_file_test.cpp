@@ -112,6 +112,31 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
     EXPECT_EQ(saveSheetToBytes(loaded), bytes);
 }
 
+TEST(GridFile, FormatsOfWholeColumnsRowsAndBlocksReachEmptyCellsAfterLoading) {
+    grid::Sheet sheet;
+    sheet.setFontBold(3, grid::kAll, true);            // a whole column, still empty
+    sheet.setForeColor(grid::kAll, 7, grid::rgbColor(200, 0, 0));  // a whole row
+    sheet.setFontBold(3, 5, false);                     // one cell taken back later
+    grid::CellFormat big;
+    big.FontSize = 14.0f;
+    sheet.setFormatRange(6, 9, 2, 4, grid::FormatMember::FontSize, big);  // a block dragged back
+    sheet.setFontBold(3, grid::kAll, true);             // the column again: wins over the cell
+    sheet.setText(1, 1, "x");
+
+    grid::Sheet loaded;
+    ASSERT_TRUE(loadSheetFromBytes(saveSheetToBytes(sheet), loaded));
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= 12; ++r) {
+            SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
+            EXPECT_TRUE(loaded.format(c, r) == sheet.format(c, r));
+        }
+    }
+    EXPECT_TRUE(loaded.format(3, 500).FontBold);
+    EXPECT_TRUE(loaded.format(3, 5).FontBold);
+    EXPECT_EQ(loaded.format(9, 7).ForeColor, grid::rgbColor(200, 0, 0));
+    EXPECT_EQ(loaded.format(4, 6).FontSize, 14.0f);
+}
+
 TEST(GridFile, RefusesDamagedFilesAndLeavesTheSheetAlone) {
     grid::Sheet original;
     fillSample(original);
