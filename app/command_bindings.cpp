@@ -3,6 +3,7 @@
 #include "app/capability/capability_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/document/document_commands.h"
+#include "app/individuals/individuals_commands.h"
 #include "app/resultwin/result_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
@@ -18,6 +19,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindDocumentCommands(main);
     bindControlChartCommands(main);
     bindXbarRCommands(main);
+    bindIndividualsCommands(main);
     bindCapabilityCommands(main);
 }
 
