@@ -104,6 +104,17 @@ TEST(XmrCompute, TypedLimits) {
               (std::vector<std::string>{"UCL= 5", "CL= 1.23456789"}));
 }
 
+TEST(XmrCompute, ColumnLabelsLeaveTheFirstValueOffTheMovingRangeChart) {
+    IndividualsInput in;
+    in.cells = cellsOf({10, 12, 11});
+    in.xLabelTexts = {"a", "", "c"};
+    const IndividualsResult r = computeIndividuals(in);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(labelTexts(r.upper.xLabels), (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(labelTexts(r.lower.xLabels), (std::vector<std::string>{"", "c"}));
+    EXPECT_DOUBLE_EQ(r.lower.xLabels.back().value, 3);
+}
+
 TEST(XmrCompute, MarksValuesBeyondTheLimits) {
     // x̄ = 2.875, MR̄ = 26/7: the 20 lies beyond both UCLs.
     const IndividualsResult r = xmr(cellsOf({0, 1, 0, 1, 0, 1, 0, 20}));

@@ -147,6 +147,19 @@ TEST(XmrChart, TypedLimits) {
     EXPECT_EQ(series(one(f.window()), 11), std::vector<double>(4, 9.333336));
 }
 
+// Individual values may lie below zero: typed x limits that are all negative are accepted.
+TEST(XmrChart, NegativeTypedLimitsOfTheXChart) {
+    Fixture f;
+    f.column({"-4", "-6", "-5", "-7"});
+    f.h.selectBlock(1, 1, 1, 4);
+    const int before = f.h.log().size();
+    f.runXmr({"-1", "-5", "-10", "5", "2", "0"});
+    ASSERT_EQ(f.forms().size(), 1u);
+    EXPECT_TRUE(f.h.messages().empty());
+    EXPECT_EQ(f.newLines(before), QStringList({kStartXmr, kDoneXmr}));
+    EXPECT_EQ(column(f.window().dataSheet(), 4, 4), QStringList(4, "-10"));
+}
+
 TEST(XmrChart, Refusals) {
     Fixture f;
     f.column({"4", "4", "4"});
@@ -205,6 +218,16 @@ TEST(MrChart, SkipsInvalidCellsAndFillsTheLowerChart) {
     EXPECT_EQ(low.Header.Text, QStringLiteral("MR 관리도"));
     EXPECT_DOUBLE_EQ(low.AxisMin(1), 1.95);
     EXPECT_DOUBLE_EQ(low.AxisMax(1), 4.05);
+}
+
+// A block dragged upwards is read from its bottom row.
+TEST(MrChart, ReadsAnUpwardBlockFromTheBottom) {
+    Fixture f;
+    f.column({"5", "7", "4", "4.5"});
+    f.h.selectBlock(1, 4, 1, 1);
+    f.runMr();
+    ASSERT_EQ(f.forms().size(), 1u);
+    EXPECT_EQ(column(f.window().dataSheet(), 6, 4), QStringList({"", "0.5", "3", "2"}));
 }
 
 TEST(MrChart, Refusals) {
