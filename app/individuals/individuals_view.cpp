@@ -85,8 +85,11 @@ void present(TarvoMainMDI& main, const IndividualsResult& result, const QString&
     show.logLines = result.logLines;
     show.completionLine = result.completionLine;
     const bool lowerAlone = show.upper == nullptr;
-    show.finish = [caption, lowerAlone](ControlChartWindow& w) {
-        w.chartTwo().Axes(1).Min.Fix(kMovingRangeXMin);
+    // One value has no moving range: the x axis keeps the span of the first point rather than
+    // starting beyond its end.
+    const bool hasMovingRange = result.valueCount >= 2;
+    show.finish = [caption, lowerAlone, hasMovingRange](ControlChartWindow& w) {
+        if (hasMovingRange) w.chartTwo().Axes(1).Min.Fix(kMovingRangeXMin);
         if (lowerAlone) {
             // The MR chart alone carries the header the upper chart would have had.
             w.chartTwo().Header.Text = caption;

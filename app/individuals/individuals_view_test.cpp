@@ -147,6 +147,19 @@ TEST(XmrChart, TypedLimits) {
     EXPECT_EQ(series(one(f.window()), 11), std::vector<double>(4, 9.333336));
 }
 
+// With typed limits one value makes a chart: the moving-range chart has no point and its x axis
+// keeps a range in the right order.
+TEST(XmrChart, TypedLimitsOfASingleValue) {
+    Fixture f;
+    f.column({"10"});
+    f.h.selectBlock(1, 1, 1, 1);
+    f.runXmr({"20", "12", "8", "5", "2", "0"});
+    ASSERT_EQ(f.forms().size(), 1u);
+    const chart::Chart2D& low = two(f.window());
+    EXPECT_EQ(series(low, 4), std::vector<double>{H});
+    EXPECT_LT(low.AxisMin(1), low.AxisMax(1));
+}
+
 // Individual values may lie below zero: typed x limits that are all negative are accepted.
 TEST(XmrChart, NegativeTypedLimitsOfTheXChart) {
     Fixture f;
