@@ -8,6 +8,7 @@
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/xbar_r/xbar_r_commands.h"
+#include "app/xbar_s/xbar_s_commands.h"
 
 namespace tarvo {
 
@@ -19,6 +20,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindDocumentCommands(main);
     bindControlChartCommands(main);
     bindXbarRCommands(main);
+    bindXbarSCommands(main);
     bindIndividualsCommands(main);
     bindCapabilityCommands(main);
 }
