@@ -244,7 +244,8 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
     }
     // Every subgroup holds two values or more, so N − K ≥ K > 0.
     const double degrees = static_cast<double>(total - count);
-    const double cl1 = in.typedLimits ? in.xbarLimits.cl : meanSum.value() / static_cast<double>(count);
+    const double cl1 =
+        in.typedLimits ? in.xbarLimits.cl : meanSum.value() / static_cast<double>(count);
     const double cl2 =
         in.typedLimits
             ? in.sLimits.cl
@@ -351,7 +352,8 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
 }
 
 XbarSResult computeBoth(const XbarSInput& in) {
-    if (countRowsWithFirstValue(in.block) == 0) return refused(kMsgNoFirstColumn, false, {kXbarSStart});
+    if (countRowsWithFirstValue(in.block) == 0)
+        return refused(kMsgNoFirstColumn, false, {kXbarSStart});
 
     const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::SkipEmptyCells);
     std::vector<Subgroup> groups;
@@ -395,7 +397,8 @@ XbarSResult computeSAlone(const XbarSInput& in) {
         sdSum.add(s);
     }
     const double sbar = sdSum.value() / static_cast<double>(count);
-    const ControlLines s = sLinesFromData(sbar, *sChartFactors(static_cast<int>(n)), kSAloneDecimals);
+    const ControlLines s =
+        sLinesFromData(sbar, *sChartFactors(static_cast<int>(n)), kSAloneDecimals);
 
     XbarSResult out;
     out.windowKind = kWindowLower;
@@ -415,7 +418,8 @@ XbarSResult computeSAlone(const XbarSInput& in) {
     writeChartHalfRows(out.grid, 6, table, half);
     // An LCL of 0 is not shown in the table.
     if (!(table.lines.lcl > 0))
-        for (std::size_t k = 0; k < count; ++k) out.grid.at(static_cast<int>(k) + 1, 9) = GridCell{};
+        for (std::size_t k = 0; k < count; ++k)
+            out.grid.at(static_cast<int>(k) + 1, 9) = GridCell{};
     appendDecisionCodeLegend(out.grid, 6);
 
     out.lower = panelOf(std::move(half.series), "s", AxisRangeKind::Lower, s.lcl);

@@ -30,9 +30,9 @@ struct XbarSInput {
     XbarSChartKind kind = XbarSChartKind::XbarS;
     // The selected block: rows are subgroups, columns observations, both in reading order.
     CellBlock block;
-    bool typedLimits = false;      // limits "관리용" typed by the user (x̄-s chart only)
-    SChartTypedLines xbarLimits;   // the upper chart's typed limits
-    SChartTypedLines sLimits;      // the lower chart's typed limits
+    bool typedLimits = false;     // limits "관리용" typed by the user (x̄-s chart only)
+    SChartTypedLines xbarLimits;  // the upper chart's typed limits
+    SChartTypedLines sLimits;     // the lower chart's typed limits
     // The x labels read from the chosen label column, one per block row; empty: by order.
     std::vector<std::string> xLabelTexts;
 };

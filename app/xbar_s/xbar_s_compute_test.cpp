@@ -173,13 +173,21 @@ TEST(XbarSCompute, Refusals) {
     };
     const std::string start = "xbar-s 관리도 작성이 시작되었습니다";
     const Case cases[] = {
-        {"all values equal", blockOf({{5, 5, 5}, {5, 5, 5}}),
-         "관리도를 작성하기에 적합하지 않습니다", true,
+        {"all values equal",
+         blockOf({{5, 5, 5}, {5, 5, 5}}),
+         "관리도를 작성하기에 적합하지 않습니다",
+         true,
          {start, "xbar-s 관리도 작성이 취소되었습니다"}},
-        {"one value in a row", blockOf({{1, 2}, {3, kNone}}), "시료군의 크기가 2 보다 커야 합니다",
-         true, {start}},
-        {"first column empty", blockOf({{kNone, 2}, {kNone, 3}}),
-         "유효한 자료가 없는 열이 있습니다", false, {start}},
+        {"one value in a row",
+         blockOf({{1, 2}, {3, kNone}}),
+         "시료군의 크기가 2 보다 커야 합니다",
+         true,
+         {start}},
+        {"first column empty",
+         blockOf({{kNone, 2}, {kNone, 3}}),
+         "유효한 자료가 없는 열이 있습니다",
+         false,
+         {start}},
         {"no column", CellBlock(3, 0), "유효한 자료가 없는 열이 있습니다", false, {start}},
     };
     for (const Case& c : cases) {
@@ -210,11 +218,10 @@ TEST(XbarSCompute, EmptyRowIsNoSubgroup) {
 
 // Values with a large offset keep their spread (a one-pass sum of squares loses it all).
 TEST(XbarSCompute, LargeOffsetKeepsTheDeviation) {
-    const XbarSResult r = computeXbarS(inputOf(
-        XbarSChartKind::XbarS, blockOf({{1000000.01, 1000000.02, 1000000.03, 1000000.04,
-                                         1000000.05},
-                                        {1000000.02, 1000000.03, 1000000.04, 1000000.05,
-                                         1000000.06}})));
+    const XbarSResult r = computeXbarS(
+        inputOf(XbarSChartKind::XbarS,
+                blockOf({{1000000.01, 1000000.02, 1000000.03, 1000000.04, 1000000.05},
+                         {1000000.02, 1000000.03, 1000000.04, 1000000.05, 1000000.06}})));
     ASSERT_FALSE(r.refusal.has_value());
     EXPECT_EQ(r.grid.at(1, 6).text, "0.015811");
 }

@@ -27,9 +27,8 @@ const QString kDone = QStringLiteral("xbar-s 관리도 작성이 완료되었습
 const QString kCancel = QStringLiteral("xbar-s 관리도 작성이 취소되었습니다");
 
 // Three subgroups of five, each with mean 10 and standard deviation 1.
-const std::vector<QStringList> kConstant = {{"9", "9", "10", "11", "11"},
-                                            {"11", "9", "10", "9", "11"},
-                                            {"10", "11", "9", "11", "9"}};
+const std::vector<QStringList> kConstant = {
+    {"9", "9", "10", "11", "11"}, {"11", "9", "10", "9", "11"}, {"10", "11", "9", "11", "9"}};
 
 struct Fixture {
     Harness h;
@@ -156,12 +155,21 @@ TEST(XbarSChart, RefusalsShowTheirMessageAndLeaveNoWindow) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"no spread", {{"5", "5"}, {"7", "7"}}, 2,
-         QStringLiteral("관리도를 작성하기에 적합하지 않습니다"), {kStart, kCancel}},
-        {"a subgroup of one", {{"1", "2"}, {"3", ""}}, 2,
-         QStringLiteral("시료군의 크기가 2 보다 커야 합니다"), {kStart}},
-        {"one column", {{"1", "2"}, {"3", "4"}}, 1,
-         QStringLiteral("시료군의 크기가 1인경우에는 x-MR 관리도를 그려야 합니다"), {}},
+        {"no spread",
+         {{"5", "5"}, {"7", "7"}},
+         2,
+         QStringLiteral("관리도를 작성하기에 적합하지 않습니다"),
+         {kStart, kCancel}},
+        {"a subgroup of one",
+         {{"1", "2"}, {"3", ""}},
+         2,
+         QStringLiteral("시료군의 크기가 2 보다 커야 합니다"),
+         {kStart}},
+        {"one column",
+         {{"1", "2"}, {"3", "4"}},
+         1,
+         QStringLiteral("시료군의 크기가 1인경우에는 x-MR 관리도를 그려야 합니다"),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
