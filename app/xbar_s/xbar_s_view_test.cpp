@@ -37,7 +37,9 @@ struct Fixture {
         bindControlChartCommands(h.main());
         bindXbarSCommands(h.main());
     }
-    void runXbarS(const QStringList& typed = {}) {
+    void runXbarS(
+        const QStringList& typed = {},
+        std::function<void(QDialog&)> xAxis = [](QDialog& d) { Harness::clickButton(d, "Ok"); }) {
         h.ui().onForm("ControlTwoLimit", [typed](QDialog& d) {
             if (!typed.isEmpty()) {
                 Harness::clickButton(d, "ControlOpt");
@@ -47,7 +49,7 @@ struct Fixture {
             }
             Harness::clickButton(d, "Okay");
         });
-        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        h.ui().onForm("ControlData", std::move(xAxis));
         h.click("mnuBarXS");
         flush();
     }
@@ -112,6 +114,31 @@ TEST(XbarSChart, TypedLimitsShownAtFourDecimals) {
     ControlForm& w = f.window();
     EXPECT_EQ(text(w.dataSheet(), 2, 1), "13.1235");
     EXPECT_DOUBLE_EQ(one(w).ChartGroups(1).Data.Y(1, 1), 13.123456);
+}
+
+QStringList labels(const chart::Axis& a) {
+    QStringList out;
+    for (const chart::ValueLabel& l : a.ValueLabels) out << l.Text;
+    return out;
+}
+
+// Dragged from the bottom right: subgroup 1 is the last row, labelled by its own date cell.
+TEST(XbarSChart, DateLabelsFollowTheReadingOrder) {
+    Fixture f;
+    f.h.fill(2, 1, kConstant);
+    f.h.fill(1, 1, {{"1/3"}, {""}, {"1/5"}});
+    f.h.selectBlock(6, 3, 2, 1);
+    f.runXbarS({}, [](QDialog& d) {
+        Harness::clickButton(d, "DateOpt");
+        Harness::chooseRow(d, "DateColList", 0);
+        Harness::clickButton(d, "Angle45");
+        Harness::clickButton(d, "Ok");
+    });
+    ASSERT_EQ(f.forms().size(), 1u);
+    for (const chart::Chart2D* c : {&one(f.window()), &two(f.window())}) {
+        EXPECT_EQ(labels(c->Axes(1)), QStringList({"1/5", "", "1/3"}));
+        EXPECT_EQ(c->Axes(1).AnnotationAngle, 45);
+    }
 }
 
 // {1, 3} and {2, 4, 6}: each subgroup's limits, drawn as steps one subgroup wide.
