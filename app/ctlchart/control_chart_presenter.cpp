@@ -7,6 +7,10 @@
 #include "app/ctlchart/control_chart_style.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_form_window.h"
+#include "app/ctlchart/selection_walk.h"
+#include "app/resultwin/result_window_protocol.h"
+#include "app/shell/normalise_selection.h"
+#include "platform/numtext/numtext.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/grid/sheet.h"
@@ -159,6 +163,21 @@ bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
     window->show();
     if (!show.completionLine.empty()) main.AppendSessionText(qs(show.completionLine));
     return true;
+}
+
+CellBlock readSelectedBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
+    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
+    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
+    CellBlock block(rows.size(), cols.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
+    return block;
+}
+
+QString controlToolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
+    const QString caption = chartKindCaption(main, QStringLiteral("mnuControl"), toolName);
+    return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
 }
 
 }  // namespace tarvo

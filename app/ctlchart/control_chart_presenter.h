@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ctlchart/control_chart_result.h"
+#include "app/ctlchart/subgroup_stats.h"
 #include "app/shell/window_kind.h"
 
 namespace tarvo::chart {
@@ -22,6 +23,16 @@ namespace tarvo {
 
 class ControlChartWindow;
 class TarvoMainMDI;
+struct NormalisedSelection;
+
+// The normalised block of a worksheet in reading order (the drag direction);
+// empty and non-numeric cells are empty.
+CellBlock readSelectedBlock(const grid::Sheet& sheet, const NormalisedSelection& sel);
+
+// The window caption of a control chart: the caption of its tool in the
+// control-chart menu, or the chart's own name where the stored layout has no
+// such tool.
+QString controlToolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback);
 
 // The lines written before the message, the warning box ("자료 확인", OK), the lines after it.
 void presentRefusal(TarvoMainMDI& main, const Refusal& refusal);
@@ -54,5 +65,21 @@ struct ControlChartShow {
 // log lines, shows the window and writes the completion line. Returns false when no window could
 // be created.
 bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show);
+
+// What every control-chart computation result gives the window: its kind, grid, the shown
+// halves and the log lines. `Result` is any result with those members.
+template <typename Result>
+ControlChartShow controlChartShowOf(const Result& result, const QString& caption, int xLabelAngle) {
+    ControlChartShow show;
+    show.kind = static_cast<WindowKind>(result.windowKind);
+    show.caption = caption;
+    show.grid = &result.grid;
+    show.upper = result.upper.shown ? &result.upper : nullptr;
+    show.lower = result.lower.shown ? &result.lower : nullptr;
+    show.xLabelAngle = xLabelAngle;
+    show.logLines = result.logLines;
+    show.completionLine = result.completionLine;
+    return show;
+}
 
 }  // namespace tarvo

@@ -19,7 +19,6 @@
 namespace tarvo {
 namespace {
 
-const QString kControlBand = QStringLiteral("mnuControl");
 const QString kTitle = QStringLiteral("자료 확인");
 const QString kXmrOneColumnText =
     QStringLiteral("시료군의 크기가 1인 경우에만 x-MR 관리도를 그릴수 있습니다");
@@ -64,26 +63,13 @@ std::vector<std::optional<double>> readColumn(const grid::Sheet& sheet,
     return cells;
 }
 
-QString toolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
-    const QString caption = chartKindCaption(main, kControlBand, toolName);
-    return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
-}
-
 void present(TarvoMainMDI& main, const IndividualsResult& result, const QString& caption,
              int xLabelAngle) {
     if (result.refusal) {
         presentRefusal(main, *result.refusal);
         return;
     }
-    ControlChartShow show;
-    show.kind = static_cast<WindowKind>(result.windowKind);
-    show.caption = caption;
-    show.grid = &result.grid;
-    show.upper = result.upper.shown ? &result.upper : nullptr;
-    show.lower = result.lower.shown ? &result.lower : nullptr;
-    show.xLabelAngle = xLabelAngle;
-    show.logLines = result.logLines;
-    show.completionLine = result.completionLine;
+    ControlChartShow show = controlChartShowOf(result, caption, xLabelAngle);
     const bool lowerAlone = show.upper == nullptr;
     // One value has no moving range: the x axis keeps the span of the first point rather than
     // starting beyond its end.
@@ -133,7 +119,7 @@ void xrsRun(TarvoMainMDI& main) {
     in.xLabelTexts = xLabelTextsOfAnswer(main);
     const IndividualsResult result = computeIndividuals(in);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    present(main, result, toolCaption(main, QStringLiteral("mnuX-Rs"), "x-MR 관리도"), angle);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuX-Rs"), "x-MR 관리도"), angle);
 }
 
 void mrRun(TarvoMainMDI& main) {
@@ -146,7 +132,7 @@ void mrRun(TarvoMainMDI& main) {
     in.kind = IndividualsChartKind::MRAlone;
     in.cells = readColumn(doc->sheet(), main.selection());
     const IndividualsResult result = computeIndividuals(in);
-    present(main, result, toolCaption(main, QStringLiteral("mnuMR"), "MR 관리도"), 0);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuMR"), "MR 관리도"), 0);
 }
 
 }  // namespace

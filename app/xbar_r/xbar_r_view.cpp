@@ -3,21 +3,17 @@
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
-#include "app/ctlchart/selection_walk.h"
-#include "app/resultwin/result_window_protocol.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_compute.h"
 #include "platform/chart/chart2d.h"
 #include "platform/grid/sheet.h"
-#include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 namespace {
 
-const QString kControlBand = QStringLiteral("mnuControl");
 const QString kNoBlockText = QStringLiteral("유효한 자료를 선택하세요");
 const QString kOneColumnText =
     QStringLiteral("시료군의 크기가 1인 경우에는 x-MR 관리도를 그려야 합니다");
@@ -39,24 +35,6 @@ SelectionRules selectionRules(int columnsNeeded) {
     return rules;
 }
 
-// The block in reading order (the drag direction); empty and non-numeric cells are empty.
-CellBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    CellBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c)
-            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
-    return block;
-}
-
-// The caption of a tool of the control band; the chart's own name where the stored layout has
-// no such tool.
-QString toolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
-    const QString caption = chartKindCaption(main, kControlBand, toolName);
-    return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
-}
-
 TypedLimits typedLimits(const QString& ucl, const QString& cl, const QString& lcl) {
     return TypedLimits{leadingNumber(ucl), leadingNumber(cl), leadingNumber(lcl)};
 }
@@ -67,15 +45,7 @@ void present(TarvoMainMDI& main, const XbarRResult& result, const QString& capti
         presentRefusal(main, *result.refusal);
         return;
     }
-    ControlChartShow show;
-    show.kind = static_cast<WindowKind>(result.windowKind);
-    show.caption = caption;
-    show.grid = &result.grid;
-    show.upper = result.upper.shown ? &result.upper : nullptr;
-    show.lower = result.lower.shown ? &result.lower : nullptr;
-    show.xLabelAngle = xLabelAngle;
-    show.logLines = result.logLines;
-    show.completionLine = result.completionLine;
+    ControlChartShow show = controlChartShowOf(result, caption, xLabelAngle);
     if (show.kind == WindowKind::UpperChart) {
         // The x̄ chart alone carries the footer the lower chart would have had.
         show.finish = [](ControlChartWindow& w) {
@@ -112,9 +82,9 @@ void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName
     if (!main.normaliseSelection(selectionRules(1))) return;
     XbarRInput in;
     in.kind = kind;
-    in.block = readBlock(doc->sheet(), main.selection());
+    in.block = readSelectedBlock(doc->sheet(), main.selection());
     const XbarRResult result = computeXbarR(in);
-    present(main, result, toolCaption(main, toolName, result.caption), 0);
+    present(main, result, controlToolCaption(main, toolName, result.caption), 0);
 }
 
 // The x̄-R chart: the x-axis dialog first, then limits typed or from the data.
@@ -127,7 +97,7 @@ void xbarRRun(TarvoMainMDI& main) {
     const ClassModule& state = main.state();
     XbarRInput in;
     in.kind = XbarRChartKind::XbarR;
-    in.block = readBlock(doc->sheet(), main.selection());
+    in.block = readSelectedBlock(doc->sheet(), main.selection());
     if (state.UserLimitsFlag) {
         in.limitMode = LimitMode::Typed;
         in.xbarLimits = typedLimits(state.UserUCL1, state.UserCL1, state.UserLCL1);
@@ -136,7 +106,7 @@ void xbarRRun(TarvoMainMDI& main) {
     in.xLabelTexts = xLabelTextsOfAnswer(main);
     const XbarRResult result = computeXbarR(in);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    present(main, result, toolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
-#include "app/ctlchart/selection_walk.h"
-#include "app/resultwin/result_window_protocol.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -14,13 +12,11 @@
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
-#include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
 namespace {
 
-const QString kControlBand = QStringLiteral("mnuControl");
 const QString kNoBlockText = QStringLiteral("유효한 자료를 선택하세요");
 const QString kOneColumnText =
     QStringLiteral("시료군의 크기가 1인경우에는 x-MR 관리도를 그려야 합니다");
@@ -40,24 +36,6 @@ SelectionRules selectionRules() {
     rules.columnsNeeded = 2;
     rules.tooFewColumnsText = kOneColumnText;
     return rules;
-}
-
-// The block in reading order (the drag direction); empty and non-numeric cells are empty.
-CellBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    CellBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c)
-            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
-    return block;
-}
-
-// The caption of a tool of the control band; the chart's own name where the stored layout has
-// no such tool.
-QString toolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
-    const QString caption = chartKindCaption(main, kControlBand, toolName);
-    return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
 }
 
 SChartTypedLines typedLines(const QString& ucl, const QString& cl, const QString& lcl) {
@@ -91,15 +69,7 @@ void present(TarvoMainMDI& main, const XbarSResult& result, const QString& capti
         presentRefusal(main, *result.refusal);
         return;
     }
-    ControlChartShow show;
-    show.kind = static_cast<WindowKind>(result.windowKind);
-    show.caption = caption;
-    show.grid = &result.grid;
-    show.upper = result.upper.shown ? &result.upper : nullptr;
-    show.lower = result.lower.shown ? &result.lower : nullptr;
-    show.xLabelAngle = xLabelAngle;
-    show.logLines = result.logLines;
-    show.completionLine = result.completionLine;
+    ControlChartShow show = controlChartShowOf(result, caption, xLabelAngle);
     if (show.kind == WindowKind::LowerChart) {
         // The s chart alone carries the header the upper chart would have had.
         show.finish = [caption](ControlChartWindow& w) {
@@ -137,7 +107,7 @@ void barXSRun(TarvoMainMDI& main) {
     const ClassModule& state = main.state();
     XbarSInput in;
     in.kind = XbarSChartKind::XbarS;
-    in.block = readBlock(doc->sheet(), main.selection());
+    in.block = readSelectedBlock(doc->sheet(), main.selection());
     if (state.UserLimitsFlag) {
         in.typedLimits = true;
         in.xbarLimits = typedLines(state.UserUCL1, state.UserCL1, state.UserLCL1);
@@ -147,7 +117,7 @@ void barXSRun(TarvoMainMDI& main) {
     const XbarSResult result = computeXbarS(in);
     // Varying sizes draw the x axis as plain subgroup numbers.
     const int angle = state.SelectedCol3 >= 1 && !result.varyingSizes ? state.XLabelAngle : 0;
-    present(main, result, toolCaption(main, QStringLiteral("mnuBarXS"), result.caption), angle);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuBarXS"), result.caption), angle);
 }
 
 void sRun(TarvoMainMDI& main) {
@@ -156,9 +126,9 @@ void sRun(TarvoMainMDI& main) {
     if (!main.normaliseSelection(selectionRules())) return;
     XbarSInput in;
     in.kind = XbarSChartKind::SAlone;
-    in.block = readBlock(doc->sheet(), main.selection());
+    in.block = readSelectedBlock(doc->sheet(), main.selection());
     const XbarSResult result = computeXbarS(in);
-    present(main, result, toolCaption(main, QStringLiteral("mnuS"), result.caption), 0);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuS"), result.caption), 0);
 }
 
 }  // namespace
