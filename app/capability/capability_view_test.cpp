@@ -605,14 +605,18 @@ TEST_F(CapabilityRun, MissingLibraryShowsTheBindingMessageAndNoWindow) {
     libbind::setLibraryFolder(empty.path().toStdString());
     fillAndSelect(h, kWorkedExample);
     runStudy({Entry::Two, "10.5", "9.5"});
+    // Descriptive statistics need no library: they still work without it.
+    h.main().activateChild(h.main().childWindows().front());
+    h.click(QStringLiteral("mnuBasicStat"));
     libbind::setLibraryFolder("");
     libbind::resetBindings();
 
     ASSERT_EQ(h.messages().size(), 1u);
     EXPECT_TRUE(h.messages()[0].text.contains(QStringLiteral("libTarvoLIB.so")));
     EXPECT_EQ(h.messages()[0].title, kCheck);
-    EXPECT_EQ(h.main().childWindows().size(), 1u);
-    EXPECT_EQ(h.log().mid(h.log().indexOf(kStart)), (QStringList{kStart, kCancelled}));
+    ASSERT_EQ(h.main().childWindows().size(), 2u);
+    EXPECT_EQ(h.main().childWindows().back()->kind(), WindowKind::TableOnly);
+    EXPECT_EQ(h.log().mid(h.log().indexOf(kStart), 2), (QStringList{kStart, kCancelled}));
 }
 
 // --- Descriptive statistics --------------------------------------------------------------------
