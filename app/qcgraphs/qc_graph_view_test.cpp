@@ -1,0 +1,131 @@
+// End-to-end runs of the QC graphs: worksheet, selection, result window, messages and log.
+
+#include <gtest/gtest.h>
+
+#include "app/resultwin/data_chart.h"
+#include "platform/chart/chart2d.h"
+#include "platform/chart/chart_view.h"
+#include "platform/grid/sheet.h"
+#include "testing/harness.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Harness;
+
+const QString kStart = QStringLiteral("히스토그램 및 자료 작성이 시작되었습니다");
+const QString kDone = QStringLiteral("히스토그램 및 자료 작성이 완료되었습니다");
+
+DataChart* resultWindow(Harness& h) {
+    DataChart* found = nullptr;
+    for (ChildWindow* w : h.main().childWindows())
+        if (auto* chart = qobject_cast<DataChart*>(w)) found = chart;
+    return found;
+}
+
+class HistogramRun : public ::testing::Test {
+protected:
+    Harness h;
+    void column(int col, const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
+    }
+};
+
+TEST_F(HistogramRun, WorkedExampleMakesTableChartAndLog) {
+    column(1, {"2.1", "2.5", "3.0", "3.3", "3.7"});
+    column(2, {"4.1", "4.4", "4.8", "5.2", "5.9"});
+    // Dragged from the bottom right: the same values, the same table.
+    h.selectBlock(2, 5, 1, 1);
+    h.click(QStringLiteral("mnuHistogram"));
+    DataChart* w = resultWindow(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.log().mid(h.log().size() - 2), (QStringList{kStart, kDone}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("히스토그램"));
+    grid::Sheet& s = w->dataSheet();
+    EXPECT_EQ(s.MaxRows(), 6);
+    EXPECT_EQ(s.MaxCols(), 7);
+    EXPECT_EQ(s.text(0, 0), "번호");
+    EXPECT_EQ(s.text(7, 0), "상대누적도수");
+    const std::vector<std::string> first{" 1.72", " 2.48", " 2.1", " 1", " .1", " 1", " .1"};
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(s.text(c, 1), first[static_cast<std::size_t>(c - 1)]);
+    const chart::Chart2D& c = w->DataChartView()->Chart();
+    const chart::ChartGroup& bars = c.ChartGroups(1);
+    EXPECT_EQ(bars.ChartType, chart::kChartTypeBar);
+    ASSERT_EQ(bars.Data.NumPoints(1), 6);
+    EXPECT_DOUBLE_EQ(bars.Data.Y(1, 2), 2);
+    EXPECT_NEAR(bars.Data.X(1, 1), 2.1, 1e-12);
+    EXPECT_NEAR(c.Axes(2).Max.FixedValue, 2.5, 1e-12);
+    EXPECT_NEAR(c.Axes(1).Min.FixedValue, 1.72 - 0.38, 1e-12);
+    EXPECT_NEAR(c.Axes(1).Max.FixedValue, 6.28 + 0.38, 1e-12);
+    ASSERT_EQ(c.Axes(1).ValueLabels.size(), 6u);
+    EXPECT_EQ(c.Header.Text, QStringLiteral("히스토그램"));
+}
+
+TEST_F(HistogramRun, RefusalsLeaveNoWindowAndNoLog) {
+    struct Case {
+        QStringList values;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, QStringLiteral("전체자료의 수가 너무 적습니다")},
+        {{"5", "5"}, QStringLiteral("전체자료가 동일하여 작업을 수행할 수 없습니다")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        Harness run;
+        for (int i = 0; i < c.values.size(); ++i) run.type(1, i + 1, c.values[i]);
+        run.selectBlock(1, 1, 1, static_cast<int>(c.values.size()));
+        const QStringList logBefore = run.log();
+        run.click(QStringLiteral("mnuHistogram"));
+        EXPECT_EQ(resultWindow(run), nullptr);
+        ASSERT_EQ(run.messages().size(), 1u);
+        EXPECT_EQ(run.messages()[0].text, c.message);
+        EXPECT_EQ(run.messages()[0].title, QStringLiteral("자료 확인"));
+        EXPECT_EQ(run.log(), logBefore);
+    }
+}
+
+const QString kParetoStart = QStringLiteral("파레토도 생성이 시작되었습니다");
+
+TEST_F(HistogramRun, ParetoThroughTheDialog) {
+    column(1, {"A", "B", "C", "D"});
+    column(2, {"5", "3", "5", "3"});
+    h.selectBlock(1, 1, 2, 4);
+    h.ui().onForm(QStringLiteral("Selection"),
+                  [](QDialog& d) { Harness::clickButton(d, QStringLiteral("SelOk")); });
+    h.click(QStringLiteral("mnuPareto"));
+    DataChart* w = resultWindow(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.log().mid(h.log().size() - 2),
+              (QStringList{kParetoStart, QStringLiteral("파레토도 생성이 완료되었습니다")}));
+    grid::Sheet& s = w->dataSheet();
+    ASSERT_EQ(s.MaxRows(), 4);
+    const char* items[] = {"C", "A", "B", "D"};
+    const char* cumulativeShares[] = {"31.25", "62.5", "81.25", "100"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.text(1, i + 1), items[i]);
+        EXPECT_EQ(s.text(5, i + 1), cumulativeShares[i]);
+    }
+    EXPECT_EQ(s.text(5, 0), "누적 점유율(%)");
+    const chart::Chart2D& c = w->DataChartView()->Chart();
+    ASSERT_EQ(c.ChartGroups(2).Data.NumPoints(1), 5);
+    EXPECT_DOUBLE_EQ(c.ChartGroups(2).Data.X(1, 2), 1.5);
+    EXPECT_DOUBLE_EQ(c.ChartGroups(2).Data.Y(1, 2), 31.25);
+    EXPECT_DOUBLE_EQ(c.Axes(2).Max.FixedValue, 16);
+    EXPECT_DOUBLE_EQ(c.Axes(3).Max.FixedValue, 100);
+}
+
+TEST_F(HistogramRun, ParetoRefusesAOneColumnBlockAfterTheStartLine) {
+    column(1, {"A", "B"});
+    h.selectBlock(1, 1, 1, 2);
+    h.click(QStringLiteral("mnuPareto"));
+    EXPECT_EQ(resultWindow(h), nullptr);
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].text, QStringLiteral("두 열 범위을 선택하세요"));
+    EXPECT_EQ(h.lastLogLine(), kParetoStart);
+}
+
+}  // namespace
+}  // namespace tarvo
