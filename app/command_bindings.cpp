@@ -4,6 +4,7 @@
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/document/document_commands.h"
 #include "app/individuals/individuals_commands.h"
+#include "app/qcgraphs/qc_graph_commands.h"
 #include "app/resultwin/result_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
@@ -23,6 +24,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindXbarSCommands(main);
     bindIndividualsCommands(main);
     bindCapabilityCommands(main);
+    bindQcGraphCommands(main);
 }
 
 }  // namespace tarvo
