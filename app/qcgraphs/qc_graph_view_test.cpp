@@ -127,5 +127,28 @@ TEST_F(HistogramRun, ParetoRefusesAOneColumnBlockAfterTheStartLine) {
     EXPECT_EQ(h.lastLogLine(), kParetoStart);
 }
 
+TEST_F(HistogramRun, ScatterThroughTheDialog) {
+    column(1, {"1", "2", "3", "4", "5"});
+    column(2, {"2", "4", "5", "4", "5"});
+    h.selectBlock(1, 1, 2, 5);
+    h.ui().onForm(QStringLiteral("Selection"),
+                  [](QDialog& d) { Harness::clickButton(d, QStringLiteral("SelOk")); });
+    h.click(QStringLiteral("mnuDotplot"));
+    DataChart* w = resultWindow(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.lastLogLine(), QStringLiteral("산점도 생성이 완료되었습니다"));
+    const chart::Chart2D& c = w->DataChartView()->Chart();
+    EXPECT_EQ(
+        c.Header.Text,
+        QStringLiteral("산점도 ( 회귀직선 : Y = 2.2 + 0.6 X,   상관계수(r) = 0.774596669241 )"));
+    EXPECT_EQ(c.ChartGroups(1).Data.NumPoints(1), 5);
+    EXPECT_EQ(c.Axes(1).Title.Text, QStringLiteral("X"));
+    grid::Sheet& s = w->dataSheet();
+    EXPECT_EQ(s.text(0, 6), "합계");
+    EXPECT_EQ(s.text(5, 6), "6");
+    EXPECT_EQ(s.text(6, 6), "10");
+}
+
 }  // namespace
 }  // namespace tarvo
