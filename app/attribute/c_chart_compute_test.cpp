@@ -40,9 +40,8 @@ TEST(CChartCompute, MeanFourGivesLimitsTableAndLabelsWithoutLcl) {
 
     const ResultGrid& g = r.grid;
     EXPECT_EQ(g.rowCount(), 4 + 13);
-    EXPECT_EQ(g.headers,
-              (std::vector<std::string>{"", "", "", "", "", "c", "관리상한", "중심선", "관리하한",
-                                        "관리도 판정코드"}));
+    EXPECT_EQ(g.headers, (std::vector<std::string>{"", "", "", "", "", "c", "관리상한", "중심선",
+                                                   "관리하한", "관리도 판정코드"}));
     EXPECT_EQ(g.hiddenColumns, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(columnTexts(g, 6, 4), (std::vector<std::string>{"3", "5", "4", "4"}));
     EXPECT_EQ(columnTexts(g, 7, 4), (std::vector<std::string>(4, "10")));
@@ -50,8 +49,7 @@ TEST(CChartCompute, MeanFourGivesLimitsTableAndLabelsWithoutLcl) {
     EXPECT_EQ(columnTexts(g, 9, 4), (std::vector<std::string>(4, "0")));
     EXPECT_EQ(g.at(4 + 3, 6).text, " [관리도 판정코드] ");
 
-    EXPECT_EQ(labelTexts(r.lower.rightAxisLabels),
-              (std::vector<std::string>{"UCL= 10", "CL= 4"}));
+    EXPECT_EQ(labelTexts(r.lower.rightAxisLabels), (std::vector<std::string>{"UCL= 10", "CL= 4"}));
     EXPECT_EQ(r.lower.yTitle, "c");
     EXPECT_FALSE(r.upper.shown);
     for (double v : r.lower.series[ControlSeries::Lcl]) EXPECT_TRUE(std::isnan(v));
@@ -107,8 +105,7 @@ TEST(CChartCompute, MeanNineGivesZeroLclByTheFormula) {
     ASSERT_FALSE(r.refusal);
     EXPECT_DOUBLE_EQ(r.lines.lcl, 0);
     EXPECT_DOUBLE_EQ(r.lines.ucl, 18);
-    EXPECT_EQ(labelTexts(r.lower.rightAxisLabels),
-              (std::vector<std::string>{"UCL= 18", "CL= 9"}));
+    EXPECT_EQ(labelTexts(r.lower.rightAxisLabels), (std::vector<std::string>{"UCL= 18", "CL= 9"}));
     EXPECT_EQ(r.lower.series[ControlSeries::Statistic].size(), 1u);
 }
 

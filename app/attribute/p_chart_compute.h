@@ -15,7 +15,7 @@
 namespace tarvo {
 
 struct PChartSample {
-    std::optional<double> size;   // empty: the cell is empty or not numeric
+    std::optional<double> size;  // empty: the cell is empty or not numeric
     std::optional<double> count;
 };
 

@@ -1,0 +1,202 @@
+#include "app/attribute/attribute_view.h"
+
+#include <cmath>
+#include <exception>
+
+#include "app/attribute/c_chart_compute.h"
+#include "app/attribute/p_chart_compute.h"
+#include "app/ctlchart/control_chart_presenter.h"
+#include "app/ctlchart/control_chart_window.h"
+#include "app/ctlchart/control_data_dialog.h"
+#include "app/ctlchart/selection_walk.h"
+#include "app/libbind/libbind.h"
+#include "app/libbind/libbind_ui.h"
+#include "app/shell/numtext_qt.h"
+#include "app/shell/selection_dialog.h"
+#include "app/shell/tarvo_doc.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "platform/chart/chart2d.h"
+#include "platform/chart/chart_codes.h"
+#include "platform/grid/sheet.h"
+#include "platform/numtext/numtext.h"
+#include "platform/ui/ui.h"
+
+namespace tarvo {
+namespace {
+
+const QString kTitle = QStringLiteral("자료 확인");
+const QString kCOneColumnText = QStringLiteral("c 관리도 작성에는 하나의 열만 필요합니다");
+const QString kNoValidText = QStringLiteral("유효한 자료가 없습니다");
+const QString kNotSuitableText = QStringLiteral("관리도를 작성하기에 적합하지 않습니다");
+
+void warn(const QString& text) { ui::messageBox(text, kTitle, ui::Icon::Warning, ui::Buttons::Ok); }
+
+// The selection as one column; the other refusals are shown by the shared normalisation.
+bool readSelectedColumn(TarvoMainMDI& main, const QString& refusalText) {
+    SelectionRules rules;
+    rules.blockRequired = true;
+    rules.wholeRowsAccepted = true;
+    rules.columnsNeeded = 1;
+    rules.tooFewColumnsText = refusalText;
+    if (!main.normaliseSelection(rules)) return false;
+    if (main.selection().colCount() != 1) {
+        warn(refusalText);
+        return false;
+    }
+    return true;
+}
+
+// The column's cells in reading order; an empty or non-numeric cell is empty.
+std::vector<std::optional<double>> readColumn(const grid::Sheet& sheet,
+                                              const NormalisedSelection& sel) {
+    std::vector<std::optional<double>> cells;
+    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
+        cells.push_back(numtext::parseNumber(sheet.text(sel.SelColFrom, row)));
+    return cells;
+}
+
+// No exception may leave a command: a selection too large to hold in memory, or any other
+// failure, ends the run with the refusal of an unsuitable chart.
+template <typename Run>
+void guarded(Run&& run) {
+    try {
+        run();
+    } catch (const std::exception&) {
+        warn(kNotSuitableText);
+    }
+}
+
+void cRun(TarvoMainMDI& main) {
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!readSelectedColumn(main, kCOneColumnText)) return;
+    CChartInput in;
+    in.cells = readColumn(doc->sheet(), main.selection());
+    bool anyValid = false;
+    for (const auto& c : in.cells) anyValid = anyValid || c.has_value();
+    if (!anyValid) {
+        warn(kNoValidText);
+        return;
+    }
+    if (!askXAxisLabels(main)) return;
+
+    const ClassModule& state = main.state();
+    if (state.UserLimitsFlag)
+        in.typed = CChartLimits{leadingNumber(state.UserUCL1), leadingNumber(state.UserCL1),
+                                leadingNumber(state.UserLCL1)};
+    in.xLabelTexts = xLabelTextsOfAnswer(main);
+    const CChartResult result = computeCChart(in);
+    if (result.refusal) {
+        presentRefusal(main, *result.refusal);
+        return;
+    }
+    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
+    presentControlChart(
+        main, controlChartShowOf(
+                  result, controlToolCaption(main, QStringLiteral("mnuC"), "c 관리도"), angle));
+}
+
+const QString kPTwoColumnsText = QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다");
+const QString kNotSelectedText = QStringLiteral("자료를 먼저 선택하여 주십시요");
+constexpr int kStepGroup = 2;
+constexpr int kStepLimitSeries = 2;  // UCL and LCL short-dashed; the 2σ lines dotted
+
+// The limit steps of the samples in chart group 2, red, without symbols.
+void fillSteps(chart::Chart2D& chart, const PLimitSteps& steps) {
+    chart::ChartGroup& group = chart.ChartGroups(kStepGroup);
+    chart::ChartData& data = group.Data;
+    const int seriesCount = static_cast<int>(steps.series.size());
+    const int points = static_cast<int>(steps.x.size());
+    data.SetNumSeries(seriesCount);
+    data.SetNumPointsAll(points);
+    for (int p = 1; p <= points; ++p) data.SetX(1, p, steps.x[static_cast<std::size_t>(p - 1)]);
+    for (int s = 1; s <= seriesCount; ++s) {
+        const std::vector<double>& ys = steps.series[static_cast<std::size_t>(s - 1)];
+        for (int p = 1; p <= points && p <= static_cast<int>(ys.size()); ++p) {
+            const double y = ys[static_cast<std::size_t>(p - 1)];
+            data.SetY(s, p, std::isnan(y) ? chart::kHoleValue : y);
+        }
+        chart::ChartStyle& style = group.Styles(s);
+        style.Line.Pattern = s <= kStepLimitSeries ? chart::kLineShortDash : chart::kLineDot;
+        style.Line.Color = QColor(255, 0, 0);
+        style.SymBol.Shape = chart::kSymbolNone;
+    }
+}
+
+void pSelectRun(TarvoMainMDI& main) {
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    const grid::Sheet& sheet = doc->sheet();
+    if (sheet.DataRowCnt() == 0 && sheet.DataColCnt() == 0) {
+        warn(QStringLiteral("유효한 자료를 입력하세요"));
+        return;
+    }
+    SelectionRules rules;
+    rules.columnsNeeded = 2;
+    rules.tooFewColumnsText = kPTwoColumnsText;
+    rules.dialogEntry = true;
+    if (!main.normaliseSelection(rules)) return;
+    const NormalisedSelection& sel = main.selection();
+    QStringList entries;
+    for (int c = sel.colMin(); c <= sel.colMax(); ++c) entries << QString::number(c);
+    Selection& dialog = main.selectionDialog();
+    dialog.setColumns(entries);
+    dialog.setCaptions(QStringLiteral("시료 크기"), QStringLiteral("부적합품수"));
+    ui::execModal(dialog);
+}
+
+void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
+    if (!fromDialog) {
+        warn(kNotSelectedText);
+        return;
+    }
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!askXAxisLabels(main)) return;
+    const ClassModule& state = main.state();
+    const NormalisedSelection& sel = main.selection();
+    const int sizeCol = static_cast<int>(state.SelectedCol1);
+    const int countCol = static_cast<int>(state.SelectedCol2);
+    PChartInput in;
+    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
+        in.samples.push_back({numtext::parseNumber(doc->sheet().text(sizeCol, row)),
+                              numtext::parseNumber(doc->sheet().text(countCol, row))});
+    in.upperLimit = [](double pbar, double n) { return libbind::PChart(pbar, n); };
+    in.lowerLimit = [](double pbar, double n) { return libbind::PChart2(pbar, n); };
+    in.xLabelTexts = xLabelTextsOfAnswer(main);
+
+    main.AppendSessionText(QString::fromUtf8(kPChartStartLine));
+    const PChartResult result = computePChart(in);
+    if (result.bindingFailed) {
+        libbind::reportBindingFailure();
+        main.AppendSessionText(QString::fromUtf8(kPChartCancelLine));
+        return;
+    }
+    if (result.refusal) {
+        presentRefusal(main, *result.refusal);
+        return;
+    }
+    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
+    ControlChartShow show = controlChartShowOf(
+        result, controlToolCaption(main, QStringLiteral("mnuP"), "p 관리도"), angle);
+    // The start line was written before the samples were read.
+    show.logLines.clear();
+    show.finish = [&result](ControlChartWindow& w) { fillSteps(w.chartTwo(), result.steps); };
+    presentControlChart(main, show);
+}
+
+}  // namespace
+
+void PSelect(TarvoMainMDI& main) {
+    guarded([&main] { pSelectRun(main); });
+}
+
+void PSelectView(TarvoMainMDI& main, bool fromDialog) {
+    guarded([&main, fromDialog] { pSelectViewRun(main, fromDialog); });
+}
+
+void CView(TarvoMainMDI& main) {
+    guarded([&main] { cRun(main); });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,245 @@
+// The c chart end to end: a worksheet column, the tool, the dialogs answered, then the window's
+// table, chart and labels, the messages and the session log.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <utility>
+
+#include "app/attribute/attribute_commands.h"
+#include "app/ctlchart/control_chart_commands.h"
+#include "app/resultwin/control_form.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "platform/chart/chart2d.h"
+#include "platform/chart/chart_view.h"
+#include "platform/grid/sheet.h"
+#include "testing/harness.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Harness;
+
+const QString kStart = QStringLiteral("c 관리도 작성이 시작되었습니다");
+const QString kDone = QStringLiteral("c 관리도 작성이 완료되었습니다");
+const QString kCancel = QStringLiteral("c 관리도 작성이 취소되었습니다");
+constexpr double H = -999;  // a hole in series()
+
+struct Fixture {
+    Harness h;
+
+    Fixture() {
+        bindControlChartCommands(h.main());
+        bindAttributeCommands(h.main());
+    }
+    void column(const QStringList& values) {
+        std::vector<QStringList> rows;
+        for (const QString& v : values) rows.push_back({v});
+        h.fill(1, 1, rows);
+    }
+    // The limit dialog answered (typed limits when given), then the x-axis dialog by order.
+    void runC(const QStringList& typed = {}) {
+        h.ui().onForm("ControlLimit", [typed](QDialog& d) {
+            if (!typed.isEmpty()) {
+                Harness::clickButton(d, "ControlOpt");
+                const char* names[] = {"UCLtxt", "CLtxt", "LCLtxt"};
+                for (int i = 0; i < 3; ++i) Harness::setText(d, names[i], typed[i]);
+            }
+            Harness::clickButton(d, "Okay");
+        });
+        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        h.click("mnuC");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::vector<ControlForm*> forms() {
+        std::vector<ControlForm*> out;
+        for (ChildWindow* w : h.main().childWindows())
+            if (auto* form = qobject_cast<ControlForm*>(w)) out.push_back(form);
+        return out;
+    }
+    QStringList newLines(int before) const { return h.log().mid(before); }
+};
+
+QStringList column(const grid::Sheet& s, int col, int rows) {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) out << QString::fromStdString(s.text(col, r));
+    return out;
+}
+std::vector<double> series(const chart::Chart2D& c, int s) {
+    std::vector<double> out;
+    const chart::ChartData& d = c.ChartGroups(1).Data;
+    for (int p = 1; p <= d.NumPoints(s); ++p) out.push_back(d.IsHole(s, p) ? H : d.Y(s, p));
+    return out;
+}
+QStringList labels(const chart::Axis& a) {
+    QStringList out;
+    for (const chart::ValueLabel& l : a.ValueLabels) out << l.Text;
+    return out;
+}
+const chart::Chart2D& two(const ControlForm& w) { return std::as_const(*w.ChartTwo()).Chart(); }
+
+TEST(CChart, ComputedLimitsFillTableChartAndLog) {
+    Fixture f;
+    f.column({"3", "5", "4", "4"});
+    f.h.selectBlock(1, 1, 1, 4);
+    const int before = f.h.log().size();
+    f.runC();
+
+    ASSERT_EQ(f.forms().size(), 1u);
+    ControlForm& w = *f.forms().back();
+    EXPECT_EQ(w.kind(), WindowKind::LowerChart);
+    EXPECT_EQ(w.caption(), QStringLiteral("c 관리도"));
+    EXPECT_TRUE(f.h.messages().empty());
+    EXPECT_EQ(f.newLines(before), QStringList({kStart, kDone}));
+
+    const grid::Sheet& s = w.dataSheet();
+    EXPECT_EQ(s.MaxRows(), 4 + 13);
+    EXPECT_EQ(column(s, 6, 4), QStringList({"3", "5", "4", "4"}));
+    EXPECT_EQ(column(s, 7, 4), QStringList(4, "10"));
+    EXPECT_EQ(column(s, 9, 4), QStringList(4, "0"));
+
+    const chart::Chart2D& low = two(w);
+    EXPECT_EQ(series(low, 4), (std::vector<double>{3, 5, 4, 4}));
+    EXPECT_EQ(series(low, 2), std::vector<double>(4, H));
+    EXPECT_EQ(labels(low.Axes(1)), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(labels(low.Axes(3)), QStringList({"UCL= 10", "CL= 4"}));
+    EXPECT_EQ(low.Axes(2).Title.Text, QStringLiteral("c"));
+}
+
+TEST(CChart, TypedLimitsAreUsedAsTyped) {
+    Fixture f;
+    f.column({"3", "5", "7"});
+    f.h.selectBlock(1, 1, 1, 3);
+    f.runC({"10", "5", "2"});
+    ASSERT_EQ(f.forms().size(), 1u);
+    ControlForm& w = *f.forms().back();
+    EXPECT_EQ(column(w.dataSheet(), 9, 3), QStringList(3, "2"));
+    EXPECT_EQ(labels(two(w).Axes(3)), QStringList({"UCL= 10", "LCL= 2", "CL= 5"}));
+}
+
+TEST(CChart, RefusalsLeaveNoWindow) {
+    struct Case {
+        const char* name;
+        QStringList cells;
+        QString message;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"all zero",
+         {"0", "0"},
+         QStringLiteral("관리도를 작성하기에 적합하지 않습니다"),
+         {kStart, kCancel}},
+        {"a gap", {"3", "x", "4"}, QStringLiteral("유효한 자료를 입력하세요"), {kStart}},
+        {"nothing valid", {"a", "b"}, QStringLiteral("유효한 자료가 없습니다"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.column(c.cells);
+        f.h.selectBlock(1, 1, 1, static_cast<int>(c.cells.size()));
+        const int before = f.h.log().size();
+        f.runC();
+        EXPECT_TRUE(f.forms().empty());
+        ASSERT_EQ(f.h.messages().size(), 1u);
+        EXPECT_EQ(f.h.messages().back().text, c.message);
+        EXPECT_EQ(f.newLines(before), c.log);
+    }
+}
+
+TEST(CChart, TwoColumnsAreRefused) {
+    Fixture f;
+    f.h.fill(1, 1, {{"1", "2"}, {"3", "4"}});
+    f.h.selectBlock(1, 1, 2, 2);
+    f.runC();
+    EXPECT_TRUE(f.forms().empty());
+    ASSERT_FALSE(f.h.messages().empty());
+    EXPECT_EQ(f.h.messages().back().text,
+              QStringLiteral("c 관리도 작성에는 하나의 열만 필요합니다"));
+}
+
+const QString kStartP = QStringLiteral("p 관리도 작성이 시작되었습니다");
+const QString kDoneP = QStringLiteral("p 관리도 작성이 완료되었습니다");
+const QString kCancelP = QStringLiteral("p 관리도 작성이 취소되었습니다");
+
+// The p chart: the two-list dialog answered with its default columns, then the x-axis dialog.
+void runP(Fixture& f) {
+    f.h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+    f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    f.h.click("mnuP");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PChart, VaryingSizesGiveLimitStepsTableAndLog) {
+    Fixture f;
+    f.h.fill(1, 1, {{"50", "2"}, {"50", "3"}, {"100", "5"}});
+    f.h.selectBlock(1, 1, 2, 3);
+    const int before = f.h.log().size();
+    runP(f);
+
+    ASSERT_EQ(f.forms().size(), 1u);
+    ControlForm& w = *f.forms().back();
+    EXPECT_EQ(w.kind(), WindowKind::LowerChart);
+    EXPECT_EQ(w.caption(), QStringLiteral("p 관리도"));
+    EXPECT_EQ(f.newLines(before), QStringList({kStartP, kDoneP}));
+    const grid::Sheet& s = w.dataSheet();
+    EXPECT_EQ(s.MaxRows(), 3 + 13);
+    EXPECT_EQ(column(s, 6, 3), QStringList({"0.04", "0.06", "0.05"}));
+    EXPECT_EQ(column(s, 7, 3), QStringList({"0.14246621", "0.14246621", "0.11538348"}));
+    EXPECT_EQ(column(s, 8, 3), QStringList(3, "0.05"));
+
+    const chart::Chart2D& low = two(w);
+    EXPECT_EQ(series(low, 4), (std::vector<double>{0.04, 0.06, 0.05}));
+    EXPECT_EQ(labels(low.Axes(3)), QStringList({"CL= 0.05"}));
+    const chart::ChartData& steps = low.ChartGroups(2).Data;
+    ASSERT_EQ(steps.NumPoints(1), 6);
+    EXPECT_DOUBLE_EQ(steps.Y(1, 5), 0.11538348);
+    EXPECT_TRUE(steps.IsHole(2, 1));
+}
+
+TEST(PChart, RefusalsOfTheSamplesAndOfTheBlock) {
+    struct Case {
+        const char* name;
+        std::vector<QStringList> rows;
+        QString message;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"count above size",
+         {{"5", "6"}},
+         QStringLiteral("부적합품수가 시료 크기보다 적어야 합니다"),
+         {kStartP, kCancelP}},
+        {"empty count",
+         {{"50", "2"}, {"50", ""}, {"", "1"}},
+         QStringLiteral("부적합품수가 시료 크기보다 적어야 합니다"),
+         {kStartP, kCancelP}},
+        {"unequal",
+         {{"50", "2"}, {"50", ""}},
+         QStringLiteral("p 관리도는 유효한 자료수가 동일하여야 합니다"),
+         {kStartP, kCancelP}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.h.fill(1, 1, c.rows);
+        f.h.selectBlock(1, 1, 2, static_cast<int>(c.rows.size()));
+        const int before = f.h.log().size();
+        runP(f);
+        EXPECT_TRUE(f.forms().empty());
+        ASSERT_FALSE(f.h.messages().empty());
+        EXPECT_EQ(f.h.messages().back().text, c.message);
+        EXPECT_EQ(f.newLines(before), c.log);
+    }
+
+    Fixture f;
+    f.column({"5", "6"});
+    f.h.selectBlock(1, 1, 1, 2);
+    runP(f);
+    EXPECT_TRUE(f.forms().empty());
+    ASSERT_FALSE(f.h.messages().empty());
+    EXPECT_EQ(f.h.messages().back().text,
+              QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다"));
+}
+
+}  // namespace
+}  // namespace tarvo
