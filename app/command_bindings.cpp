@@ -1,5 +1,6 @@
 #include "app/command_bindings.h"
 
+#include "app/attribute/attribute_commands.h"
 #include "app/capability/capability_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/document/document_commands.h"
@@ -24,6 +25,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindXbarSCommands(main);
     bindIndividualsCommands(main);
     bindCapabilityCommands(main);
+    bindAttributeCommands(main);
     bindQcGraphCommands(main);
 }
 
