@@ -23,7 +23,7 @@ DataChart* resultWindow(Harness& h) {
     return found;
 }
 
-class HistogramRun : public ::testing::Test {
+class QcGraphRun : public ::testing::Test {
 protected:
     Harness h;
     void column(int col, const QStringList& values) {
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(HistogramRun, WorkedExampleMakesTableChartAndLog) {
+TEST_F(QcGraphRun, WorkedExampleMakesTableChartAndLog) {
     column(1, {"2.1", "2.5", "3.0", "3.3", "3.7"});
     column(2, {"4.1", "4.4", "4.8", "5.2", "5.9"});
     // Dragged from the bottom right: the same values, the same table.
@@ -62,7 +62,7 @@ TEST_F(HistogramRun, WorkedExampleMakesTableChartAndLog) {
     EXPECT_EQ(c.Header.Text, QStringLiteral("히스토그램"));
 }
 
-TEST_F(HistogramRun, RefusalsLeaveNoWindowAndNoLog) {
+TEST_F(QcGraphRun, RefusalsLeaveNoWindowAndNoLog) {
     struct Case {
         QStringList values;
         QString message;
@@ -88,7 +88,7 @@ TEST_F(HistogramRun, RefusalsLeaveNoWindowAndNoLog) {
 
 const QString kParetoStart = QStringLiteral("파레토도 생성이 시작되었습니다");
 
-TEST_F(HistogramRun, ParetoThroughTheDialog) {
+TEST_F(QcGraphRun, ParetoThroughTheDialog) {
     column(1, {"A", "B", "C", "D"});
     column(2, {"5", "3", "5", "3"});
     h.selectBlock(1, 1, 2, 4);
@@ -117,7 +117,7 @@ TEST_F(HistogramRun, ParetoThroughTheDialog) {
     EXPECT_DOUBLE_EQ(c.Axes(3).Max.FixedValue, 100);
 }
 
-TEST_F(HistogramRun, ParetoRefusesAOneColumnBlockAfterTheStartLine) {
+TEST_F(QcGraphRun, ParetoRefusesAOneColumnBlockAfterTheStartLine) {
     column(1, {"A", "B"});
     h.selectBlock(1, 1, 1, 2);
     h.click(QStringLiteral("mnuPareto"));
@@ -127,7 +127,7 @@ TEST_F(HistogramRun, ParetoRefusesAOneColumnBlockAfterTheStartLine) {
     EXPECT_EQ(h.lastLogLine(), kParetoStart);
 }
 
-TEST_F(HistogramRun, ScatterThroughTheDialog) {
+TEST_F(QcGraphRun, ScatterThroughTheDialog) {
     column(1, {"1", "2", "3", "4", "5"});
     column(2, {"2", "4", "5", "4", "5"});
     h.selectBlock(1, 1, 2, 5);
@@ -148,6 +148,42 @@ TEST_F(HistogramRun, ScatterThroughTheDialog) {
     EXPECT_EQ(s.text(0, 6), "합계");
     EXPECT_EQ(s.text(5, 6), "6");
     EXPECT_EQ(s.text(6, 6), "10");
+}
+
+TEST_F(QcGraphRun, BoxPlotOfTwoColumnsDraggedFromTheRight) {
+    column(1, {"1", "2", "3", "4", "5", "6", "7", "8"});
+    column(2, {"20", "10", "x", "15"});
+    h.selectBlock(2, 1, 1, 8);
+    h.click(QStringLiteral("mnuBoxPlot"));
+    DataChart* w = resultWindow(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.lastLogLine(), QStringLiteral("Box-Plot 및 자료 작성이 완료되었습니다"));
+    grid::Sheet& s = w->dataSheet();
+    EXPECT_EQ(s.MaxCols(), 3);
+    EXPECT_EQ(s.text(2, 0), "챠트 1");
+    EXPECT_EQ(s.text(2, 1), "3");  // the start column, on the right, comes first
+    EXPECT_EQ(s.text(3, 3), "2.25");
+    EXPECT_EQ(s.text(1, 8), "사분위수범위(IQR)");
+    const chart::Chart2D& c = w->DataChartView()->Chart();
+    EXPECT_EQ(c.ChartGroups(1).ChartType, chart::kChartTypeCandle);
+    EXPECT_DOUBLE_EQ(c.ChartGroups(1).Data.Y(1, 1), 20);
+    EXPECT_EQ(c.ChartGroups(2).Data.NumPoints(1), 6);
+    EXPECT_DOUBLE_EQ(c.ChartGroups(2).Data.Y(3, 3), 15);
+    EXPECT_EQ(c.Axes(2).Max.FixedValue, c.Axes(3).Max.FixedValue);
+    EXPECT_GT(c.Axes(2).Max.FixedValue, 20);
+    EXPECT_LT(c.Axes(2).Min.FixedValue, 1);
+}
+
+TEST_F(QcGraphRun, BoxPlotRefusesElevenColumnsBeforeAnyLogLine) {
+    for (int c = 1; c <= 11; ++c) h.type(c, 1, QStringLiteral("1"));
+    h.selectBlock(1, 1, 11, 1);
+    const QStringList before = h.log();
+    h.click(QStringLiteral("mnuBoxPlot"));
+    EXPECT_EQ(resultWindow(h), nullptr);
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].text, QStringLiteral("최대 10열까지만 Box-plot을 그릴 수 있습니다"));
+    EXPECT_EQ(h.log(), before);
 }
 
 }  // namespace
