@@ -10,6 +10,9 @@ void bindAttributeCommands(TarvoMainMDI& main) {
     main.commands().bind("mnuP", [&main] { PSelect(main); });
     main.commands().bindDialogAnalysis(akPChart,
                                        [&main](bool fromDialog) { PSelectView(main, fromDialog); });
+    main.commands().bind("mnuU", [&main] { USelect(main); });
+    main.commands().bindDialogAnalysis(akUChart,
+                                       [&main](bool fromDialog) { USelectView(main, fromDialog); });
     main.commands().bindDialogAnalysis(akCChart, [&main](bool) { CView(main); });
 }
 

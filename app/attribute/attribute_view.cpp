@@ -5,6 +5,7 @@
 
 #include "app/attribute/c_chart_compute.h"
 #include "app/attribute/p_chart_compute.h"
+#include "app/attribute/u_chart_compute.h"
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
@@ -123,7 +124,10 @@ void fillSteps(chart::Chart2D& chart, const PLimitSteps& steps) {
     }
 }
 
-void pSelectRun(TarvoMainMDI& main) {
+// The entry of the charts of a sample-size column and a count column: the block checked, its
+// columns offered in the two-list dialog.
+void selectSizeAndCount(TarvoMainMDI& main, const QString& twoColumnsText,
+                        const QString& countCaption) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     const grid::Sheet& sheet = doc->sheet();
@@ -133,7 +137,7 @@ void pSelectRun(TarvoMainMDI& main) {
     }
     SelectionRules rules;
     rules.columnsNeeded = 2;
-    rules.tooFewColumnsText = kPTwoColumnsText;
+    rules.tooFewColumnsText = twoColumnsText;
     rules.dialogEntry = true;
     if (!main.normaliseSelection(rules)) return;
     const NormalisedSelection& sel = main.selection();
@@ -141,8 +145,51 @@ void pSelectRun(TarvoMainMDI& main) {
     for (int c = sel.colMin(); c <= sel.colMax(); ++c) entries << QString::number(c);
     Selection& dialog = main.selectionDialog();
     dialog.setColumns(entries);
-    dialog.setCaptions(QStringLiteral("시료 크기"), QStringLiteral("부적합품수"));
+    dialog.setCaptions(QStringLiteral("시료 크기"), countCaption);
     ui::execModal(dialog);
+}
+
+// The samples of the chosen size and count columns, in reading order.
+std::vector<PChartSample> readSamples(TarvoMainMDI& main, const grid::Sheet& sheet) {
+    const ClassModule& state = main.state();
+    const NormalisedSelection& sel = main.selection();
+    const int sizeCol = static_cast<int>(state.SelectedCol1);
+    const int countCol = static_cast<int>(state.SelectedCol2);
+    std::vector<PChartSample> samples;
+    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
+        samples.push_back({numtext::parseNumber(sheet.text(sizeCol, row)),
+                           numtext::parseNumber(sheet.text(countCol, row))});
+    return samples;
+}
+
+void presentRateChart(TarvoMainMDI& main, const RateChartResult& result, const QString& tool,
+                      const std::string& fallbackCaption, bool startLineWritten) {
+    if (result.refusal) {
+        presentRefusal(main, *result.refusal);
+        return;
+    }
+    const ClassModule& state = main.state();
+    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
+    ControlChartShow show =
+        controlChartShowOf(result, controlToolCaption(main, tool, fallbackCaption), angle);
+    if (startLineWritten) show.logLines.clear();
+    show.finish = [&result](ControlChartWindow& w) { fillSteps(w.chartTwo(), result.steps); };
+    presentControlChart(main, show);
+}
+
+void uSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
+    if (!fromDialog) {
+        warn(kNotSelectedText);
+        return;
+    }
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!askXAxisLabels(main)) return;
+    UChartInput in;
+    in.samples = readSamples(main, doc->sheet());
+    in.xLabelTexts = xLabelTextsOfAnswer(main);
+    const RateChartResult result = computeUChart(in);
+    presentRateChart(main, result, QStringLiteral("mnuU"), "u 관리도", false);
 }
 
 void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
@@ -153,14 +200,8 @@ void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     if (!askXAxisLabels(main)) return;
-    const ClassModule& state = main.state();
-    const NormalisedSelection& sel = main.selection();
-    const int sizeCol = static_cast<int>(state.SelectedCol1);
-    const int countCol = static_cast<int>(state.SelectedCol2);
     PChartInput in;
-    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
-        in.samples.push_back({numtext::parseNumber(doc->sheet().text(sizeCol, row)),
-                              numtext::parseNumber(doc->sheet().text(countCol, row))});
+    in.samples = readSamples(main, doc->sheet());
     in.upperLimit = [](double pbar, double n) { return libbind::PChart(pbar, n); };
     in.lowerLimit = [](double pbar, double n) { return libbind::PChart2(pbar, n); };
     in.xLabelTexts = xLabelTextsOfAnswer(main);
@@ -172,23 +213,24 @@ void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
         main.AppendSessionText(QString::fromUtf8(kPChartCancelLine));
         return;
     }
-    if (result.refusal) {
-        presentRefusal(main, *result.refusal);
-        return;
-    }
-    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    ControlChartShow show = controlChartShowOf(
-        result, controlToolCaption(main, QStringLiteral("mnuP"), "p 관리도"), angle);
-    // The start line was written before the samples were read.
-    show.logLines.clear();
-    show.finish = [&result](ControlChartWindow& w) { fillSteps(w.chartTwo(), result.steps); };
-    presentControlChart(main, show);
+    presentRateChart(main, result, QStringLiteral("mnuP"), "p 관리도", true);
 }
 
 }  // namespace
 
 void PSelect(TarvoMainMDI& main) {
-    guarded([&main] { pSelectRun(main); });
+    guarded([&main] { selectSizeAndCount(main, kPTwoColumnsText, QStringLiteral("부적합품수")); });
+}
+
+void USelect(TarvoMainMDI& main) {
+    guarded([&main] {
+        selectSizeAndCount(main, QStringLiteral("u 관리도는 두 열 이상의 선택이 필요합니다"),
+                           QStringLiteral("부적합수"));
+    });
+}
+
+void USelectView(TarvoMainMDI& main, bool fromDialog) {
+    guarded([&main, fromDialog] { uSelectViewRun(main, fromDialog); });
 }
 
 void PSelectView(TarvoMainMDI& main, bool fromDialog) {

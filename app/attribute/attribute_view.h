@@ -17,4 +17,8 @@ void PSelect(TarvoMainMDI& main);
 // `fromDialog` is set.
 void PSelectView(TarvoMainMDI& main, bool fromDialog);
 
+// The u chart's entry and chart, as the p chart's with counts of nonconformities.
+void USelect(TarvoMainMDI& main);
+void USelectView(TarvoMainMDI& main, bool fromDialog);
+
 }  // namespace tarvo

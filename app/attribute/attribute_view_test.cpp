@@ -241,5 +241,37 @@ TEST(PChart, RefusalsOfTheSamplesAndOfTheBlock) {
               QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다"));
 }
 
+TEST(UChart, RatesLimitStepsAndRefusals) {
+    Fixture f;
+    f.h.fill(1, 1, {{"10", "2"}, {"10", "4"}, {"20", "3"}});
+    f.h.selectBlock(1, 1, 2, 3);
+    const int before = f.h.log().size();
+    f.h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+    f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    f.h.click("mnuU");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(f.forms().size(), 1u);
+    ControlForm& w = *f.forms().back();
+    EXPECT_EQ(w.caption(), QStringLiteral("u 관리도"));
+    EXPECT_EQ(f.newLines(before), QStringList({QStringLiteral("u 관리도 작성이 시작되었습니다"),
+                                               QStringLiteral("u 관리도 작성이 완료되었습니다")}));
+    EXPECT_EQ(column(w.dataSheet(), 6, 3), QStringList({"0.2", "0.4", "0.15"}));
+    EXPECT_EQ(column(w.dataSheet(), 7, 3), QStringList({"0.675", "0.675", "0.54319805"}));
+    EXPECT_EQ(two(w).ChartGroups(2).Data.NumPoints(1), 6);
+
+    Fixture g;
+    g.h.fill(1, 1, {{"10", "2"}, {"", "4"}});
+    g.h.selectBlock(1, 1, 2, 2);
+    const int gBefore = g.h.log().size();
+    g.h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+    g.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    g.h.click("mnuU");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(g.forms().empty());
+    ASSERT_FALSE(g.h.messages().empty());
+    EXPECT_EQ(g.h.messages().back().text, QStringLiteral("유효한 자료를 입력하세요"));
+    EXPECT_TRUE(g.newLines(gBefore).isEmpty());
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -36,8 +36,107 @@ PChartResult refused(std::string message) {
 
 }  // namespace
 
-PChartResult computePChart(const PChartInput& in) {
+// Fills the table, the lower chart and the limit steps of a chart whose limits change from
+// sample to sample with the sample size.
+void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLabelTexts,
+                   RateChartResult& out) {
     const double nan = kHole;
+    const std::size_t count = v.statistic.size();
+    if (count == 0) return;
+    // The run rules judge every sample by the last sample's limits.
+    ControlLines last{v.ucl[count - 1], v.centre, v.lcl[count - 1], v.u2[count - 1],
+                      v.l2[count - 1]};
+    out.lastLines = last;
+    std::vector<double> shown(count);
+    for (std::size_t i = 0; i < count; ++i) shown[i] = valueAsShown(v.statistic[i]);
+    ChartHalfInput input{shown, last, false, false, true};
+    ChartHalf half = buildChartHalf(input);
+
+    // Each sample is judged beyond its own limits, not the last sample's.
+    ControlChartSeries& series = half.series;
+    for (auto s : {ControlSeries::Ucl, ControlSeries::Lcl, ControlSeries::UpperTwoSigma,
+                   ControlSeries::LowerTwoSigma, ControlSeries::OutOfLimitDot,
+                   ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner})
+        series[s].assign(count, nan);
+    std::vector<std::string> codes(count);
+    std::vector<bool> outside(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (shown[i] > v.ucl[i] || shown[i] < v.lcl[i]) {
+            outside[i] = true;
+            codes[i] = std::string(kOutOfLimitToken);
+            for (auto s : {ControlSeries::OutOfLimitDot, ControlSeries::OutOfLimitOuter,
+                           ControlSeries::OutOfLimitInner})
+                series[s][i] = shown[i];
+        }
+    }
+    std::vector<double> marks = applyRunRules(shown, last, true, codes);
+    series[ControlSeries::RunRuleOuter] = marks;
+    series[ControlSeries::RunRuleInner] = std::move(marks);
+    half.codes = std::move(codes);
+    half.outOfLimit = std::move(outside);
+
+    out.windowKind = kWindowLower;
+    out.grid = ResultGrid(10, count);
+    out.grid.columnWidths = {6, 0, 0, 0, 0, 0, 13, 13, 15, 13, 15};
+    out.grid.hiddenColumns = {1, 2, 3, 4, 5};
+    writeChartHalfHeaders(out.grid, 6, v.yTitle);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        out.grid.at(row, 6) = GridCell::numberCell(shown[i], formatGeneral(shown[i]));
+        out.grid.at(row, 7) = GridCell::numberCell(v.ucl[i], formatGeneral(v.ucl[i]));
+        out.grid.at(row, 8) = GridCell::numberCell(v.shownCentre, formatGeneral(v.shownCentre));
+        out.grid.at(row, 9) = GridCell::numberCell(v.lcl[i], formatGeneral(v.lcl[i]));
+        GridCell& code = out.grid.at(row, 10);
+        code.text = half.codes[i];
+        if (half.outOfLimit[i]) {
+            code.align = CellAlign::Left;
+            code.color = CellColor::Red;
+        }
+    }
+    appendDecisionCodeLegend(out.grid, 6);
+
+    out.steps.x.resize(2 * count);
+    out.steps.series.assign(kStepSeries, std::vector<double>(2 * count, nan));
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = static_cast<double>(i) + 1;
+        out.steps.x[2 * i] = x - 0.5;
+        out.steps.x[2 * i + 1] = x + 0.5;
+        out.steps.series[0][2 * i] = out.steps.series[0][2 * i + 1] = v.ucl[i];
+        // An LCL of 0 leaves the left end a hole, so no LCL step is drawn for that sample.
+        if (v.lcl[i] > 0) out.steps.series[1][2 * i] = v.lcl[i];
+        out.steps.series[1][2 * i + 1] = v.lcl[i];
+        out.steps.series[2][2 * i] = out.steps.series[2][2 * i + 1] = v.u2[i];
+        out.steps.series[3][2 * i] = out.steps.series[3][2 * i + 1] = v.l2[i];
+    }
+
+    std::vector<ValueLabel> xLabels;
+    if (xLabelTexts.empty()) {
+        xLabels = orderLabels(count);
+    } else {
+        std::vector<std::string> texts = xLabelTexts;
+        texts.resize(count);
+        xLabels = columnLabels(texts);
+    }
+    ControlChartPanel& panel = out.lower;
+    panel.shown = true;
+    panel.series = std::move(half.series);
+    panel.xLabels = std::move(xLabels);
+    panel.rightAxisShown = true;
+    panel.rightAxisLabels = {limitValueLabel(LimitLine::Cl, v.centre, v.shownCentre)};
+    panel.yTitle = v.yTitle;
+    panel.rangeKind = AxisRangeKind::Lower;
+    panel.styleLcl = v.lcl[count - 1];
+    computeDataExtent(panel);
+    // The limit steps share the y range with the proportions.
+    for (const std::vector<double>& s : out.steps.series)
+        for (double v : s)
+            if (!std::isnan(v)) {
+                if (std::isnan(panel.dataMin) || v < panel.dataMin) panel.dataMin = v;
+                if (std::isnan(panel.dataMax) || v > panel.dataMax) panel.dataMax = v;
+            }
+}
+
+PChartResult computePChart(const PChartInput& in) {
     std::size_t nValid = 0;
     std::size_t dValid = 0;
     StableSum sumN;
@@ -62,7 +161,7 @@ PChartResult computePChart(const PChartInput& in) {
 
     PChartResult out;
     const double pbar = sumD.value() / sumN.value();
-    out.pbar = pbar;
+    out.centre = pbar;
 
     std::vector<double> ucl(count), lcl(count), u2(count), l2(count);
     std::size_t k = 0;
@@ -85,98 +184,15 @@ PChartResult computePChart(const PChartInput& in) {
         ++k;
     }
 
-    // The run rules judge every sample by the last sample's limits.
-    ControlLines last{ucl[count - 1], pbar, lcl[count - 1], u2[count - 1], l2[count - 1]};
-    out.lastLines = last;
-    std::vector<double> shown(count);
-    for (std::size_t i = 0; i < count; ++i) shown[i] = valueAsShown(p[i]);
-    ChartHalfInput input{shown, last, false, false, true};
-    ChartHalf half = buildChartHalf(input);
-
-    // Each sample is judged beyond its own limits, not the last sample's.
-    ControlChartSeries& series = half.series;
-    for (auto s : {ControlSeries::Ucl, ControlSeries::Lcl, ControlSeries::UpperTwoSigma,
-                   ControlSeries::LowerTwoSigma, ControlSeries::OutOfLimitDot,
-                   ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner})
-        series[s].assign(count, nan);
-    std::vector<std::string> codes(count);
-    std::vector<bool> outside(count, false);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (shown[i] > ucl[i] || shown[i] < lcl[i]) {
-            outside[i] = true;
-            codes[i] = std::string(kOutOfLimitToken);
-            for (auto s : {ControlSeries::OutOfLimitDot, ControlSeries::OutOfLimitOuter,
-                           ControlSeries::OutOfLimitInner})
-                series[s][i] = shown[i];
-        }
-    }
-    std::vector<double> marks = applyRunRules(shown, last, true, codes);
-    series[ControlSeries::RunRuleOuter] = marks;
-    series[ControlSeries::RunRuleInner] = std::move(marks);
-    half.codes = std::move(codes);
-    half.outOfLimit = std::move(outside);
-
-    out.windowKind = kWindowLower;
-    out.grid = ResultGrid(10, count);
-    out.grid.columnWidths = {6, 0, 0, 0, 0, 0, 13, 13, 15, 13, 15};
-    out.grid.hiddenColumns = {1, 2, 3, 4, 5};
-    writeChartHalfHeaders(out.grid, 6, "p");
-    const double shownPbar = roundHalfEven(pbar, kDecimals);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        out.grid.at(row, 6) = GridCell::numberCell(shown[i], formatGeneral(shown[i]));
-        out.grid.at(row, 7) = GridCell::numberCell(ucl[i], formatGeneral(ucl[i]));
-        out.grid.at(row, 8) = GridCell::numberCell(shownPbar, formatGeneral(shownPbar));
-        out.grid.at(row, 9) = GridCell::numberCell(lcl[i], formatGeneral(lcl[i]));
-        GridCell& code = out.grid.at(row, 10);
-        code.text = half.codes[i];
-        if (half.outOfLimit[i]) {
-            code.align = CellAlign::Left;
-            code.color = CellColor::Red;
-        }
-    }
-    appendDecisionCodeLegend(out.grid, 6);
-
-    out.steps.x.resize(2 * count);
-    out.steps.series.assign(kStepSeries, std::vector<double>(2 * count, nan));
-    for (std::size_t i = 0; i < count; ++i) {
-        const double x = static_cast<double>(i) + 1;
-        out.steps.x[2 * i] = x - 0.5;
-        out.steps.x[2 * i + 1] = x + 0.5;
-        out.steps.series[0][2 * i] = out.steps.series[0][2 * i + 1] = ucl[i];
-        // An LCL of 0 leaves the left end a hole, so no LCL step is drawn for that sample.
-        if (lcl[i] > 0) out.steps.series[1][2 * i] = lcl[i];
-        out.steps.series[1][2 * i + 1] = lcl[i];
-        out.steps.series[2][2 * i] = out.steps.series[2][2 * i + 1] = u2[i];
-        out.steps.series[3][2 * i] = out.steps.series[3][2 * i + 1] = l2[i];
-    }
-
-    std::vector<ValueLabel> xLabels;
-    if (in.xLabelTexts.empty()) {
-        xLabels = orderLabels(count);
-    } else {
-        std::vector<std::string> texts = in.xLabelTexts;
-        texts.resize(count);
-        xLabels = columnLabels(texts);
-    }
-    ControlChartPanel& panel = out.lower;
-    panel.shown = true;
-    panel.series = std::move(half.series);
-    panel.xLabels = std::move(xLabels);
-    panel.rightAxisShown = true;
-    panel.rightAxisLabels = {limitValueLabel(LimitLine::Cl, pbar, shownPbar)};
-    panel.yTitle = "p";
-    panel.rangeKind = AxisRangeKind::Lower;
-    panel.styleLcl = lcl[count - 1];
-    computeDataExtent(panel);
-    // The limit steps share the y range with the proportions.
-    for (const std::vector<double>& s : out.steps.series)
-        for (double v : s)
-            if (!std::isnan(v)) {
-                if (std::isnan(panel.dataMin) || v < panel.dataMin) panel.dataMin = v;
-                if (std::isnan(panel.dataMax) || v > panel.dataMax) panel.dataMax = v;
-            }
-
+    RateChartValues values{std::move(p),
+                           std::move(ucl),
+                           std::move(lcl),
+                           std::move(u2),
+                           std::move(l2),
+                           pbar,
+                           roundHalfEven(pbar, kDecimals),
+                           "p"};
+    fillRateChart(values, in.xLabelTexts, out);
     out.logLines = {kPChartStartLine};
     out.completionLine = kCompletionLine;
     return out;

@@ -38,7 +38,16 @@ struct PLimitSteps {
     std::vector<std::vector<double>> series;
 };
 
-struct PChartResult {
+// The per-sample values of a chart whose limits follow the sample size, as the table shows them.
+struct RateChartValues {
+    std::vector<double> statistic;
+    std::vector<double> ucl, lcl, u2, l2;
+    double centre = 0;       // the centre line the chart and the run rules use
+    double shownCentre = 0;  // as the table and the label show it
+    std::string yTitle;
+};
+
+struct RateChartResult {
     std::optional<Refusal> refusal;
     // The statistics library could not give a limit: the run ends as cancelled.
     bool bindingFailed = false;
@@ -48,7 +57,7 @@ struct PChartResult {
     ControlChartPanel upper;  // never shown
     ControlChartPanel lower;
     PLimitSteps steps;
-    double pbar = 0;
+    double centre = 0;       // p̄ or ū
     ControlLines lastLines;  // the limits of the last sample, which the run rules use
     std::vector<std::string> logLines;
     std::string completionLine;
@@ -57,6 +66,11 @@ struct PChartResult {
 inline constexpr const char* kPChartStartLine = "p 관리도 작성이 시작되었습니다";
 inline constexpr const char* kPChartCancelLine = "p 관리도 작성이 취소되었습니다";
 
+using PChartResult = RateChartResult;
+
 PChartResult computePChart(const PChartInput& input);
+
+void fillRateChart(const RateChartValues& values, const std::vector<std::string>& xLabelTexts,
+                   RateChartResult& out);
 
 }  // namespace tarvo

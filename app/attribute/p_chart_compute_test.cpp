@@ -47,7 +47,7 @@ TEST(PChartCompute, SamplesOfDifferentSizesGetTheirOwnLimitsAndSteps) {
     const PChartResult r = pChart({{50, 2}, {50, 3}, {100, 5}});
     ASSERT_FALSE(r.refusal);
     ASSERT_FALSE(r.bindingFailed);
-    EXPECT_DOUBLE_EQ(r.pbar, 0.05);
+    EXPECT_DOUBLE_EQ(r.centre, 0.05);
     const ResultGrid& g = r.grid;
     EXPECT_EQ(g.rowCount(), 3 + 13);
     EXPECT_EQ(g.hiddenColumns, (std::vector<int>{1, 2, 3, 4, 5}));
@@ -87,7 +87,7 @@ TEST(PChartCompute, EachSampleIsJudgedByItsOwnLimits) {
     s.push_back({200, 35});  // 382 of 3820
     const PChartResult r = pChart(s);
     ASSERT_FALSE(r.refusal);
-    EXPECT_DOUBLE_EQ(r.pbar, 0.1);
+    EXPECT_DOUBLE_EQ(r.centre, 0.1);
     EXPECT_EQ(r.grid.at(1, 7).text, "0.30124612");
     EXPECT_EQ(r.grid.at(2, 7).text, "0.16363961");
     EXPECT_EQ(r.grid.at(1, 10).text.find("* "), std::string::npos);
