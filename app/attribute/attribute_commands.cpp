@@ -13,6 +13,7 @@ void bindAttributeCommands(TarvoMainMDI& main) {
     main.commands().bind("mnuU", [&main] { USelect(main); });
     main.commands().bindDialogAnalysis(akUChart,
                                        [&main](bool fromDialog) { USelectView(main, fromDialog); });
+    main.commands().bindDialogAnalysis(akNpChart, [&main](bool) { PnView(main); });
     main.commands().bindDialogAnalysis(akCChart, [&main](bool) { CView(main); });
 }
 

@@ -1,10 +1,14 @@
 #include "app/attribute/attribute_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "app/attribute/c_chart_compute.h"
+#include "app/attribute/np_chart_compute.h"
 #include "app/attribute/p_chart_compute.h"
+#include "app/attribute/pn_sub_form.h"
 #include "app/attribute/u_chart_compute.h"
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
@@ -95,6 +99,71 @@ void cRun(TarvoMainMDI& main) {
     presentControlChart(
         main, controlChartShowOf(
                   result, controlToolCaption(main, QStringLiteral("mnuC"), "c 관리도"), angle));
+}
+
+const QString kNpOneColumnText = QStringLiteral("np 관리도 작성에는 하나의 열만 필요합니다");
+constexpr const char* kNpStartLine = "np 관리도 작성이 시작되었습니다";
+
+// The state keeps the largest count as a whole number: rounded up so that no size below the
+// exact count passes a check made with it; held within the range of the field.
+int wholeCount(double count) {
+    const double top = std::numeric_limits<int>::max();
+    const double bottom = std::numeric_limits<int>::min();
+    return static_cast<int>(std::clamp(std::ceil(count), bottom, top));
+}
+
+void npRun(TarvoMainMDI& main) {
+    TarvoDoc* doc = main.activeWorkSheet();
+    if (!doc) return;
+    if (!readSelectedColumn(main, kNpOneColumnText)) return;
+    NpChartInput in;
+    in.cells = readColumn(doc->sheet(), main.selection());
+    bool anyValid = false;
+    bool allValid = true;
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const auto& c : in.cells) {
+        anyValid = anyValid || c.has_value();
+        allValid = allValid && c.has_value();
+        if (c) largest = std::max(largest, *c);
+    }
+    if (!anyValid) {
+        warn(kNoValidText);
+        return;
+    }
+    if (!askXAxisLabels(main)) return;
+
+    ClassModule& state = main.state();
+    in.xLabelTexts = xLabelTextsOfAnswer(main);
+    if (state.UserLimitsFlag)
+        in.typed = CChartLimits{leadingNumber(state.UserUCL1), leadingNumber(state.UserCL1),
+                                leadingNumber(state.UserLCL1)};
+    // The size is asked only once the column has been read whole and limits are to be computed.
+    bool startLineWritten = false;
+    if (allValid) {
+        state.PnDataCount = wholeCount(largest);
+        if (!in.typed) {
+            main.AppendSessionText(QString::fromUtf8(kNpStartLine));
+            startLineWritten = true;
+            PnSubForm form(main, largest, &main);
+            ui::execModal(form);
+            if (form.sampleSize() < 0) return;
+            in.subgroupSize = form.sampleSize();
+        }
+    }
+    CChartResult result = computeNpChart(in);
+    if (startLineWritten) {
+        std::vector<std::string>* lines =
+            result.refusal ? &result.refusal->logBeforeMessage : &result.logLines;
+        std::erase(*lines, std::string(kNpStartLine));
+    }
+    if (result.refusal) {
+        presentRefusal(main, *result.refusal);
+        return;
+    }
+    const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
+    presentControlChart(
+        main, controlChartShowOf(
+                  result, controlToolCaption(main, QStringLiteral("mnuPn"), "np 관리도"), angle));
 }
 
 const QString kPTwoColumnsText = QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다");
@@ -235,6 +304,10 @@ void USelectView(TarvoMainMDI& main, bool fromDialog) {
 
 void PSelectView(TarvoMainMDI& main, bool fromDialog) {
     guarded([&main, fromDialog] { pSelectViewRun(main, fromDialog); });
+}
+
+void PnView(TarvoMainMDI& main) {
+    guarded([&main] { npRun(main); });
 }
 
 void CView(TarvoMainMDI& main) {

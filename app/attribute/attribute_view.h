@@ -10,6 +10,9 @@ class TarvoMainMDI;
 // The c chart of one column, limits typed or computed as the limit dialog left them.
 void CView(TarvoMainMDI& main);
 
+// The np chart of one column; with computed limits the subgroup size is asked in `PnSubForm`.
+void PnView(TarvoMainMDI& main);
+
 // The p chart entry: checks the block and offers its columns in the two-list dialog, whose OK
 // runs PSelectView.
 void PSelect(TarvoMainMDI& main);

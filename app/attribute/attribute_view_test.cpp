@@ -275,3 +275,96 @@ TEST(UChart, RatesLimitStepsAndRefusals) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+const QString kNpStart = QStringLiteral("np 관리도 작성이 시작되었습니다");
+const QString kNpSizeCancel = QStringLiteral("np 관리도 작성 중 시료군 선택이 취소되었습니다");
+
+// The np chart with computed limits: the limit dialog, the x-axis dialog, then the size dialog
+// answered by `size` (each entry typed and OK pressed in turn; empty: cancelled).
+void runNp(Fixture& f, const QStringList& sizes) {
+    f.h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
+    f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    f.h.ui().onForm("PnSubForm", [sizes](QDialog& d) {
+        for (const QString& s : sizes) {
+            Harness::setText(d, "Pntxt", s);
+            Harness::clickButton(d, "PnOk");
+        }
+        if (sizes.isEmpty()) Harness::clickButton(d, "PnCancle");
+    });
+    f.h.click("mnuPn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(NpChart, ComputedLimitsFromTheSubgroupSize) {
+    Fixture f;
+    f.column({"2", "3", "1", "4", "0"});
+    f.h.selectBlock(1, 1, 1, 5);
+    const int before = f.h.log().size();
+    runNp(f, {"3", "50"});
+
+    ASSERT_EQ(f.h.messages().size(), 1u);
+    EXPECT_EQ(f.h.messages().back().text,
+              QStringLiteral("시료군의 크기는 부적합품수보다 커야합니다"));
+    EXPECT_EQ(f.h.main().state().PnSampleSize, 50);
+    EXPECT_EQ(f.h.main().state().PnDataCount, 4);
+    ASSERT_EQ(f.forms().size(), 1u);
+    ControlForm& w = *f.forms().back();
+    EXPECT_EQ(w.kind(), WindowKind::UpperChart);
+    EXPECT_EQ(w.caption(), QStringLiteral("np 관리도"));
+    EXPECT_EQ(f.newLines(before),
+              QStringList({kNpStart, QStringLiteral("np 관리도 작성이 완료되었습니다")}));
+
+    const grid::Sheet& s = w.dataSheet();
+    EXPECT_EQ(column(s, 1, 5), QStringList({"2", "3", "1", "4", "0"}));
+    EXPECT_EQ(column(s, 2, 5), QStringList(5, "6.156921938165"));
+    EXPECT_EQ(column(s, 3, 5), QStringList(5, "2"));
+    EXPECT_EQ(column(s, 4, 5), QStringList(5, "0"));
+
+    const chart::Chart2D& up = std::as_const(*w.ChartOne()).Chart();
+    EXPECT_EQ(series(up, 4), (std::vector<double>{2, 3, 1, 4, 0}));
+    EXPECT_EQ(labels(up.Axes(3)), QStringList({"UCL= 6.15692194", "CL= 2"}));
+    EXPECT_EQ(up.Axes(2).Title.Text, QStringLiteral("np"));
+}
+
+TEST(NpChart, CancelledSizeLeavesNoWindowAndLogsItsLine) {
+    Fixture f;
+    f.column({"2", "3", "1", "4", "0"});
+    f.h.selectBlock(1, 1, 1, 5);
+    const int before = f.h.log().size();
+    runNp(f, {});
+
+    EXPECT_TRUE(f.forms().empty());
+    EXPECT_TRUE(f.h.messages().empty());
+    EXPECT_EQ(f.h.main().state().PnSampleSize, -1);
+    EXPECT_EQ(f.newLines(before), QStringList({kNpStart, kNpSizeCancel}));
+}
+
+TEST(NpChart, RefusalsOfTheSizeAndOfTheData) {
+    // A zero size is refused by the dialog; all counts 0 give no spread and are refused.
+    Fixture f;
+    f.column({"0", "0", "0"});
+    f.h.selectBlock(1, 1, 1, 3);
+    const int before = f.h.log().size();
+    runNp(f, {"0", "10"});
+
+    EXPECT_TRUE(f.forms().empty());
+    ASSERT_EQ(f.h.messages().size(), 2u);
+    EXPECT_EQ(f.h.messages()[0].text, QStringLiteral("유효한 숫자를 입력하세요"));
+    EXPECT_EQ(f.h.messages()[1].text, QStringLiteral("관리도를 작성하기에 적합하지 않습니다"));
+    EXPECT_EQ(f.newLines(before),
+              QStringList({kNpStart, QStringLiteral("np 관리도 작성이 취소되었습니다")}));
+
+    Fixture g;
+    g.h.fill(1, 1, {{"1", "3"}, {"2", "4"}});
+    g.h.selectBlock(1, 1, 2, 2);
+    runNp(g, {"50"});
+    ASSERT_FALSE(g.h.messages().empty());
+    EXPECT_EQ(g.h.messages().back().text,
+              QStringLiteral("np 관리도 작성에는 하나의 열만 필요합니다"));
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+#pragma once
+
+// The subgroup-size dialog of the np chart: the size typed, checked against the largest
+// nonconforming count, handed back in the program-wide state (-1 when cancelled or closed).
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tarvo {
+
+class TarvoMainMDI;
+
+class PnSubForm : public QDialog {
+public:
+    // `largestCount` is the exact largest count; the state's `PnDataCount` holds it whole.
+    PnSubForm(TarvoMainMDI& main, double largestCount, QWidget* parent = nullptr);
+
+    // The accepted size as typed (fractions kept); -1 after a cancel.
+    double sampleSize() const { return size_; }
+
+    void onOk();
+    void reject() override;
+
+private:
+    TarvoMainMDI& main_;
+    QLineEdit* Pntxt = nullptr;
+    double largestCount_ = 0;
+    double size_ = -1;
+    bool closing_ = false;  // the dialog's own close after OK or cancel does nothing more
+};
+
+}  // namespace tarvo
