@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <utility>
 
 #include "app/attribute/attribute_commands.h"
+#include "app/attribute/pn_sub_form.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/resultwin/control_form.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -364,6 +367,60 @@ TEST(NpChart, RefusalsOfTheSizeAndOfTheData) {
     ASSERT_FALSE(g.h.messages().empty());
     EXPECT_EQ(g.h.messages().back().text,
               QStringLiteral("np 관리도 작성에는 하나의 열만 필요합니다"));
+}
+
+TEST(NpChart, SizeDialogAcceptsByEnterAndCancelsByTheCloseBox) {
+    struct Case {
+        QString typed;
+        double size;  // -1: still open after Enter
+    };
+    for (const Case& c : {Case{"12abc", 12}, Case{"20.5", 20.5}, Case{"4", 4}, Case{"3", -1}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Harness h;
+        PnSubForm form(h.main(), 4);
+        form.show();
+        auto* text = form.findChild<QLineEdit*>("Pntxt");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), QStringLiteral("0"));
+        text->setText(c.typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(text, &enter);
+        EXPECT_EQ(form.sampleSize(), c.size);
+        EXPECT_EQ(form.isVisible(), c.size < 0);
+    }
+    Harness h;
+    const int before = h.log().size();
+    PnSubForm form(h.main(), 4);
+    form.show();
+    form.close();
+    EXPECT_EQ(form.sampleSize(), -1);
+    EXPECT_EQ(h.main().state().PnSampleSize, -1);
+    EXPECT_EQ(h.log().mid(before), QStringList({kNpSizeCancel}));
+}
+
+TEST(NpChart, TypedLimitsSkipTheSizeDialog) {
+    Fixture f;
+    f.column({"2", "3", "1", "4", "0"});
+    f.h.selectBlock(1, 1, 1, 5);
+    f.h.ui().onForm("ControlLimit", [](QDialog& d) {
+        Harness::clickButton(d, "ControlOpt");
+        const char* names[] = {"UCLtxt", "CLtxt", "LCLtxt"};
+        const char* values[] = {"8", "4", "0"};
+        for (int i = 0; i < 3; ++i) Harness::setText(d, names[i], values[i]);
+        Harness::clickButton(d, "Okay");
+    });
+    f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    f.h.ui().onForm("PnSubForm", [](QDialog&) { ADD_FAILURE() << "size asked"; });
+    f.h.click("mnuPn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(f.forms().size(), 1u);
+    const grid::Sheet& s = f.forms().back()->dataSheet();
+    EXPECT_EQ(column(s, 2, 1), QStringList({"8"}));
+    EXPECT_EQ(column(s, 3, 1), QStringList({"4"}));
+    const chart::Chart2D& up = std::as_const(*f.forms().back()->ChartOne()).Chart();
+    EXPECT_EQ(series(up, 10), std::vector<double>(5, 6.6666666664));
+    EXPECT_EQ(series(up, 11), std::vector<double>(5, 1.3333333336));
 }
 
 }  // namespace
