@@ -106,12 +106,6 @@ constexpr const char* kNpStartLine = "np 관리도 작성이 시작되었습니�
 
 // The state keeps the largest count as a whole number: rounded up so that no size below the
 // exact count passes a check made with it; held within the range of the field.
-int wholeCount(double count) {
-    const double top = std::numeric_limits<int>::max();
-    const double bottom = std::numeric_limits<int>::min();
-    return static_cast<int>(std::clamp(std::ceil(count), bottom, top));
-}
-
 void npRun(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
@@ -140,7 +134,7 @@ void npRun(TarvoMainMDI& main) {
     // The size is asked only once the column has been read whole and limits are to be computed.
     bool startLineWritten = false;
     if (allValid) {
-        state.PnDataCount = wholeCount(largest);
+        state.PnDataCount = largest;
         if (!in.typed) {
             main.AppendSessionText(QString::fromUtf8(kNpStartLine));
             startLineWritten = true;

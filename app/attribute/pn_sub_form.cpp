@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
-#include <limits>
 
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -21,11 +20,6 @@ constexpr int kCancelled = -1;
 QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 
 // The state keeps a whole number; a size too large for it is held at the largest one.
-int wholeSize(double size) {
-    const double top = std::numeric_limits<int>::max();
-    return size >= top ? std::numeric_limits<int>::max() : static_cast<int>(std::ceil(size));
-}
-
 }  // namespace
 
 PnSubForm::PnSubForm(TarvoMainMDI& main, double largestCount, QWidget* parent)
@@ -67,7 +61,7 @@ PnSubForm::PnSubForm(TarvoMainMDI& main, double largestCount, QWidget* parent)
 void PnSubForm::onOk() {
     ClassModule& state = main_.state();
     const double size = leadingNumber(Pntxt->text());
-    state.PnSampleSize = wholeSize(size);
+    state.PnSampleSize = size;
     QString refusal;
     if (size == 0 || std::isnan(size))
         refusal = QStringLiteral("유효한 숫자를 입력하세요");

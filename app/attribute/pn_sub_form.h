@@ -13,7 +13,7 @@ class TarvoMainMDI;
 
 class PnSubForm : public QDialog {
 public:
-    // `largestCount` is the exact largest count; the state's `PnDataCount` holds it whole.
+    // `largestCount` is the largest count of the column.
     PnSubForm(TarvoMainMDI& main, double largestCount, QWidget* parent = nullptr);
 
     // The accepted size as typed (fractions kept); -1 after a cancel.

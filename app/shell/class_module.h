@@ -28,8 +28,8 @@ struct ClassModule {
     bool UserLimitsFlag = false;
     QString UserUCL1, UserCL1, UserLCL1, UserUCL2, UserCL2, UserLCL2;
     int XLabelAngle = 0;
-    int PnSampleSize = 0;
-    int PnDataCount = 0;
+    double PnSampleSize = 0;  // -1: the np size dialog was cancelled
+    double PnDataCount = 0;   // the largest count of the np chart's column
 
     // Which chart a click last marked as the target of copy, print and save.
     bool ChartOneSelected = false;
