@@ -29,13 +29,7 @@ constexpr const char* kCompletionLine = "c 관리도 작성이 완료되었습�
 constexpr const char* kCancelLine = "c 관리도 작성이 취소되었습니다";
 
 CChartResult refused(std::string message, bool windowCreated, std::vector<std::string> before) {
-    CChartResult result;
-    Refusal r;
-    r.message = std::move(message);
-    r.windowCreated = windowCreated;
-    r.logBeforeMessage = std::move(before);
-    result.refusal = std::move(r);
-    return result;
+    return refusedResult<CChartResult>(std::move(message), windowCreated, std::move(before));
 }
 
 }  // namespace

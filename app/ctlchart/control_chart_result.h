@@ -93,6 +93,22 @@ struct Refusal {
     std::vector<std::string> logAfterMessage;
 };
 
+// A computation result that refuses the data: the message, whether the window already exists
+// (it is then closed after the message) and the session lines before and after the message.
+// `Result` is any control-chart result with an optional `refusal`.
+template <typename Result>
+Result refusedResult(std::string message, bool windowCreated, std::vector<std::string> before,
+                     std::vector<std::string> after = {}) {
+    Result result;
+    Refusal r;
+    r.message = std::move(message);
+    r.windowCreated = windowCreated;
+    r.logBeforeMessage = std::move(before);
+    r.logAfterMessage = std::move(after);
+    result.refusal = std::move(r);
+    return result;
+}
+
 // Which axis-range rules a chart gets: the upper chart widens its minimum too.
 enum class AxisRangeKind { Upper, Lower };
 

@@ -49,15 +49,8 @@ constexpr ChartTexts kXmrTexts{"x-MR 관리도", "x-MR 관리도 작성이 시�
 constexpr ChartTexts kMrTexts{"MR 관리도", "MR 관리도 작성이 시작되었습니다",
                               "MR 관리도 작성이 완료되었습니다", "MR 관리도 작성이 취소되었습니다"};
 
-IndividualsResult refused(std::string message, bool windowCreated,
-                          std::vector<std::string> before) {
-    IndividualsResult result;
-    Refusal r;
-    r.message = std::move(message);
-    r.windowCreated = windowCreated;
-    r.logBeforeMessage = std::move(before);
-    result.refusal = std::move(r);
-    return result;
+IndividualsResult refused(std::string message, bool windowCreated, std::vector<std::string> before) {
+    return refusedResult<IndividualsResult>(std::move(message), windowCreated, std::move(before));
 }
 
 // Limits in the right order; a NaN fails too.

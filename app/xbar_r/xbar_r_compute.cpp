@@ -55,14 +55,7 @@ constexpr ChartTexts kRTexts{"R 관리도", "R 관리도 작성이 시작되었�
 
 XbarRResult refused(std::string message, bool windowCreated, std::vector<std::string> before,
                     std::vector<std::string> after = {}) {
-    XbarRResult result;
-    Refusal r;
-    r.message = std::move(message);
-    r.windowCreated = windowCreated;
-    r.logBeforeMessage = std::move(before);
-    r.logAfterMessage = std::move(after);
-    result.refusal = std::move(r);
-    return result;
+    return refusedResult<XbarRResult>(std::move(message), windowCreated, std::move(before), std::move(after));
 }
 
 std::vector<ValueLabel> xLabelsFor(const XbarRInput& in, std::size_t points) {

@@ -46,13 +46,7 @@ constexpr const char* kMsgInvalidCell = "유효한 자료를 입력하세요";
 constexpr const char* kMsgSSubgroupOfOne = "최소한 시료군의 크기가 2 보다 커야 합니다";
 
 XbarSResult refused(std::string message, bool windowCreated, std::vector<std::string> before) {
-    XbarSResult result;
-    Refusal r;
-    r.message = std::move(message);
-    r.windowCreated = windowCreated;
-    r.logBeforeMessage = std::move(before);
-    result.refusal = std::move(r);
-    return result;
+    return refusedResult<XbarSResult>(std::move(message), windowCreated, std::move(before));
 }
 
 ControlLines rounded(const ControlLines& l, int decimals) {
