@@ -12,6 +12,6 @@ function(tarvo_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVO_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/bin"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVO_FIXTURES=${PROJECT_SOURCE_DIR}/testing/fixtures;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/bin"
     TIMEOUT 600)
 endfunction()
