@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -256,6 +258,20 @@ TEST(Glyphtest, StatusBarShowsPromptsIdleTextAndLockKeys) {
               QStringLiteral("선택 부분을 복사하여 클립보드에 넣습니다"));
     EXPECT_EQ(frame.action(command::EditCopy)->toolTip(), QStringLiteral("복사"));
     frame.statusBar()->clearMessage();
+    EXPECT_TRUE(frame.idlePane()->isVisible());
+    // Menu items prompt too when their command is disabled.
+    QAction* cut = frame.action(command::EditCut);
+    QMenu* edit = nullptr;
+    for (QAction* title : frame.menuBar()->actions())
+        if (title->menu() != nullptr && title->menu()->actions().contains(cut))
+            edit = title->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(frame.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QTest::mouseMove(edit, edit->actionGeometry(cut).center());
+    EXPECT_EQ(frame.statusBar()->currentMessage(),
+              QStringLiteral("선택 부분을 잘라내어 클립보드에 넣습니다"));
+    edit->hide();
     EXPECT_TRUE(frame.idlePane()->isVisible());
 
     const struct {

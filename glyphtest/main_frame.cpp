@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtDebug>
@@ -110,10 +111,7 @@ int CMainFrame::OnCreate(const FrameResources& resources) {
         qDebug("Failed to create toolbar");
         return -1;
     }
-    if (!createStatusBar()) {
-        qDebug("Failed to create status bar");
-        return -1;
-    }
+    createStatusBar();
     qApp->installEventFilter(this);
     refreshIndicators();
     return 0;
@@ -147,6 +145,13 @@ void CMainFrame::createMenus() {
         if (title == nullptr || qstrcmp(title, item.menu) != 0) {
             title = item.menu;
             menu = menuBar()->addMenu(QString::fromUtf8(title));
+            menu->installEventFilter(this);
+            // A prompt of a disabled item goes with its menu.
+            connect(menu, &QMenu::aboutToHide, this, [this] {
+                if (!m_menuPrompt.isEmpty() && statusBar()->currentMessage() == m_menuPrompt)
+                    statusBar()->clearMessage();
+                m_menuPrompt.clear();
+            });
         }
         if (item.text == nullptr) {
             menu->addSeparator();
@@ -154,6 +159,7 @@ void CMainFrame::createMenus() {
         }
         QAction* a = action(item.command);
         a->setText(QString::fromUtf8(item.text));
+        a->setIconVisibleInMenu(false);
         menu->addAction(a);
     }
 }
@@ -192,7 +198,7 @@ bool CMainFrame::createToolBar(const QPixmap& images) {
     return true;
 }
 
-bool CMainFrame::createStatusBar() {
+void CMainFrame::createStatusBar() {
     QStatusBar* bar = statusBar();
     // The message pane shows the idle text whenever no prompt covers it.
     m_idlePane = new QLabel(QString::fromUtf8(kIdleText), bar);
@@ -200,6 +206,7 @@ bool CMainFrame::createStatusBar() {
     for (const char* text : kIndicators) {
         auto* pane = new QLabel(bar);
         pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // Wide enough for its text, so the pane keeps its place while off.
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QLatin1String(text)) +
                               2 * pane->fontMetrics().averageCharWidth());
@@ -211,7 +218,6 @@ bool CMainFrame::createStatusBar() {
     toggle->setCheckable(true);
     toggle->setChecked(true);
     connect(toggle, &QAction::triggered, bar, &QWidget::setVisible);
-    return true;
 }
 
 QAction* CMainFrame::action(int command) const {
@@ -226,6 +232,18 @@ QLabel* CMainFrame::indicatorPane(int i) const {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A menu item's prompt shows while it is pointed at, also when the
+    // command is disabled; the menu itself prompts only for enabled ones.
+    if (event->type() == QEvent::MouseMove) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            const QAction* a =
+                menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (a != nullptr && !a->isEnabled()) {
+                m_menuPrompt = a->statusTip();
+                statusBar()->showMessage(m_menuPrompt);
+            }
+        }
+    }
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -67,7 +67,7 @@ private:
     void createActions();
     void createMenus();
     bool createToolBar(const QPixmap& images);
-    bool createStatusBar();
+    void createStatusBar();
     void refreshIndicators();
 
     IconSource m_icons;
@@ -77,6 +77,7 @@ private:
     QLabel* m_idlePane = nullptr;
     std::vector<QLabel*> m_indicators;
     std::map<int, QAction*> m_actions;
+    QString m_menuPrompt;  // the prompt a disabled menu item put up
 };
 
 }  // namespace glyphtest
