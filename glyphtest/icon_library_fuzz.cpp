@@ -1,0 +1,25 @@
+// libFuzzer target: any bytes as an icon file, every identifier near the ones
+// libraries use looked up and decoded. Seeds: testing/fixtures/icons/*.dll.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "glyphtest/icon_image.h"
+#include "glyphtest/pe_resources.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const glyphtest::PeResources pe(std::vector<std::uint8_t>(data, data + size));
+    for (std::uint16_t id = 0; id < 128; ++id) {
+        const auto group = pe.find(glyphtest::kResourceGroupIcon, id);
+        if (!group) continue;
+        const auto entries = glyphtest::parseGroupIcon(*group);
+        if (!entries) continue;
+        // Every image of the group, not only the one shown.
+        for (const auto& entry : *entries) {
+            if (const auto image = pe.find(glyphtest::kResourceIcon, entry.iconId))
+                (void)glyphtest::decodeIconImage(*image);
+        }
+        (void)glyphtest::chooseGroupEntry(*entries);
+    }
+    return 0;
+}
