@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/regression/analysis_cells.h"
+#include "app/regression/value_sort.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::regression {
@@ -37,19 +38,19 @@ WStatistic shapiroW(const std::vector<double>& sorted, double mean, double scale
     out.critical = lib.wValue(static_cast<double>(std::min(n, kLargestTabulated)) - 1);
     if (n < 2) return out;
     // Centred (two-pass) sums: the correlation stays right for data far from zero.
-    std::vector<double> m(n);
-    double sumM = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        m[i] = lib.normalScore(static_cast<double>(n), static_cast<double>(i + 1));
-        sumM += m[i];
-    }
-    const double meanM = sumM / static_cast<double>(n);
+    // The scores are symmetric, m(n + 1 - i) = -m(i), and so sum to 0: half of them come
+    // from the library, each taking part for its own rank and its mirror's.
     double qx = 0, qm = 0, qxm = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double dx = sorted[i] - mean, dm = m[i] - meanM;
-        qx += dx * dx;
-        qm += dm * dm;
-        qxm += dx * dm;
+    for (std::size_t i = 0; i < n / 2; ++i) {
+        const double m = lib.normalScore(static_cast<double>(n), static_cast<double>(i + 1));
+        const double low = sorted[i] - mean, high = sorted[n - 1 - i] - mean;
+        qx += low * low + high * high;
+        qm += 2 * m * m;
+        qxm += (low - high) * m;
+    }
+    if (n % 2 == 1) {
+        const double middle = sorted[n / 2] - mean;
+        qx += middle * middle;
     }
     if (!(qx > noiseFloor(n, scale)) || !(qm > 0)) return out;
     const double w = roundHalfEven(qxm * qxm / (qx * qm), kWDecimals);
@@ -62,12 +63,17 @@ WStatistic shapiroW(const std::vector<double>& sorted, double mean, double scale
 ProbabilityPlot probabilityPlot(std::vector<double> x, double mean, double sd,
                                 const StatFunctions& lib) {
     ProbabilityPlot plot;
-    const double n = static_cast<double>(x.size());
-    plot.y.reserve(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
+    const std::size_t count = x.size();
+    const double n = static_cast<double>(count);
+    // The plotting positions are symmetric about 0.5, and so are their quantiles.
+    plot.y.resize(count);
+    for (std::size_t i = 0; i < (count + 1) / 2; ++i) {
         const double p = (static_cast<double>(i + 1) - 0.3) / (n + 0.4);
-        plot.y.push_back(roundHalfEven(lib.invNormal(p), kQuantileDecimals) + kPlotOffset);
+        const double z = roundHalfEven(lib.invNormal(p), kQuantileDecimals);
+        plot.y[i] = z + kPlotOffset;
+        plot.y[count - 1 - i] = -z + kPlotOffset;
     }
+    if (count % 2 == 1) plot.y[count / 2] = kPlotOffset;  // p = 0.5 exactly
     plot.x = std::move(x);
     plot.lineX = {mean - kOuterQuantile * sd, mean, mean + kOuterQuantile * sd};
     return plot;
@@ -86,7 +92,7 @@ NormalityResult testNormality(std::vector<double> values,
         r.refusal = kAllSame;
         return r;
     }
-    std::sort(values.begin(), values.end());
+    sortAscending(values);
     const std::size_t n = values.size();
     double sum = 0;
     for (double v : values) sum += v;

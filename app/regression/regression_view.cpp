@@ -61,7 +61,7 @@ void writeFitTable(grid::Sheet& s, const RegressionFit& f) {
         const std::size_t k = static_cast<std::size_t>(i - 1);
         s.setText(1, i, r10(f.x[k]));
         s.setText(2, i, r10(f.y[k]));
-        s.setText(3, i, r10(f.fitted[k]));
+        s.setText(3, i, r10(f.fitted(k)));
         s.setText(4, i, r10(f.residuals[k]));
     }
     for (int c = 1; c <= 6; ++c) s.setColWidth(c, kValueColumnWidth);
@@ -125,7 +125,7 @@ void fillResidualChart(chart::Chart2D& c, const RegressionFit& f) {
     g.Data.SetNumPoints(1, n);
     for (int k = 1; k <= n; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
-        g.Data.SetX(1, k, roundHalfEven(f.fitted[i], 10));
+        g.Data.SetX(1, k, roundHalfEven(f.fitted(i), 10));
         g.Data.SetY(1, k, f.residuals[i]);
     }
     chart::ChartStyle& st = g.Styles(1);

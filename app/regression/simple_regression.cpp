@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/regression/value_sort.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::regression {
@@ -47,6 +48,8 @@ RegressionResult fitRegression(const std::vector<CellValue>& xCells,
     RegressionFit f;
     std::size_t yCount = 0;
     const std::size_t rows = std::min(xCells.size(), yCells.size());
+    f.x.reserve(rows);
+    f.y.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         const bool xOk = xCells[i].numeric, yOk = yCells[i].numeric;
         if (!xOk && yOk) return refuse("두 자료를 이용하여 분석을 수행할 수 없습니다");
@@ -86,12 +89,10 @@ RegressionResult fitRegression(const std::vector<CellValue>& xCells,
     f.ssr = f.sxy * f.sxy / f.sxx;
     f.r2 = std::min(1.0, f.ssr / f.syy);
     f.absR = std::sqrt(f.r2);
-    f.fitted.resize(f.n);
     f.residuals.resize(f.n);
     double sumE = 0;
     for (std::size_t i = 0; i < f.n; ++i) {
-        f.fitted[i] = f.a + f.b * f.x[i];
-        f.residuals[i] = f.y[i] - f.fitted[i];
+        f.residuals[i] = f.y[i] - f.fitted(i);
         sumE += f.residuals[i];
         f.sse += f.residuals[i] * f.residuals[i];
     }
@@ -108,7 +109,7 @@ RegressionResult fitRegression(const std::vector<CellValue>& xCells,
     f.adjustedR2 = 1 - (f.perfectFit ? 0.0 : f.sse / dfE) / mst;
 
     f.sortedResiduals = f.residuals;
-    std::sort(f.sortedResiduals.begin(), f.sortedResiduals.end());
+    sortAscending(f.sortedResiduals);
     const double meanE = sumE / n;
     double see = 0;
     for (double e : f.residuals) see += (e - meanE) * (e - meanE);

@@ -37,7 +37,8 @@ struct RegressionFit {
     double a = 0, b = 0;      // intercept and slope, unrounded
     double r2 = 0, absR = 0;  // R² and |r|
     double adjustedR2 = 0;    // signed
-    std::vector<double> fitted, residuals;
+    std::vector<double> residuals;
+    double fitted(std::size_t i) const { return a + b * x[i]; }
     double ssr = 0, sse = 0;  // sse is the sum of the squared residuals
     bool perfectFit = false;  // sse within rounding noise: F0 infinite, p 0
     double f0 = 0, p = 1;
