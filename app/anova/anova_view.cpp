@@ -43,6 +43,10 @@ constexpr int kLegendBorderWidth = 7;
 constexpr double kOnewayRowHeight = 14;
 constexpr double kTwowayRowHeight = 15;
 constexpr int kShown = 10;
+// Column widths: the numbers at ten decimals and the verdicts in column 3 fit whole (the grid
+// does not run a long text on into the empty cells beside it).
+const std::vector<double> kOnewayWidths{16, 16, 34, 16, 16, 20};
+const std::vector<double> kTwowayWidths{16, 16, 38, 16, 16, 20};
 
 void message(const std::string& text, bool warning) {
     ui::messageBox(QString::fromStdString(text), QString::fromUtf8(kCheckTitle),
@@ -255,7 +259,7 @@ void OnewayANOVA(TarvoMainMDI& main, bool fromDialog) {
                                  toolCaption(main, "mnuOneway", kOnewayCaption));
         grid::Sheet& s = window->dataSheet();
         writeTexts(s, r.table);
-        tableLook(s, {14, 14, 14, 14, 14, 20});
+        tableLook(s, kOnewayWidths);
         for (int row : {6, 7}) s.setTypeHAlign(3, row, grid::kAlignLeft);
         const int a = static_cast<int>(r.levels.size());
         s.setTypeHAlign(1, 8, grid::kAlignLeft);
@@ -293,8 +297,7 @@ void runTwoway(TarvoMainMDI& main, bool confirmed, bool full) {
         const ReportTable t = full ? twowayReport(*r, hidden) : twowayTableReport(*r);
         grid::Sheet& s = window->dataSheet();
         writeTexts(s, t);
-        tableLook(s,
-                  full ? std::vector<double>{14, 14, 14, 14, 13, 20} : std::vector<double>(6, 13));
+        tableLook(s, kTwowayWidths);
         verdictLook(s, 8, 13);
         heights(s, t.rowCount(), kTwowayRowHeight, hidden);
         if (full) {

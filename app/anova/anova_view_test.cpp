@@ -278,7 +278,6 @@ TEST(TwowayTableRun, OwnEntryGivesTheTableOnly) {
     EXPECT_EQ(row(s, 3, 6),
               (std::vector<std::string>{"A 인자", "8", "1", "8", "4", "0.1161165221"}));
     EXPECT_EQ(s.text(1, 7), "전체");
-    EXPECT_EQ(s.ColWidth(5), 13);
     EXPECT_EQ(state.TwoWayLevelsA, 2);
 }
 

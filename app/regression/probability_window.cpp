@@ -55,11 +55,15 @@ void fillChart(chart::Chart2D& c, const ProbabilityPlot& plot, const Probability
     x.Font.Size = kAxisFontSize;
     x.Font.Bold = false;
     chart::Axis& y = c.Axes(2);
-    y.AnnotationMode = chart::kAnnotateValueLabels;
     y.Title.Text = QString::fromUtf8(texts.yTitle);
-    y.ClearValueLabels();
-    for (const PercentLabel& label : kPercentLabels)
-        y.AddValueLabel(label.position, QString::fromUtf8(label.text));
+    // The second y axis mirrors the percent scale rather than showing the plot's raw units.
+    for (int a : {2, 3}) {
+        chart::Axis& percent = c.Axes(a);
+        percent.AnnotationMode = chart::kAnnotateValueLabels;
+        percent.ClearValueLabels();
+        for (const PercentLabel& label : kPercentLabels)
+            percent.AddValueLabel(label.position, QString::fromUtf8(label.text));
+    }
     for (int a : {1, 2}) {
         c.Axes(a).AxisShowing = true;
         c.Axes(a).MajorGrid.Spacing.IsDefault = false;

@@ -31,7 +31,10 @@ using numtext::roundHalfEven;
 
 constexpr double kRowHeight = 15;
 constexpr float kFontSize = 11;
-constexpr double kValueColumnWidth = 12;
+// The values at ten decimals and the verdicts in column 2 fit whole (the grid does not run a
+// long text on into the empty cells beside it).
+constexpr double kValueColumnWidth = 15;
+constexpr double kVerdictColumnWidth = 34;
 constexpr double kPColumnWidth = 15;
 constexpr int kPColumn = 8;  // next to F0 once the working columns 6 and 7 are hidden
 constexpr double kPointSize = 9;
@@ -65,6 +68,7 @@ void writeFitTable(grid::Sheet& s, const RegressionFit& f) {
         s.setText(4, i, r10(f.residuals[k]));
     }
     for (int c = 1; c <= 6; ++c) s.setColWidth(c, kValueColumnWidth);
+    s.setColWidth(2, kVerdictColumnWidth);
     s.setColWidth(kPColumn, kPColumnWidth);
     for (int c : {1, 2}) s.setTypeHAlign(c, grid::kAll, grid::kAlignCenter);
     for (int c : {3, 4, 5, 6, kPColumn}) s.setTypeHAlign(c, grid::kAll, grid::kAlignRight);
