@@ -23,6 +23,8 @@ struct ClassModule {
     double DlgParam3 = 0;
     double DlgParam4 = 0;
     float HypothValue = -1;  // -1: not given
+    // Whether the hypothesis box was shown and its value given; -1 is a value a test may take.
+    bool HypothGiven = false;
 
     // Typed control limits (texts as typed) and the x-axis settings.
     bool UserLimitsFlag = false;
@@ -46,6 +48,11 @@ struct ClassModule {
     // Rename dialogs' hand-over.
     QString RenameText;
     int HeaderCol = 0;
+
+    // The design of the last two-way analysis of variance: levels of A and B, replication.
+    double TwoWayLevelsA = 0;
+    double TwoWayLevelsB = 0;
+    double TwoWayReps = 0;
 
     // Titles of the columns of the normalised block, by column number order.
     QStringList ColumnTitles;
