@@ -112,6 +112,9 @@ TEST_F(GraphRun, LineGraphThroughTheDialog) {
     EXPECT_DOUBLE_EQ(c.Axes(2).Max.FixedValue, 51);
     EXPECT_DOUBLE_EQ(c.Axes(3).Max.FixedValue, 51);
     EXPECT_DOUBLE_EQ(c.Axes(2).Min.FixedValue, -1);
+    // Room of half a step beyond the first and the last point.
+    EXPECT_DOUBLE_EQ(c.Axes(1).Min.FixedValue, 0.5);
+    EXPECT_DOUBLE_EQ(c.Axes(1).Max.FixedValue, 3.5);
 }
 
 TEST_F(GraphRun, BlockDraggedUpwardsStartsAtTheBottomRow) {

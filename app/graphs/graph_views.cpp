@@ -30,6 +30,7 @@ using graphs::GraphRoad;
 
 constexpr double kSymbolSize = 8;
 constexpr double kLineWidth = 2;
+constexpr double kEdgeRoom = 0.5;
 // Bars carry no symbol of the marker list.
 constexpr int kBarSymbolShape = 1;
 constexpr int kLegendBorderPlain = 2;
@@ -42,9 +43,9 @@ struct SeriesGraphKind {
     const char* startLine;
     const char* doneLine;
     int chartType;
-    bool bars;   // fill and line colours, no symbol; legend without heading
-    bool radar;  // y from 0, grids by the chart
-    bool nudge;  // y bounds moved off the data's extremes
+    bool bars;       // fill and line colours, no symbol; legend without heading
+    bool radar;      // y from 0, grids by the chart
+    bool lineGraph;  // bounds moved off the data's extremes and room at the ends
 };
 
 const SeriesGraphKind kLineGraph{"mnuDotGraphPlot",
@@ -134,7 +135,13 @@ void fillChart(chart::Chart2D& chart, const GraphContent& content, const SeriesG
     group.PointLabels = content.pointLabels;
     if (k > 0)
         for (int p = 1; p <= n; ++p) group.Data.SetX(1, p, p);
-    if (kind.nudge) nudgeYBounds(chart);
+    if (kind.lineGraph) {
+        nudgeYBounds(chart);
+        // Half a step of room at both ends, so that the first and last symbols are not cut
+        // by the frame.
+        chart.Axes(1).Min.Fix(kEdgeRoom);
+        chart.Axes(1).Max.Fix(n + kEdgeRoom);
+    }
     for (int axis : {1, 2}) {
         chart::AxisGrid& grid = chart.Axes(axis).MajorGrid;
         grid.Spacing.IsDefault = kind.radar;

@@ -23,6 +23,33 @@ constexpr double kStaggerStep = 15;
 const QString kTwoColumnsRange = QStringLiteral("두 열 범위을 선택하세요");
 const QString kTooManyColumns = QStringLiteral("너무 많은 열이 선택되었습니다. 두 열만 선택하세요");
 
+// The table's sort: for i < j, rows i and j are exchanged when q(i) < q(j), which leaves equal
+// quantities in an order of its own (not that of a stable sort). Its work grows with the square
+// of the rows, so beyond kExactSortRows, where no pie can show its slices apart anyway, a stable
+// sort gives the same order of quantities in a time that keeps the window responsive. Without
+// equal quantities both give the same table.
+constexpr std::size_t kExactSortRows = 10000;
+
+std::vector<PieRow> sortedLargestFirst(std::vector<PieRow> rows) {
+    const std::size_t n = rows.size();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    const auto larger = [&rows](std::size_t a, std::size_t b) {
+        return rows[a].quantity > rows[b].quantity;
+    };
+    if (n <= kExactSortRows) {
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (larger(order[j], order[i])) std::swap(order[i], order[j]);
+    } else {
+        std::stable_sort(order.begin(), order.end(), larger);
+    }
+    std::vector<PieRow> sorted;
+    sorted.reserve(n);
+    for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    return sorted;
+}
+
 PieEntry refused(PieEntry e, const QString& text) {
     e.refusal = text;
     return e;
@@ -91,7 +118,6 @@ PieResult computePie(const std::vector<std::string>& items,
 
     double others = 0;
     double total = 0;
-    // Ordinary rows in the reverse of the visiting order, as the table is filled before its sort.
     std::vector<PieRow> rows;
     for (std::size_t i = 0; i < visited; ++i) {
         if (items[i].empty()) continue;
@@ -100,7 +126,7 @@ PieResult computePie(const std::vector<std::string>& items,
         if (name == kOthers) {
             others += q;
         } else {
-            rows.insert(rows.begin(), PieRow{name, qcgraphs::asWritten(q)});
+            rows.push_back(PieRow{name, qcgraphs::asWritten(q)});
             total += q;
         }
     }
@@ -113,12 +139,10 @@ PieResult computePie(const std::vector<std::string>& items,
         r.refusal = QStringLiteral("수량의 합계가 0이어서 점유율을 계산할 수 없습니다");
         return r;
     }
-
-    // Largest first by exchanges; equal quantities are never exchanged.
-    const std::size_t n = rows.size();
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (rows[i].quantity < rows[j].quantity) std::swap(rows[i], rows[j]);
+    // The table is filled from its last ordinary row upwards, so it starts in the reverse of
+    // the visiting order; then it is sorted largest first.
+    std::reverse(rows.begin(), rows.end());
+    rows = sortedLargestFirst(std::move(rows));
     if (others > 0) rows.push_back(PieRow{kOthers, qcgraphs::asWritten(others)});
 
     long long smallLabels = 0;

@@ -28,6 +28,20 @@ TEST(Pie, ExchangeSortOfTheReversedRows) {
     }
 }
 
+// Past ten thousand rows the table is sorted in n log n steps: the quantities still come
+// largest first.
+TEST(Pie, LongTablesAreSortedToo) {
+    std::vector<std::string> items, quantities;
+    for (int i = 0; i < 12000; ++i) {
+        items.push_back("i" + std::to_string(i));
+        quantities.push_back(std::to_string(i % 7 + 1));
+    }
+    const PieResult r = computePie(items, quantities);
+    ASSERT_EQ(r.rows.size(), 12000u);
+    for (std::size_t i = 1; i < r.rows.size(); ++i)
+        ASSERT_GE(r.rows[i - 1].quantity, r.rows[i].quantity);
+}
+
 TEST(Pie, OtherItemsArePooledLast) {
     const PieResult r = computePie({"X", "기타", "Y", " 기타 "}, {"5", "2", "3", "1"});
     ASSERT_EQ(itemsOf(r), (std::vector<std::string>{"X", "Y", "기타"}));
