@@ -7,6 +7,8 @@
 #include <QListWidget>
 
 #include "app/graphs/graph_selection_dialog.h"
+#include "app/graphs/graph_views.h"
+#include "app/graphs/pie_chart_view.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/shell/random_colour.h"
@@ -310,6 +312,38 @@ TEST_F(GraphRun, HundredAndOneListedColumnsAreRefused) {
     EXPECT_EQ(h.log(), before);
 }
 
+// Every graph draws only for a confirmed choice; both roads confirm, so only a direct call can
+// leave it unconfirmed.
+TEST(GraphOperations, UnconfirmedChoiceDrawsNothing) {
+    struct Case {
+        const char* name;
+        void (*run)(TarvoMainMDI&, bool);
+        QStringList messages;
+        QString startLine;
+    };
+    const QString notSelected = QStringLiteral("자료를 먼저 선택하여 주십시요");
+    const Case cases[] = {
+        {"line", DotPlotView, {kZeroNotice, notSelected}, "꺽은선그래프 생성이 시작되었습니다"},
+        {"bars", BarPlotView, {kZeroNotice, notSelected}, "막대 그래프 생성이 시작되었습니다"},
+        {"radar", RaderPlotView, {kZeroNotice, notSelected}, "레이더 챠트 생성이 시작되었습니다"},
+        {"pie", PieChartRun, {notSelected}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness run;
+        run.type(1, 1, QStringLiteral("1"));
+        const QStringList before = run.log();
+        c.run(run.main(), false);
+        EXPECT_EQ(resultWindow(run), nullptr);
+        QStringList texts;
+        for (const ui::MessageCall& m : run.messages()) texts << m.text;
+        EXPECT_EQ(texts, c.messages);
+        EXPECT_EQ(run.messages().back().icon, ui::Icon::Warning);
+        EXPECT_EQ(run.log().mid(before.size()),
+                  c.startLine.isEmpty() ? QStringList{} : QStringList{c.startLine});
+    }
+}
+
 // --- Pie chart ---------------------------------------------------------------------------
 
 const QString kPieStart = QStringLiteral("파이 챠트 생성이 시작되었습니다");
@@ -423,6 +457,21 @@ TEST_F(GraphRun, PieRefusals) {
         EXPECT_EQ(run.messages()[0].title, kCheck);
         EXPECT_EQ(run.log().mid(run.log().size() - c.logTail.size()), c.logTail);
     }
+    // The same column as item and quantity keeps the dialog open; Cancel ends the command.
+    Harness same;
+    same.fill(1, 1, data);
+    same.selectBlock(1, 1, 2, 2);
+    same.ui().onForm(QStringLiteral("Selection"), [](QDialog& d) {
+        Harness::chooseRow(d, QStringLiteral("SelList2"), 0);
+        pressOk(d);
+        Harness::clickButton(d, QStringLiteral("SelCancel"));
+    });
+    same.click(QStringLiteral("mnuPie"));
+    EXPECT_EQ(resultWindow(same), nullptr);
+    ASSERT_EQ(same.messages().size(), 1u);
+    EXPECT_EQ(same.messages()[0].text, QStringLiteral("동일한 두 열을 선택할 수 없습니다"));
+    EXPECT_EQ(same.log().mid(same.log().size() - 2), (QStringList{kPieStart, kCancelChoice}));
+
     Harness empty;
     const QStringList before = empty.log();
     empty.click(QStringLiteral("mnuPie"));
