@@ -4,13 +4,15 @@
 #include "app/attribute/attribute_commands.h"
 #include "app/capability/capability_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
+#include "app/distcalc/distribution_commands.h"
 #include "app/document/document_commands.h"
+#include "app/graphs/graph_commands.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
-#include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
+#include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -31,6 +33,8 @@ void bindCommands(TarvoMainMDI& main) {
     bindQcGraphCommands(main);
     bindRegressionCommands(main);
     bindAnovaCommands(main);
+    bindGraphCommands(main);
+    bindDistributionCommands(main);
 }
 
 }  // namespace tarvo
