@@ -140,10 +140,7 @@ Outcome meanTest(std::span<const double> values, const MeanTestInput& input,
         block.p =
             t == 0 ? Tails{1, 1, 1} : tailsFromCdf(lib.GetDFT(t, static_cast<double>(s.n - 1)));
     }
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsNarrow);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsNarrow);
 }
 
 Outcome varianceTest(std::span<const double> values, const VarianceTestInput& input,
@@ -159,10 +156,7 @@ Outcome varianceTest(std::span<const double> values, const VarianceTestInput& in
     block.alpha = input.alpha;
     block.statistic = "Chi-Square = " + plainText(roundTo(chiSquare, kShownRound));
     block.p = tailsFromCdf(lib.GetDFChisq(chiSquare, df));
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsWide);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsWide);
 }
 
 }  // namespace tarvo::inference

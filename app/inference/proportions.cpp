@@ -76,10 +76,7 @@ Outcome proportionTest(const ProportionTestInput& in, const StatFunctions& lib) 
     block.alpha = in.alpha;
     block.hypotheses = hypotheses("모비율 ", plainText(in.p0));
     block.statistic = "Z = " + sixDecimals(z, kShownRound);
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsWide);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsWide);
 }
 
 Outcome twoProportionInterval(const TwoProportionIntervalInput& in) {
@@ -124,10 +121,7 @@ Outcome twoProportionTest(const TwoProportionTestInput& in, const StatFunctions&
     block.alpha = in.alpha;
     block.hypotheses = hypotheses("모비율 차 ", singleText(in.d0));
     block.statistic = "Z = " + sixDecimals(z, kTwoProportionZRound);
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsWide);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsWide);
 }
 
 }  // namespace tarvo::inference

@@ -69,4 +69,11 @@ ResultTable reportTable(int rows, const std::array<double, 5>& widths) {
     return table;
 }
 
+Outcome singleReport(const ReportBlock& block, const std::array<double, 5>& widths) {
+    Outcome out;
+    out.table = reportTable(6, widths);
+    writeReportBlock(out.table, 1, block);
+    return out;
+}
+
 }  // namespace tarvo::inference

@@ -49,6 +49,9 @@ void writeReportBlock(ResultTable& table, int firstRow, const ReportBlock& block
 // columns 2 to 5 centred in font size 11, every row 15 high, the given widths of columns 1 to 5.
 ResultTable reportTable(int rows, const std::array<double, 5>& widths);
 
+// A window of one report block at rows 1 to 6.
+Outcome singleReport(const ReportBlock& block, const std::array<double, 5>& widths);
+
 // The widths most reports use; column 3 is 15 or 25 wide by command.
 inline constexpr std::array<double, 5> kReportWidthsNarrow = {10, 12, 15, 15, 15};
 inline constexpr std::array<double, 5> kReportWidthsWide = {10, 12, 25, 15, 15};

@@ -110,14 +110,33 @@ std::optional<Outcome> refuseSample(const SampleSummary& s, std::size_t fewest, 
     return std::nullopt;
 }
 
+// The summaries of both samples, each refused when too small; the first is judged first.
+struct TwoSummaries {
+    SampleSummary first;
+    SampleSummary second;
+    std::optional<Outcome> refusal;
+};
+
+TwoSummaries summariseBoth(std::span<const double> sample1, std::span<const double> sample2,
+                           const char* tooFew, const char* cancel) {
+    TwoSummaries s;
+    s.first = summarise(sample1);
+    s.refusal = refuseSample(s.first, 2, tooFew, cancel);
+    if (s.refusal) return s;
+    s.second = summarise(sample2);
+    s.refusal = refuseSample(s.second, 2, tooFew, cancel);
+    return s;
+}
+
 }  // namespace
 
 Outcome twoMeanInterval(std::span<const double> sample1, std::span<const double> sample2,
                         std::optional<TypedSigmas> sigmas, const StatFunctions& lib) {
-    const SampleSummary s1 = summarise(sample1);
-    if (auto r = refuseSample(s1, 2, kTooFewForInterval, kIndependentCancel)) return *r;
-    const SampleSummary s2 = summarise(sample2);
-    if (auto r = refuseSample(s2, 2, kTooFewForInterval, kIndependentCancel)) return *r;
+    const TwoSummaries both =
+        summariseBoth(sample1, sample2, kTooFewForInterval, kIndependentCancel);
+    if (both.refusal) return *both.refusal;
+    const SampleSummary& s1 = both.first;
+    const SampleSummary& s2 = both.second;
     const RoundedSample a = rounded(s1);
     const RoundedSample b = rounded(s2);
     const double n1 = static_cast<double>(a.n);
@@ -189,10 +208,10 @@ Outcome pairedMeanInterval(std::span<const PairedRow> rowsRead, const StatFuncti
 
 Outcome twoSampleTTests(std::span<const double> sample1, std::span<const double> sample2,
                         const ColumnNames& columns, double alpha, const StatFunctions& lib) {
-    const SampleSummary s1 = summarise(sample1);
-    if (auto r = refuseSample(s1, 2, kTooFewForTest, kTwoMeanTestCancel)) return *r;
-    const SampleSummary s2 = summarise(sample2);
-    if (auto r = refuseSample(s2, 2, kTooFewForTest, kTwoMeanTestCancel)) return *r;
+    const TwoSummaries both = summariseBoth(sample1, sample2, kTooFewForTest, kTwoMeanTestCancel);
+    if (both.refusal) return *both.refusal;
+    const SampleSummary& s1 = both.first;
+    const SampleSummary& s2 = both.second;
     // Two constant columns leave both statistics without a denominator.
     if (s1.constant && s2.constant) return refused(kEqualDataForTest, kTwoMeanTestCancel);
 
@@ -243,10 +262,7 @@ Outcome pairedTTest(std::span<const PairedRow> rowsRead, float muD, double alpha
     block.statistic = "t = " + sixDecimals(t, kPooledTRound);
     block.p = tailsFromCdf(lib.GetDFT(t, n - 1));
     block.alpha = alpha;
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsWide);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsWide);
 }
 
 Outcome varianceRatioInterval(std::span<const double> sample1, std::span<const double> sample2,
@@ -290,10 +306,10 @@ Outcome varianceRatioInterval(std::span<const double> sample1, std::span<const d
 
 Outcome varianceRatioTest(std::span<const double> sample1, std::span<const double> sample2,
                           const ColumnNames& columns, double alpha, const StatFunctions& lib) {
-    const SampleSummary s1 = summarise(sample1);
-    if (auto r = refuseSample(s1, 2, kTooFewForTest, kRatioTestCancel)) return *r;
-    const SampleSummary s2 = summarise(sample2);
-    if (auto r = refuseSample(s2, 2, kTooFewForTest, kRatioTestCancel)) return *r;
+    const TwoSummaries both = summariseBoth(sample1, sample2, kTooFewForTest, kRatioTestCancel);
+    if (both.refusal) return *both.refusal;
+    const SampleSummary& s1 = both.first;
+    const SampleSummary& s2 = both.second;
     if (s1.constant || s2.constant) return refused("유효한 자료를 선택하세요", kRatioTestCancel);
 
     const double f = s1.variance / s2.variance;
@@ -303,10 +319,7 @@ Outcome varianceRatioTest(std::span<const double> sample1, std::span<const doubl
     block.p =
         tailsFromCdf(lib.GetDFF(f, static_cast<double>(s1.n - 1), static_cast<double>(s2.n - 1)));
     block.alpha = alpha;
-    Outcome out;
-    out.table = reportTable(6, kReportWidthsWide);
-    writeReportBlock(out.table, 1, block);
-    return out;
+    return singleReport(block, kReportWidthsWide);
 }
 
 }  // namespace tarvo::inference
