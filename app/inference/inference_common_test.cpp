@@ -124,7 +124,7 @@ TEST(TestReport, TailsVerdictsAndTheBlock) {
             EXPECT_EQ(table.text(col, row), expected[row - 1][col - 1]) << col << "," << row;
     EXPECT_EQ(table.cols, 5);
     EXPECT_TRUE(table.headerRowHidden);
-    EXPECT_EQ(table.colWidths, (std::vector<double>{10, 12, 15, 15, 15}));
+    EXPECT_EQ(table.colWidths, (std::vector<double>{12.5, 15, 18.75, 18.75, 18.75}));
     EXPECT_EQ(table.rowHeight, 15);
 }
 

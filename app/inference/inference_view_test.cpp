@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/inference/sigma_dialogs.h"
+#include "app/inference/test_report.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/shell/class_module.h"
@@ -283,9 +284,9 @@ TEST_F(InferenceRun, MeanTestReport) {
     EXPECT_EQ(s.MaxRows(), 6);
     EXPECT_EQ(s.RowHeight(0), 0) << "the header row is hidden";
     EXPECT_EQ(s.RowHeight(6), 15);
-    EXPECT_EQ(s.ColWidth(1), 10);
-    EXPECT_EQ(s.ColWidth(2), 12);
-    EXPECT_EQ(s.ColWidth(3), 15);
+    EXPECT_EQ(s.ColWidth(1), 10 * inference::kReportWidthScale);
+    EXPECT_EQ(s.ColWidth(2), 12 * inference::kReportWidthScale);
+    EXPECT_EQ(s.ColWidth(3), 15 * inference::kReportWidthScale);
     EXPECT_EQ(s.format(1, 3).TypeHAlign, grid::kAlignLeft);
     EXPECT_EQ(s.format(3, 3).TypeHAlign, grid::kAlignCenter);
     EXPECT_EQ(s.format(5, 3).FontSize, 11);
@@ -324,7 +325,7 @@ TEST_F(InferenceRun, VarianceTestInVarianceMode) {
     EXPECT_EQ(lastResult()->caption(), QStringLiteral("모분산의 검정"));
     EXPECT_EQ(cells(3, 1, 4), (QStringList{"모분산 = 0.04", "모분산 ≠ 0.04",
                                            "Chi-Square = 10.7083333333", "0.114959"}));
-    EXPECT_EQ(lastResult()->dataSheet().ColWidth(3), 25);
+    EXPECT_EQ(lastResult()->dataSheet().ColWidth(3), 25 * inference::kReportWidthScale);
     EXPECT_EQ(runLog(), (QStringList{started("모분산의 검정"), done("모분산의 검정")}));
 }
 
@@ -577,7 +578,7 @@ TEST_F(TwoColumnRun, TwoSampleTTestsWithTheLevelBox) {
     EXPECT_EQ(cells(3, 9, 14), (QStringList{"모평균1= 모평균2", "모평균1≠ 모평균2", "t = -1.897367",
                                             "0.107531", kKeep, "10%"}));
     EXPECT_EQ(cell(1, 8), QStringLiteral("(분산이 다른 경우)"));
-    EXPECT_EQ(lastResult()->dataSheet().ColWidth(1), 18);
+    EXPECT_EQ(lastResult()->dataSheet().ColWidth(1), 18 * inference::kReportWidthScale);
     EXPECT_EQ(lastResult()->dataSheet().RowHeight(14), 15);
     EXPECT_EQ(runLog(), (QStringList{started("모평균차의 검정"), done("모평균차의 검정")}));
 

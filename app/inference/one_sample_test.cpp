@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/inference/inference_test_support.h"
+#include "app/inference/test_report.h"
 
 namespace tarvo::inference {
 namespace {
@@ -204,7 +205,7 @@ TEST(VarianceTest, ChiSquareAgainstTheExactDistribution) {
     EXPECT_EQ(test::pTexts(out.table, 1),
               (std::array<std::string, 3>{"0.114959", "0.057480", "0.942520"}));
     EXPECT_EQ(out.table.text(3, 1), "모분산 = 0.04");
-    EXPECT_EQ(out.table.colWidths[2], 25);
+    EXPECT_EQ(out.table.colWidths[2], 25 * kReportWidthScale);
 }
 
 TEST(VarianceTest, EqualValuesRejectOnlyTheLowerAlternatives) {

@@ -85,7 +85,7 @@ TEST(ProportionTest, WorkedExamples) {
     EXPECT_EQ(t.text(3, 1), "모비율 = 0.02");
     EXPECT_EQ(t.text(5, 2), "모비율 < 0.02");
     EXPECT_EQ(t.text(4, 6), "2.5%");
-    EXPECT_EQ(t.colWidths, (std::vector<double>{10, 12, 25, 15, 15}));
+    EXPECT_EQ(t.colWidths, (std::vector<double>{12.5, 15, 31.25, 18.75, 18.75}));
 }
 
 TEST(ProportionTest, RefusesSizesAndProportionsWithoutAStatistic) {

@@ -62,7 +62,7 @@ ResultTable reportTable(int rows, const std::array<double, 5>& widths) {
     table.styles.push_back({1, -1, kLeft, kReportFontSize});
     for (int col = 2; col <= kReportColumns; ++col)
         table.styles.push_back({col, -1, kCentre, kReportFontSize});
-    table.colWidths.assign(widths.begin(), widths.end());
+    for (double width : widths) table.colWidths.push_back(width * kReportWidthScale);
     table.heightFirstRow = 1;
     table.heightLastRow = rows;
     table.rowHeight = kReportRowHeight;

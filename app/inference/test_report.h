@@ -45,8 +45,14 @@ struct ReportBlock {
 // Writes the block with its first row at `firstRow` (columns 1 to 5).
 void writeReportBlock(ResultTable& table, int firstRow, const ReportBlock& block);
 
+// The report's widths are given in the units of its design; the grid shows them this much
+// wider, in the same proportions, so that the longest label ("2. 검정통계량") and verdict
+// ("귀무가설 기각못함") fit their cells at font size 11.
+inline constexpr double kReportWidthScale = 1.25;
+
 // The report grid: 5 columns and `rows` rows, the header row hidden, column 1 left-aligned and
-// columns 2 to 5 centred in font size 11, every row 15 high, the given widths of columns 1 to 5.
+// columns 2 to 5 centred in font size 11, every row 15 high, the given widths of columns 1 to 5
+// (scaled by kReportWidthScale).
 ResultTable reportTable(int rows, const std::array<double, 5>& widths);
 
 // A window of one report block at rows 1 to 6.

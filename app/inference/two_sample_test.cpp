@@ -171,7 +171,7 @@ TEST(TwoSampleTTests, PooledAndWelchAgainstTheExactDistributions) {
     EXPECT_EQ(t.text(4, 10), "모평균1> 모평균3");
     EXPECT_EQ(t.text(4, 9), "모평균1= 모평균3");
     EXPECT_EQ(t.rows, 14);
-    EXPECT_EQ(t.colWidths, (std::vector<double>{18, 12, 25, 15, 15}));
+    EXPECT_EQ(t.colWidths, (std::vector<double>{22.5, 15, 31.25, 18.75, 18.75}));
 }
 
 TEST(TwoSampleTTests, EqualMeansAndTheLevel) {
