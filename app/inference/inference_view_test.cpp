@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <functional>
 
 #include "app/inference/sigma_dialogs.h"
@@ -103,8 +104,10 @@ protected:
 
 TEST_F(InferenceRun, MeanIntervalFromABlockDraggedUpwards) {
     column(1, kSample);
+    // Neither a text nor a number with a thousands separator counts.
     h.type(1, 7, QStringLiteral("abc"));
-    h.selectBlock(1, 7, 1, 1);
+    h.type(1, 8, QStringLiteral("1,234"));
+    h.selectBlock(1, 8, 1, 1);
     answer(QStringLiteral("Estimation"), {}, {QStringLiteral("SelectOk")});
     h.click(QStringLiteral("mnuMeanEst"));
 
@@ -159,72 +162,35 @@ TEST_F(InferenceRun, OneSampleRefusalsLeaveNoWindow) {
     const struct {
         const char* what;
         QStringList cells;  // column 1 from row 1; none: an empty sheet
-        bool block;
+        int firstRow;       // the block's rows in drag order; 0: no block
+        int lastRow;
         QString tool;
         QString form;  // answered with OK, or with Cancel when `cancel`
         bool cancel;
         QStringList messages;
         QStringList log;
     } cases[] = {
-        {"empty sheet", {}, true, "mnuMeanEst", "", false, {"유효한 자료를 입력하세요"}, {}},
-        {"no block", kSample, false, "mnuVarianceEst", "", false, {"유효한 자료를 선택하세요"}, {}},
-        {"dialog cancelled",
-         kSample,
-         true,
-         "mnuMeanEst",
-         "Estimation",
-         true,
-         {},
-         {kSelectionCancel}},
-        {"text cells only",
-         {"a", "b"},
-         true,
-         "mnuVarianceEst",
-         "",
-         false,
-         {"유효한 자료가 없습니다"},
+        // clang-format off
+        {"empty sheet", {}, 1, 10, "mnuMeanEst", "", false, {"유효한 자료를 입력하세요"}, {}},
+        {"no block", kSample, 0, 0, "mnuVarianceEst", "", false, {"유효한 자료를 선택하세요"}, {}},
+        {"block below the data", kSample, 40, 30, "mnuMeanEst", "", false,
+         {"유효한 자료를 입력하세요"}, {}},
+        {"dialog cancelled", kSample, 1, 10, "mnuMeanEst", "Estimation", true, {}, {kSelectionCancel}},
+        {"text cells only", {"a", "b"}, 1, 10, "mnuVarianceEst", "", false, {"유효한 자료가 없습니다"},
          {started("모분산의 추정"), cancelled("모분산의 추정")}},
-        {"one number",
-         {"3", "x"},
-         true,
-         "mnuMeanEst",
-         "Estimation",
-         false,
-         {"자료의 수가 너무 적습니다"},
-         {started("모평균의 추정"), cancelled("모평균의 추정")}},
-        {"one number, test",
-         {"3"},
-         true,
-         "mnuMeanHypoth",
-         "MeanHypoth",
-         false,
+        {"one number", {"3", "x"}, 1, 10, "mnuMeanEst", "Estimation", false,
+         {"자료의 수가 너무 적습니다"}, {started("모평균의 추정"), cancelled("모평균의 추정")}},
+        {"one number, test", {"3"}, 1, 10, "mnuMeanHypoth", "MeanHypoth", false,
          {"자료의 수가 너무 적어서 검정을 실행할 수 없습니다"},
          {started("모평균의 검정"), cancelled("모평균의 검정")}},
         // The variance test writes no cancel line for too few numbers.
-        {"one number, variance test",
-         {"3"},
-         true,
-         "mnuVarianceHypoth",
-         "MeanHypoth",
-         false,
-         {"자료의 수가 너무 적어서 검정을 실행할 수 없습니다"},
-         {started("모분산의 검정")}},
-        {"equal numbers, test",
-         {"5", "5", "5"},
-         true,
-         "mnuMeanHypoth",
-         "MeanHypoth",
-         false,
+        {"one number, variance test", {"3"}, 1, 10, "mnuVarianceHypoth", "MeanHypoth", false,
+         {"자료의 수가 너무 적어서 검정을 실행할 수 없습니다"}, {started("모분산의 검정")}},
+        {"equal numbers, test", {"5", "5", "5"}, 1, 10, "mnuMeanHypoth", "MeanHypoth", false,
          {"자료가 동일하여 검정을 실행할 수 없습니다"},
          {started("모평균의 검정"), cancelled("모평균의 검정")}},
-        {"test cancelled",
-         kSample,
-         true,
-         "mnuMeanHypoth",
-         "MeanHypoth",
-         true,
-         {},
-         {kSelectionCancel}},
+        {"test cancelled", kSample, 1, 10, "mnuMeanHypoth", "MeanHypoth", true, {}, {kSelectionCancel}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,8 +198,8 @@ TEST_F(InferenceRun, OneSampleRefusalsLeaveNoWindow) {
         h.ui().clearRecord();
         logStart = static_cast<int>(h.log().size());
         column(1, c.cells);
-        if (c.block)
-            h.selectBlock(1, 1, 1, 10);
+        if (c.firstRow > 0)
+            h.selectBlock(1, c.firstRow, 1, c.lastRow);
         else
             h.selectCell(1, 1);
         if (!c.form.isEmpty()) {
@@ -332,56 +298,34 @@ TEST_F(InferenceRun, VarianceTestInVarianceMode) {
 // --- Proportions ---------------------------------------------------------------------------------
 
 TEST_F(InferenceRun, ProportionCommandsFromTheirDialogs) {
+    // Each window is captioned with its command's subject; the cells are rows 1 to 3 of column 3.
     const struct {
         QString tool;
         QString form;
+        QString ok;
         std::vector<std::pair<QString, QString>> texts;
-        QString caption;
         const char* subject;
-        int col;
-        QStringList cells;  // rows 1 to 3 of `col`
+        QStringList cells;
     } cases[] = {
-        {"mnuRatioEst",
-         "Proportions",
-         {},
-         "모비율의 추정",
-         "모비율의 추정",
-         3,
+        // clang-format off
+        {"mnuRatioEst", "Proportions", "CmdOk", {}, "모비율의 추정",
          {"(0.000000 , 0.04303)", "(0.000000 , 0.04744)", "(0.000000 , 0.05605)"}},
-        {"mnuRatioHypoth",
-         "HypothProportion",
-         {{"proportiontxt", "0.5"}, {"defecttxt", "60"}},
-         "모비율의 검정",
-         "모비율의 검정",
-         3,
-         {"모비율 = 0.5", "모비율 ≠ 0.5", "Z = 2.000000"}},
-        {"mnuRatioProEst",
-         "TwoProportions",
-         {},
-         "모비율차의 추정",
-         "모비율차의 추정",
-         3,
+        {"mnuRatioHypoth", "HypothProportion", "cmdOk", {{"proportiontxt", "0.5"}, {"defecttxt", "60"}},
+         "모비율의 검정", {"모비율 = 0.5", "모비율 ≠ 0.5", "Z = 2.000000"}},
+        {"mnuRatioProEst", "TwoProportions", "CmdOk", {}, "모비율차의 추정",
          {"(-0.0325693383 , 0.0325693383)", "(-0.0388060202 , 0.0388060202)"}},
-        {"mnuRatioDiffHypoth",
-         "TwoHypothProportion",
-         {{"defecttxt(0)", "10"}},
-         "모비율차의 검정",
-         "모비율차의 검정",
-         3,
-         {"모비율 차 = 0", "모비율 차 ≠ 0", "Z = 2.381965"}},
+        {"mnuRatioDiffHypoth", "TwoHypothProportion", "cmdOk", {{"defecttxt(0)", "10"}},
+         "모비율차의 검정", {"모비율 차 = 0", "모비율 차 ≠ 0", "Z = 2.381965"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool.toStdString());
         logStart = static_cast<int>(h.log().size());
-        const QString ok =
-            c.form == QStringLiteral("Proportions") || c.form == QStringLiteral("TwoProportions")
-                ? QStringLiteral("CmdOk")
-                : QStringLiteral("cmdOk");
-        answer(c.form, c.texts, {ok});
+        answer(c.form, c.texts, {c.ok});
         h.click(c.tool);
         ASSERT_NE(lastResult(), nullptr);
-        EXPECT_EQ(lastResult()->caption(), c.caption);
-        EXPECT_EQ(cells(c.col, 1, static_cast<int>(c.cells.size())), c.cells);
+        EXPECT_EQ(lastResult()->caption(), QString::fromUtf8(c.subject));
+        EXPECT_EQ(cells(3, 1, static_cast<int>(c.cells.size())), c.cells);
         EXPECT_EQ(runLog(), (QStringList{started(c.subject), done(c.subject)}));
     }
     EXPECT_TRUE(h.messages().empty());
@@ -452,65 +396,42 @@ TEST_F(TwoColumnRun, IndependentIntervalThroughBothDialogs) {
 }
 
 TEST_F(TwoColumnRun, IntervalEntryRefusals) {
+    const QString tooFew = QStringLiteral("모평균차의 추정에는 두 열 이상의 선택이 필요합니다");
     const struct {
         const char* what;
-        std::function<void(Harness&)> select;
-        std::vector<QString> forms;  // answered in order: Selection OK, TwoEstimation answer
-        QString twoEstimationButton;
+        std::array<int, 4> block;  // corners in drag order; -1 pairs for whole rows
+        QString twoEstimation;     // the button that answers the σ dialog; none: not reached
         QStringList messages;
         QStringList log;
     } cases[] = {
-        {"whole rows",
-         [](Harness& h) { h.selectRows(1, 3); },
-         {},
-         "",
-         {"모평균차의 추정에는 두 열 이상의 선택이 필요합니다"},
+        // clang-format off
+        {"whole rows", {-1, 1, -1, 3}, "", {tooFew},
          {started("모평균차의 추정"), cancelled("모평균차의 추정")}},
-        {"one column",
-         [](Harness& h) { h.selectBlock(2, 1, 2, 5); },
-         {},
-         "",
-         {"모평균차의 추정에는 두 열 이상의 선택이 필요합니다"},
-         {started("모평균차의 추정")}},
+        {"one column", {2, 1, 2, 5}, "", {tooFew}, {started("모평균차의 추정")}},
         // Cut to the data, a block from the last data column holds one column only.
-        {"from the last data column",
-         [](Harness& h) { h.selectBlock(2, 1, 4, 10); },
-         {},
-         "",
-         {"모평균차의 추정에는 두 열 이상의 선택이 필요합니다"},
-         {started("모평균차의 추정")}},
-        {"right of the data",
-         [](Harness& h) { h.selectBlock(4, 1, 6, 5); },
-         {},
-         "",
-         {"유효한 자료가 없습니다"},
+        {"from the last data column", {2, 1, 4, 10}, "", {tooFew}, {started("모평균차의 추정")}},
+        {"right of the data", {4, 1, 6, 5}, "", {"유효한 자료가 없습니다"},
          {started("모평균차의 추정"), cancelled("모평균차의 추정")}},
-        {"sigma dialog cancelled",
-         [](Harness& h) { h.selectBlock(1, 1, 2, 5); },
-         {"Selection"},
-         "SelectCanlce",
-         {},
+        {"sigma dialog cancelled", {1, 1, 2, 5}, "SelectCanlce", {},
          {started("모평균차의 추정"), kSelectionCancel}},
-        {"one number in a column",
-         [](Harness& h) { h.selectBlock(1, 3, 2, 5); },
-         {"Selection"},
-         "SelectOk",
-         {"자료의 수가 적어 추정을 실행할 수 없습니다"},
+        {"one number in a column", {1, 3, 2, 5}, "SelectOk", {"자료의 수가 적어 추정을 실행할 수 없습니다"},
          {started("모평균차의 추정"), cancelled("모평균차의 추정(독립비교)")}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         h.ui().clearRecord();
         logStart = static_cast<int>(h.log().size());
-        c.select(h);
-        if (!c.forms.empty()) answerSelection();
-        if (!c.twoEstimationButton.isEmpty())
-            cancelForm(QStringLiteral("TwoEstimation"), c.twoEstimationButton);
+        h.selectBlock(c.block[0], c.block[1], c.block[2], c.block[3]);
+        if (!c.twoEstimation.isEmpty()) {
+            answerSelection();
+            cancelForm(QStringLiteral("TwoEstimation"), c.twoEstimation);
+        }
         h.click(QStringLiteral("mnuTwoMean"));
         EXPECT_EQ(messageTexts(), c.messages);
         EXPECT_EQ(runLog(), c.log);
         EXPECT_EQ(results(), 0);
-        if (c.forms.empty()) EXPECT_TRUE(h.ui().formsShown().isEmpty());
+        if (c.twoEstimation.isEmpty()) EXPECT_TRUE(h.ui().formsShown().isEmpty());
     }
     // The empty sheet: the message and no line at all.
     h.sheet().ClearRange(-1, -1, -1, -1);
@@ -668,29 +589,24 @@ TEST_F(TwoColumnRun, VarianceRatioIntervalAndTest) {
 }
 
 TEST_F(TwoColumnRun, TwoSampleEntryRefusalsAndCancel) {
+    const QString twoColumns = QStringLiteral("두 열 이상의 선택이 필요합니다");
     const struct {
         const char* what;
-        std::function<void(Harness&)> select;
-        QStringList messages;
+        std::array<int, 4> block;  // corners in drag order; -1 pairs for whole rows or columns
+        QString message;
     } cases[] = {
-        {"one column",
-         [](Harness& h) { h.selectColumns(2, 2); },
-         {"두 열 이상의 선택이 필요합니다"}},
-        {"whole rows", [](Harness& h) { h.selectRows(1, 2); }, {"두 열 이상의 선택이 필요합니다"}},
-        {"from the last data column",
-         [](Harness& h) { h.selectBlock(2, 2, 5, 3); },
-         {"두 열 이상의 선택이 필요합니다"}},
-        {"below the data",
-         [](Harness& h) { h.selectBlock(1, 30, 2, 40); },
-         {"유효한 자료가 없습니다"}},
+        {"one column", {2, -1, 2, -1}, twoColumns},
+        {"whole rows", {-1, 1, -1, 2}, twoColumns},
+        {"from the last data column", {2, 2, 5, 3}, twoColumns},
+        {"below the data", {1, 30, 2, 40}, QStringLiteral("유효한 자료가 없습니다")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         h.ui().clearRecord();
         logStart = static_cast<int>(h.log().size());
-        c.select(h);
+        h.selectBlock(c.block[0], c.block[1], c.block[2], c.block[3]);
         h.click(QStringLiteral("mnuVarDiffHypoth"));
-        EXPECT_EQ(messageTexts(), c.messages);
+        EXPECT_EQ(messageTexts(), QStringList{c.message});
         EXPECT_TRUE(runLog().isEmpty());
         EXPECT_TRUE(h.ui().formsShown().isEmpty());
     }
