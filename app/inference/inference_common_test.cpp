@@ -1,4 +1,4 @@
-// The shared pieces of the interval and test commands: table columns, texts, sample summaries,
+// What the interval and test commands share: table columns, texts, sample summaries,
 // quantiles beyond the tables and the layout of the test report.
 
 #include "app/inference/inference_common.h"
