@@ -8,8 +8,8 @@
 #include "app/inference/inference_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/resultwin/result_commands.h"
-#include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "app/sheetedit/sheet_edit_commands.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 

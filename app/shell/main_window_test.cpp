@@ -4,15 +4,15 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/child_window.h"
 #include "app/shell/lodding_form.h"
-#include "app/shell/selection_dialog.h"
 #include "app/shell/session_doc.h"
+#include "app/shell/selection_dialog.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tool_sets.h"
 #include "platform/commandbar/command_bar.h"
@@ -70,13 +70,12 @@ TEST(StartUp, LeavesOneWorksheetTheGreetingAndTheBandsAsStored) {
 
 TEST(StartUp, CommandLinePathLosesItsQuotesAndAFailedOpenKeepsTheWorksheet) {
     QString opened;
-    Harness h({QStringLiteral("\"/tmp/my data/run 1.tvo\""), QStringLiteral("ignored")},
-              [&](TarvoMainMDI& m) {
-                  m.FileOpenFromCommand = [&](const QString& path) {
-                      opened = path;
-                      return false;
-                  };
-              });
+    Harness h({QStringLiteral("\"/tmp/my data/run 1.tvo\""), QStringLiteral("ignored")}, [&](TarvoMainMDI& m) {
+        m.FileOpenFromCommand = [&](const QString& path) {
+            opened = path;
+            return false;
+        };
+    });
     EXPECT_EQ(opened, QStringLiteral("/tmp/my data/run 1.tvo"));
     EXPECT_EQ(h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
     EXPECT_TRUE(h.main().state().DocumentPath.isEmpty());
@@ -112,12 +111,10 @@ TEST(Worksheets, ClosingTheLastDocumentResetsTheMainWindow) {
     EXPECT_FALSE(h.bandVisible("barFormat"));
     EXPECT_FALSE(h.checked("mnuView", "mnuStandardToolbar"));
     EXPECT_FALSE(h.enabled("mnuView", "mnuFormatToolbar"));
-    for (const char* menu :
-         {"mnuEdit", "mnuTool", "mnuGraph", "mnuAnalysis", "mnuView", "mnuWindow"}) {
+    for (const char* menu : {"mnuEdit", "mnuTool", "mnuGraph", "mnuAnalysis", "mnuView", "mnuWindow"}) {
         EXPECT_FALSE(h.enabled("mnuMain", menu)) << menu;
     }
-    for (const char* tool : {"mnuSave", "mnuSaveAs", "mnuPrint"})
-        EXPECT_FALSE(h.enabled("mnuFile", tool)) << tool;
+    for (const char* tool : {"mnuSave", "mnuSaveAs", "mnuPrint"}) EXPECT_FALSE(h.enabled("mnuFile", tool)) << tool;
     EXPECT_TRUE(h.enabled("mnuFile", "mnuNew"));
     // New brings the menus and both bars back.
     h.click("mnuNew");
@@ -177,8 +174,7 @@ TEST(Worksheets, FontCombosFillOnceAndApplyOverTheWholeBlockWhicheverWayItWasDra
     h.selectBlock(4, 5, 2, 3);  // dragged up and to the left
     ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("14")));
     for (int c = 2; c <= 4; ++c)
-        for (int r = 3; r <= 5; ++r)
-            EXPECT_EQ(h.sheet().format(c, r).FontSize, 14.0f) << c << "," << r;
+        for (int r = 3; r <= 5; ++r) EXPECT_EQ(h.sheet().format(c, r).FontSize, 14.0f) << c << "," << r;
     EXPECT_EQ(h.sheet().format(5, 5).FontSize, 8.25f);
     h.selectColumns(6, 6);
     ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("20")));
@@ -384,21 +380,16 @@ TEST(VariableSelection, RefusalsComeBeforeTheDialog) {
         const char* text;
     };
     const Case cases[] = {
-        {"mnuDotplot", [](Harness& h) { h.selectBlock(1, 1, 2, 2); }, false,
-         "유효한 자료를 입력하세요"},
-        {"mnuOneway", [](Harness& h) { h.selectRows(1, 2); }, true,
-         "두 열 이상의 선택이 필요합니다"},
-        {"mnuSimpleReg", [](Harness& h) { h.selectBlock(2, 1, 2, 3); }, true,
-         "두 열 이상의 선택이 필요합니다"},
+        {"mnuDotplot", [](Harness& h) { h.selectBlock(1, 1, 2, 2); }, false, "유효한 자료를 입력하세요"},
+        {"mnuOneway", [](Harness& h) { h.selectRows(1, 2); }, true, "두 열 이상의 선택이 필요합니다"},
+        {"mnuSimpleReg", [](Harness& h) { h.selectBlock(2, 1, 2, 3); }, true, "두 열 이상의 선택이 필요합니다"},
         {"mnuTwoway", [](Harness& h) { h.selectSheet(); }, true, "세 열 이상의 선택이 필요합니다"},
-        {"mnuTwoway", [](Harness& h) { h.selectBlock(2, 1, 2, 3); }, true,
-         "세 열 이상의 선택이 필요합니다"},
+        {"mnuTwoway", [](Harness& h) { h.selectBlock(2, 1, 2, 3); }, true, "세 열 이상의 선택이 필요합니다"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.text);
         Harness h;
-        if (c.data)
-            h.fill(1, 1, {{"1", "2", "3", "4"}, {"2", "3", "4", "5"}, {"1", "1", "1", "1"}});
+        if (c.data) h.fill(1, 1, {{"1", "2", "3", "4"}, {"2", "3", "4", "5"}, {"1", "1", "1", "1"}});
         c.select(h);
         h.click(c.tool);
         ASSERT_EQ(h.messages().size(), 1u);
@@ -448,11 +439,7 @@ TEST(SelectionDialog, SignificanceBoxClampsAndRoundsHalfToEven) {
         const char* typed;
         const char* text;
         int spinner;
-    } cases[] = {{"150", "100", 100},
-                 {"-3", "0", 0},
-                 {"12.5", "12", 12},
-                 {"13.5", "14", 14},
-                 {"abc", "abc", 14}};
+    } cases[] = {{"150", "100", 100}, {"-3", "0", 0}, {"12.5", "12", 12}, {"13.5", "14", 14}, {"abc", "abc", 14}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         s.Alphatxt->setText(QString::fromUtf8(c.typed));

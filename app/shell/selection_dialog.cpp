@@ -109,8 +109,8 @@ void Selection::SelOk_Click() {
     const int row1 = SelList1->currentRow();
     const int row2 = SelList2->currentRow();
     if (row1 == row2) {
-        ui::messageBox(QStringLiteral("동일한 두 열을 선택할 수 없습니다"),
-                       QStringLiteral("자료 확인"), ui::Icon::Warning, ui::Buttons::Ok);
+        ui::messageBox(QStringLiteral("동일한 두 열을 선택할 수 없습니다"), QStringLiteral("자료 확인"),
+                       ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
     // A level that is no number would be read as 0% and reject nothing.
@@ -138,8 +138,7 @@ void Selection::SelOk_Click() {
 }
 
 void Selection::SelCancel_Click() {
-    if (hooks_.appendSessionText)
-        hooks_.appendSessionText(QStringLiteral("변수 선택이 취소되었습니다"));
+    if (hooks_.appendSessionText) hooks_.appendSessionText(QStringLiteral("변수 선택이 취소되었습니다"));
     unload(QDialog::Rejected);
 }
 
