@@ -8,6 +8,7 @@
 #include "app/document/document_commands.h"
 #include "app/graphs/graph_commands.h"
 #include "app/individuals/individuals_commands.h"
+#include "app/inference/inference_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
@@ -35,6 +36,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindAnovaCommands(main);
     bindGraphCommands(main);
     bindDistributionCommands(main);
+    bindInferenceCommands(main);
 }
 
 }  // namespace tarvo

@@ -117,6 +117,14 @@ void Selection::SelOk_Click() {
                        ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
+    // A level that is no number would be read as 0% and reject nothing.
+    if (Alphatxt->isVisibleTo(this) && !parseNumber(Alphatxt->text())) {
+        ui::messageBox(QStringLiteral("유효한 숫자를 입력하세요"), QStringLiteral("자료 확인"),
+                       ui::Icon::Warning, ui::Buttons::Ok);
+        Alphatxt->clear();
+        Alphatxt->setFocus();
+        return;
+    }
     const bool hypothesisShown = Mdtxt->isVisibleTo(this);
     if (hypothesisShown && hypothesisCheck_) {
         const QString refusal = hypothesisCheck_(Mdtxt->text());
