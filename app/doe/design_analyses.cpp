@@ -32,6 +32,8 @@ constexpr int kOneWayLegendBorder = 4;
 constexpr int kTwoWayLegendBorder = 2;
 // The x axis runs from just before the first level to just after the last.
 constexpr double kXMargin = 0.05;
+// The main-effect chart leaves half a level on either side.
+constexpr double kLevelMargin = 0.5;
 // Series of the interval group: lower, upper, upper, lower.
 constexpr int kIntervalSeries = 4;
 constexpr int kTwoWayIntervalSeries = 8;
@@ -149,6 +151,12 @@ void fillTwoWayChart(chart::Chart2D& c, const doe::TwoWayDesignResult& r) {
         if (p <= r.a) effects.Data.SetY(1, p, r.meansA[static_cast<std::size_t>(p - 1)]);
         if (p <= r.b) effects.Data.SetY(2, p, r.meansB[static_cast<std::size_t>(p - 1)]);
     }
+    // The levels stand clear of the plot's edges, and no mean lies on a limit.
+    c.Axes(1).Min.Fix(1 - kLevelMargin);
+    c.Axes(1).Max.Fix(points + kLevelMargin);
+    const doe::FittedY y = doe::nudgeAxisLimits(axisRange(c, 2));
+    c.Axes(2).Min.Fix(y.min);
+    c.Axes(2).Max.Fix(y.max);
 }
 
 }  // namespace

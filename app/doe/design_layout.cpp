@@ -24,6 +24,8 @@ constexpr double kTwoFactorReplicateWidth = 8;
 constexpr double kTwoFactorDataWidth = 15;
 constexpr double kTwoFactorHeaderHeight = 13;
 constexpr double kFactorialHeaderWidth = 5;
+// The label column holds "처리 조합" in full.
+constexpr double kFactorialLabelWidth = 7;
 constexpr double kFactorialDataWidth = 15;
 constexpr double kFactorialHeaderHeight = 17;
 constexpr double kDataRowHeight = 17;
@@ -117,7 +119,7 @@ void layOutFactorialSheet(grid::Sheet& s, int reps, int factors) {
     }
     boldText(s, labelCol, kHeaderRow1, "처리 조합");
     boldText(s, labelCol, kHeaderRow2, "처리 조합");
-    s.setColWidth(labelCol, kFactorialHeaderWidth);
+    s.setColWidth(labelCol, kFactorialLabelWidth);
     // Runs in standard order: A changes from run to run, the last factor
     // every 2^(k-1) runs.
     for (int run = 1; run <= runs; ++run) {

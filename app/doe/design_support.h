@@ -23,8 +23,10 @@ class Sheet;
 // call that cannot be bound returns NaN and sets `failed`.
 doe::LibraryCalls boundLibraryCalls(bool& failed);
 
-// Writes a report into a result grid: texts, alignments, font size, widths,
-// row heights, hidden rows; the grid's own header row and column hidden.
+// Writes a report into a result grid: texts, alignments, font size, widths
+// (at least the report's, and wide enough for every text that cannot run on
+// into empty cells), row heights, hidden rows; the grid's own header row and
+// column hidden.
 void writeReport(grid::Sheet& sheet, const doe::ReportGrid& report);
 
 // An analysis gives up its hidden result window; the design sheet it was

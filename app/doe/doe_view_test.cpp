@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/doe/design_numbers.h"
+#include "app/doe/design_test_support.h"
 #include "app/doe/doe_doc.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"
@@ -31,6 +32,9 @@ using grid::kHeaderCol;
 using grid::kHeaderRow1;
 using grid::kHeaderRow2;
 using testing::Harness;
+using testing::lastResult;
+using testing::pressButton;
+using testing::typeResponses;
 
 const QString kInvalidRepeat = QStringLiteral(" 유효한 값을 입력하세요");
 const QString kOneWayDone = QStringLiteral("일원분산 분석이 완료되었습니다");
@@ -69,26 +73,6 @@ DOEDoc* makeDesign(Harness& h, const DesignTool& t, int firstRow, int secondRow,
     });
     h.click(q(t.tool));
     return designState(h.main()).CurrentDOESheet;
-}
-
-// Types responses column by column, top to bottom.
-void typeColumns(grid::Sheet& s, const std::vector<std::vector<double>>& columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r < columns[c].size(); ++r)
-            s.setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                      numtext::formatGeneral(columns[c][r]));
-}
-
-void pressButton(DOEDoc& doc) {
-    const grid::Sheet& s = doc.sheet();
-    emit doc.DOESheet()->ButtonClicked(s.MaxCols(), s.MaxRows());
-}
-
-DataChart* lastResult(Harness& h) {
-    DataChart* found = nullptr;
-    for (ChildWindow* w : h.main().childWindows())
-        if (auto* chart = qobject_cast<DataChart*>(w)) found = chart;
-    return found;
 }
 
 double number(const grid::Sheet& s, int col, int row) {
@@ -300,7 +284,7 @@ TEST(DesignAnalyses, OneWayFromTheButtonCell) {
     Harness h;
     DOEDoc* doc = makeDesign(h, kOneFactor, 2, 0, QStringLiteral("3"));
     ASSERT_NE(doc, nullptr);
-    typeColumns(doc->sheet(), {{10, 12, 14}, {13, 15, 17}, {20, 22, 24}});
+    typeResponses(doc->sheet(), {{10, 12, 14}, {13, 15, 17}, {20, 22, 24}}, true);
     pressButton(*doc);
     EXPECT_TRUE(h.messages().empty());
     DataChart* w = lastResult(h);
@@ -366,7 +350,7 @@ TEST(DesignAnalyses, RefusalsLeaveNoWindow) {
         Harness h;
         DOEDoc* doc = makeDesign(h, kOneFactor, 1, 0, QStringLiteral("2"));
         ASSERT_NE(doc, nullptr);
-        typeColumns(doc->sheet(), c.columns);
+        typeResponses(doc->sheet(), c.columns, true);
         if (c.blank) doc->sheet().setText(2, 1, c.blank);
         const QStringList before = h.log();
         pressButton(*doc);
@@ -388,7 +372,7 @@ TEST(DesignAnalyses, TwoWayFromTheButtonCell) {
     // a = 3, b = 2, r = 2.
     DOEDoc* doc = makeDesign(h, kTwoFactor, 2, 1, QStringLiteral("2"));
     ASSERT_NE(doc, nullptr);
-    typeColumns(doc->sheet(), {{10, 12, 14, 16}, {11, 13, 19, 21}, {9, 12, 15, 17}});
+    typeResponses(doc->sheet(), {{10, 12, 14, 16}, {11, 13, 19, 21}, {9, 12, 15, 17}}, true);
     pressButton(*doc);
     EXPECT_TRUE(h.messages().empty());
     DataChart* w = lastResult(h);
@@ -419,7 +403,7 @@ TEST(DesignAnalyses, TwoWayRefusalsComeBeforeItsWindow) {
     Harness h;
     DOEDoc* doc = makeDesign(h, kTwoFactor, 1, 1, QStringLiteral("2"));
     ASSERT_NE(doc, nullptr);
-    typeColumns(doc->sheet(), {{10, 12, 14, 16}, {11, -13, 19, 21}});
+    typeResponses(doc->sheet(), {{10, 12, 14, 16}, {11, -13, 19, 21}}, true);
     const QStringList before = h.log();
     pressButton(*doc);
     ASSERT_EQ(h.messages().size(), 1u);
@@ -455,7 +439,7 @@ TEST(DesignAnalyses, SheetsWhoseCountsDoNotFitAreRefused) {
         Harness h;
         DOEDoc* doc = makeDesign(h, c.tool, 1, 1, QStringLiteral("2"));
         ASSERT_NE(doc, nullptr);
-        typeColumns(doc->sheet(), {{1, 2, 3, 4}, {5, 7, 6, 9}});
+        typeResponses(doc->sheet(), {{1, 2, 3, 4}, {5, 7, 6, 9}}, true);
         c.spoil(doc->sheet());
         pressButton(*doc);
         ASSERT_EQ(h.messages().size(), 1u);
@@ -471,7 +455,7 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     Harness h;
     DOEDoc* doc = makeDesign(h, kTwoFactor, 1, 1, QStringLiteral("2"));
     ASSERT_NE(doc, nullptr);
-    typeColumns(doc->sheet(), {{10, 12, 14, 16}, {11, 13, 19, 21}});
+    typeResponses(doc->sheet(), {{10, 12, 14, 16}, {11, 13, 19, 21}}, true);
     pressButton(*doc);
     const std::string before = *lastResult(h)->dataSheet().blockText(1, 1, 6, 28);
 

@@ -26,6 +26,7 @@ constexpr double kAxisFontSize = 9;
 constexpr double kLegendFontSize = 10;
 constexpr int kLegendBorderWidth = 7;
 constexpr int kLegendBorderType = 4;
+constexpr double kLevelMargin = 0.5;
 
 factorial::FactorialInput readSheet(const grid::Sheet& s, int reps, int factors) {
     factorial::FactorialInput in;
@@ -52,6 +53,7 @@ void fillMainEffectPlot(chart::Chart2D& c, const factorial::FactorialResult& r) 
     x.AxisShowing = true;
     x.NumberStep.Fix(1);
     c.Axes(2).AxisShowing = true;
+    c.Axes(3).AxisShowing = false;
     c.Border.Width = 0;
     g.Data.SetNumSeries(r.factors);
     x.AnnotationMode = chart::kAnnotatePointLabels;
@@ -93,9 +95,9 @@ void fillMainEffectPlot(chart::Chart2D& c, const factorial::FactorialResult& r) 
     const doe::FittedY fitted = doe::nudgeAxisLimits(y);
     if (fitted.max != y.max) c.Axes(2).Max.Fix(fitted.max);
     if (fitted.min != y.min) c.Axes(2).Min.Fix(fitted.min);
-    // Both sides of the plot stay a little apart from the points.
-    x.Min.Fix(0.5);
-    x.Max.Fix(2.5);
+    // The two levels stand clear of the plot's edges.
+    x.Min.Fix(1 - kLevelMargin);
+    x.Max.Fix(2 + kLevelMargin);
 }
 
 }  // namespace
