@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -489,6 +491,25 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     pressButton(*reopened);
     EXPECT_EQ(reopened->sheet().Tag(), " 2; 2; 2");
     EXPECT_EQ(*lastResult(h)->dataSheet().blockText(1, 1, 6, 28), before);
+}
+
+TEST(DesignDocuments, AFilledSheetPrints) {
+    QTemporaryDir dir;
+    Harness h;
+    QStringList outputs;
+    resultServices(h.main()).preparePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        outputs << dir.filePath(QStringLiteral("sheet%1.pdf").arg(outputs.size()));
+        printer.setOutputFileName(outputs.back());
+    };
+    DOEDoc* doc = makeDesign(h, kOneFactor, 2, 0, QStringLiteral("3"));
+    ASSERT_NE(doc, nullptr);
+    typeResponses(doc->sheet(), {{10, 12, 14}, {13, 15, 17}, {20, 22, 24}}, true);
+    h.ui().answerPrint(ui::PrintAnswer{});
+    h.click(QStringLiteral("mnuPrint"));
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_GT(QFileInfo(outputs.front()).size(), 0);
+    EXPECT_TRUE(h.messages().empty());
 }
 
 }  // namespace
