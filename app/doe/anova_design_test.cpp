@@ -1,7 +1,7 @@
 // The one-way and two-way analyses of design sheets against reference values
 // computed independently for the same data (sums of squares by hand, p values
 // and t quantiles from the incomplete beta function at 30 digits), and the
-// faults of rounding, negative and zero error sums of squares.
+// cases where rounding, negative or zero error sums of squares went wrong.
 #include <gtest/gtest.h>
 
 #include <cmath>

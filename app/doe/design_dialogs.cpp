@@ -37,7 +37,7 @@ struct ControlDef {
 }  // namespace
 
 // What makes one design dialog: its texts, sizes, ranges and controls.
-struct DesignDialogSpec {
+struct DesignDialogForm {
     const char* objectName;
     const char* caption;
     int width, height;  // twips
@@ -92,26 +92,26 @@ constexpr ControlDef kFactorialControls[] = {
     {Control::Cancel, "Calcle", "취 소", -1, 4680, 1680, 975, 495},
 };
 
-const DesignDialogSpec kOneFactorSpec = {
+const DesignDialogForm kOneFactorForm = {
     "DOEOneFactor",    "실험계획(DOE) 설계", 4230, 3765, 1, doe::kMaxDialogLevels, 1, "1",
     kOneFactorControls};
-const DesignDialogSpec kTwoFactorSpec = {
+const DesignDialogForm kTwoFactorForm = {
     "DOETwoFactor",    "실험계획(DOE) 설계", 5895, 3765, 1, doe::kMaxDialogLevels, 1, "1",
     kTwoFactorControls};
-const DesignDialogSpec kFactorialSpec = {"DOESelection",    "요인배치법 변수 선택", 6045, 2400,
+const DesignDialogForm kFactorialForm = {"DOESelection",    "요인배치법 변수 선택", 6045, 2400,
                                          doe::kMinFactors,  doe::kMaxFactors,       2,    "2",
                                          kFactorialControls};
 
-const DesignDialogSpec& specFor(DesignKind kind) {
+const DesignDialogForm& formFor(DesignKind kind) {
     switch (kind) {
         case DesignKind::OneFactor:
-            return kOneFactorSpec;
+            return kOneFactorForm;
         case DesignKind::TwoFactor:
-            return kTwoFactorSpec;
+            return kTwoFactorForm;
         case DesignKind::Factorial:
             break;
     }
-    return kFactorialSpec;
+    return kFactorialForm;
 }
 
 void fillList(QListWidget* list, int from, int to) {
@@ -128,15 +128,15 @@ double selectedNumber(const QListWidget* list) {
 }  // namespace
 
 DesignDialog::DesignDialog(TarvoMainMDI& main, DesignKind kind, QWidget* parent)
-    : QDialog(parent), main_(main), kind_(kind), spec_(specFor(kind)) {
-    setObjectName(QString::fromLatin1(spec_.objectName));
-    setWindowTitle(QString::fromUtf8(spec_.caption));
+    : QDialog(parent), main_(main), kind_(kind), form_(formFor(kind)) {
+    setObjectName(QString::fromLatin1(form_.objectName));
+    setWindowTitle(QString::fromUtf8(form_.caption));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(px(spec_.width), px(spec_.height));
+    setFixedSize(px(form_.width), px(form_.height));
 
     std::vector<QWidget*> frames;
-    for (const ControlDef& c : spec_.controls) {
+    for (const ControlDef& c : form_.controls) {
         QWidget* parentWidget = c.frame < 0 ? static_cast<QWidget*>(this)
                                             : frames.at(static_cast<std::size_t>(c.frame));
         const QString text = QString::fromUtf8(c.text);
@@ -176,9 +176,9 @@ DesignDialog::DesignDialog(TarvoMainMDI& main, DesignKind kind, QWidget* parent)
                 break;
             case Control::Spin:
                 upDown_ = new QSpinBox(parentWidget);
-                upDown_->setRange(spec_.repsMin, kRepsMax);
+                upDown_->setRange(form_.repsMin, kRepsMax);
                 upDown_->setSingleStep(1);
-                upDown_->setValue(spec_.repsMin);
+                upDown_->setValue(form_.repsMin);
                 // The spin button only steps; its value shows in the box beside it.
                 upDown_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
                 w = upDown_;
@@ -198,9 +198,9 @@ DesignDialog::DesignDialog(TarvoMainMDI& main, DesignKind kind, QWidget* parent)
     }
 
     // Load: the lists from their first entry, the replicate box's start text.
-    fillList(first_, spec_.listMin, spec_.listMax);
-    if (second_) fillList(second_, spec_.listMin, spec_.listMax);
-    repeat_->setText(QString::fromLatin1(spec_.startText));
+    fillList(first_, form_.listMin, form_.listMax);
+    if (second_) fillList(second_, form_.listMin, form_.listMax);
+    repeat_->setText(QString::fromLatin1(form_.startText));
     connect(repeat_, &QLineEdit::textChanged, this, &DesignDialog::Repeat_Change);
     connect(upDown_, &QSpinBox::valueChanged, this, &DesignDialog::UpDown_Change);
     repeat_->installEventFilter(this);
@@ -218,12 +218,12 @@ void DesignDialog::Repeat_Change() {
     // Replicates are whole numbers: a fraction would make rows without a
     // replicate and wrong divisors.
     const std::optional<int> count =
-        doe::dialogCount(repeat_->text().toStdString(), spec_.repsMin, kRepsMax);
+        doe::dialogCount(repeat_->text().toStdString(), form_.repsMin, kRepsMax);
     if (!count) {
         ui::messageBox(QStringLiteral(" 유효한 값을 입력하세요"), QStringLiteral("입력 확인"),
                        ui::Icon::Information, ui::Buttons::Ok);
         // Putting the start text back runs this check again, now with it.
-        repeat_->setText(QString::fromLatin1(spec_.startText));
+        repeat_->setText(QString::fromLatin1(form_.startText));
         repeat_->setFocus();
         return;
     }
@@ -234,7 +234,7 @@ void DesignDialog::UpDown_Change() { repeat_->setText(QString::number(upDown_->v
 
 void DesignDialog::Ok_Click() {
     const std::optional<int> reps =
-        doe::dialogCount(repeat_->text().toStdString(), spec_.repsMin, kRepsMax);
+        doe::dialogCount(repeat_->text().toStdString(), form_.repsMin, kRepsMax);
     if (!reps) return;  // the change check has put a valid text back already
     DesignState& state = designState(main_);
     switch (kind_) {

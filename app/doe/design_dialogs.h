@@ -16,7 +16,7 @@ class QSpinBox;
 namespace tarvo {
 
 class TarvoMainMDI;
-struct DesignDialogSpec;
+struct DesignDialogForm;
 
 class DesignDialog : public QDialog {
 public:
@@ -33,7 +33,7 @@ protected:
 private:
     TarvoMainMDI& main_;
     DesignKind kind_;
-    const DesignDialogSpec& spec_;
+    const DesignDialogForm& form_;
     QListWidget* first_ = nullptr;   // ALevel or FactorList
     QListWidget* second_ = nullptr;  // BLevel of the two-factor dialog
     QLineEdit* repeat_ = nullptr;

@@ -1,6 +1,6 @@
 // The 2^k analysis against reference values computed independently for the
 // same data (contrasts of ±1 columns, p values from the incomplete beta
-// function at 30 digits), and the faults of a zero error or total.
+// function at 30 digits), and sheets whose error or total is zero.
 #include "app/factorial/factorial_compute.h"
 
 #include <gtest/gtest.h>
