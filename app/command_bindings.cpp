@@ -7,6 +7,8 @@
 #include "app/distcalc/distribution_commands.h"
 #include "app/document/document_commands.h"
 #include "app/graphs/graph_commands.h"
+#include "app/doe/doe_commands.h"
+#include "app/factorial/factorial_view.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/inference/inference_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
@@ -37,6 +39,8 @@ void bindCommands(TarvoMainMDI& main) {
     bindGraphCommands(main);
     bindDistributionCommands(main);
     bindInferenceCommands(main);
+    bindDoeCommands(main);
+    bindFactorialCommands(main);
 }
 
 }  // namespace tarvo
