@@ -48,7 +48,8 @@ std::optional<inference::TwoColumnChoice> judgeSelection(TarvoMainMDI& main) {
 
 // Both lists hold the selection's columns, ascending; the first two are preset.
 void showColumnChoice(TarvoMainMDI& main, const QString& first, const QString& second,
-                      const QString& valueCaption) {
+                      const QString& valueCaption,
+                      std::function<QString(const QString&)> valueCheck = {}) {
     const NormalisedSelection& sel = main.selection();
     QStringList entries;
     for (int c = sel.colMin(); c <= sel.colMax(); ++c) entries << QString::number(c);
@@ -60,6 +61,7 @@ void showColumnChoice(TarvoMainMDI& main, const QString& first, const QString& s
         dialog.Mdtxt->setVisible(false);
     } else {
         dialog.showHypothesisBox(valueCaption);
+        dialog.setHypothesisCheck(std::move(valueCheck));
     }
     ui::execModal(dialog);
 }
@@ -98,7 +100,7 @@ void TwoMeanSelect(TarvoMainMDI& main) {
     }
 }
 
-void TwoSampleSelect(TarvoMainMDI& main) {
+void TwoSampleSelect(TarvoMainMDI& main, std::function<QString(const QString&)> valueCheck) {
     const std::optional<inference::TwoColumnChoice> choice = judgeSelection(main);
     if (!choice) return;
     switch (choice->shape) {
@@ -121,7 +123,8 @@ void TwoSampleSelect(TarvoMainMDI& main) {
     const int kind = main.state().AnalysisKind.value_or(0);
     if (kind == akPairedMeanTest) valueCaption = QStringLiteral("평균의 차 = ");
     if (kind == akCorrelation) valueCaption = QStringLiteral("상관계수 = ");
-    showColumnChoice(main, QStringLiteral("모집단1"), QStringLiteral("모집단2"), valueCaption);
+    showColumnChoice(main, QStringLiteral("모집단1"), QStringLiteral("모집단2"), valueCaption,
+                     std::move(valueCheck));
 }
 
 }  // namespace tarvo

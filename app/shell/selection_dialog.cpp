@@ -77,6 +77,8 @@ Selection::Selection(ClassModule& state, Hooks hooks, QWidget* parent)
 }
 
 void Selection::setColumns(const QStringList& entries) {
+    // A field check belongs to the command that set it, never to the next user of the dialog.
+    hypothesisCheck_ = nullptr;
     SelList1->clear();
     SelList2->clear();
     SelList1->addItems(entries);
