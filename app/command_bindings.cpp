@@ -9,6 +9,7 @@
 #include "app/resultwin/result_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
+#include "app/timeweighted/time_weighted_commands.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -27,6 +28,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindCapabilityCommands(main);
     bindAttributeCommands(main);
     bindQcGraphCommands(main);
+    bindTimeWeightedCommands(main);
 }
 
 }  // namespace tarvo
