@@ -6,3 +6,11 @@ if(TARGET tarvo_timeweighted_core AND TARGET TarvoLIB2 AND TARGET tarvo_cvdensit
     tarvo_cvdensity benchmark::benchmark)
   set_target_properties(timeweighted_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endif()
+
+# The CUSUM and EWMA charts end to end: worksheet block read, dialogs answered, window filled and
+# its chart drawn.
+if(TARGET tarvo_timeweighted AND TARGET tarvo_harness)
+  add_executable(timeweighted_window_bench ${CMAKE_CURRENT_LIST_DIR}/timeweighted_window_bench.cpp)
+  target_link_libraries(timeweighted_window_bench PRIVATE tarvo_timeweighted tarvo_harness
+    tarvo_chart benchmark::benchmark)
+endif()

@@ -44,19 +44,17 @@ void ResultGrid::appendRows(std::size_t count) {
     cells.resize(cells.size() + count * static_cast<std::size_t>(columnCount));
 }
 
-LimitSteps LimitSteps::of(const std::vector<std::vector<double>>& perPoint) {
+LimitSteps LimitSteps::of(const std::vector<double>& upper, const std::vector<double>& lower) {
     LimitSteps steps;
-    const std::size_t points = perPoint.empty() ? 0 : perPoint.front().size();
+    const std::size_t points = std::min(upper.size(), lower.size());
     steps.x.resize(2 * points);
+    steps.series.assign(2, std::vector<double>(2 * points));
     for (std::size_t k = 0; k < points; ++k) {
         const double x = static_cast<double>(k) + 1;
         steps.x[2 * k] = x - 0.5;
         steps.x[2 * k + 1] = x + 0.5;
-    }
-    for (const std::vector<double>& values : perPoint) {
-        std::vector<double>& s = steps.series.emplace_back(2 * points, kHole);
-        for (std::size_t k = 0; k < points && k < values.size(); ++k)
-            s[2 * k] = s[2 * k + 1] = values[k];
+        steps.series[0][2 * k] = steps.series[0][2 * k + 1] = upper[k];
+        steps.series[1][2 * k] = steps.series[1][2 * k + 1] = lower[k];
     }
     return steps;
 }

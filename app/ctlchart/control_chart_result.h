@@ -118,8 +118,8 @@ struct LimitSteps {
     std::vector<std::vector<double>> series;
 
     bool empty() const { return x.empty(); }
-    // Steps of one value per point for each series.
-    static LimitSteps of(const std::vector<std::vector<double>>& perPoint);
+    // Steps of the upper and the lower control limit, one value of each per point.
+    static LimitSteps of(const std::vector<double>& upper, const std::vector<double>& lower);
 };
 
 // Which axis-range rules a chart gets: the upper chart widens its minimum too.

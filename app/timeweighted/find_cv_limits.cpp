@@ -112,6 +112,7 @@ private:
 
 struct Stepping {
     double start;
+    double startProbability;  // unrounded
     int direction;
     double step;
     int maxSteps;
@@ -126,32 +127,67 @@ struct Crossing {
 
 // The first step k (1 … maxSteps) at which the probability reaches the target from the side the
 // search starts on. The probability grows with x, so the steps that have reached it follow all
-// that have not: the first one is found by doubling and halving instead of by every step.
+// that have not. Rather than taking every step, the search aims at the step where the
+// probability, drawn as a line through the last two points, meets the target; once the crossing
+// is bracketed it narrows the bracket the same way, halving it instead whenever an aim fails to
+// halve it, and ends when the bracket holds two neighbouring steps.
 Crossing firstCrossing(const Search& search, const Stepping& s) {
     const auto at = [&s](int k) { return s.start + s.direction * k * s.step; };
+    // Distance to the target in the search's direction: reached from 0 on.
     CvLimitStatus failure = CvLimitStatus::Found;
-    // True once step k has reached the target, or when its probability could not be had.
-    const auto reached = [&](int k) {
+    const auto gap = [&](int k) {
         const Probe p = search.probability(at(k), s.decimals);
-        if (p.status != CvLimitStatus::Found) {
-            failure = p.status;
-            return true;
-        }
-        return s.direction > 0 ? p.value >= s.target : p.value <= s.target;
+        if (p.status != CvLimitStatus::Found) failure = p.status;
+        return s.direction * (p.value - s.target);
     };
+    // The first step whose gap reaches 0 on the line through (a, ga) and (b, gb), a < b; −1
+    // when the line does not rise.
+    const auto aim = [](int a, double ga, int b, double gb) {
+        const double slope = (gb - ga) / (b - a);
+        if (!(slope > 0)) return -1.0;
+        return b + std::ceil(-gb / slope);
+    };
+
+    // Downward the search ends at 0 at the latest, where no probability is left: it never
+    // steps below.
+    const int lastStep =
+        s.direction > 0 ? s.maxSteps
+                        : std::clamp(static_cast<int>(std::floor(s.start / s.step)), 1, s.maxSteps);
+    // An aim reaches at most this many times farther than the steps taken so far.
+    constexpr double kFarthestAim = 8;
+
     int below = 0;  // the last step known not to reach the target
+    double gapBelow = s.direction * (s.startProbability - s.target);
     int above = 1;
-    while (!reached(above)) {
-        if (above == s.maxSteps) return {CvLimitStatus::NotReached, at(above)};
+    double gapAbove = gap(above);
+    while (failure == CvLimitStatus::Found && gapAbove < 0) {
+        if (above == lastStep) return {CvLimitStatus::NotReached, at(above)};
+        const double next = aim(below, gapBelow, above, gapAbove);
         below = above;
-        above = std::min(2 * above, s.maxSteps);
+        gapBelow = gapAbove;
+        // At least one step on; a flat stretch doubles the stride.
+        const double farthest = std::min(kFarthestAim * below, static_cast<double>(lastStep));
+        above =
+            static_cast<int>(std::clamp(next > below ? next : 2.0 * below, below + 1.0, farthest));
+        gapAbove = gap(above);
     }
+    bool halve = false;
     while (failure == CvLimitStatus::Found && above - below > 1) {
-        const int middle = below + (above - below) / 2;
-        if (reached(middle))
+        const int width = above - below;
+        int middle = below + width / 2;
+        if (!halve) {
+            const double aimed = aim(below, gapBelow, above, gapAbove);
+            if (aimed >= 0) middle = static_cast<int>(std::clamp(aimed, below + 1.0, above - 1.0));
+        }
+        const double g = gap(middle);
+        if (g >= 0) {
             above = middle;
-        else
+            gapAbove = g;
+        } else {
             below = middle;
+            gapBelow = g;
+        }
+        halve = !halve && 2 * (above - below) > width;
     }
     if (failure != CvLimitStatus::Found) return {failure, 0};
     return {CvLimitStatus::Found, at(above)};
@@ -197,7 +233,7 @@ OneLimit upperPoint(const Search& search, int row, int column, double gamma,
         const StepBand& band = bandOf(column, row);
         const int direction = shown > kUpperWindowTop ? -1 : 1;
         const Crossing c = firstCrossing(
-            search, {x0, direction, band.step, band.maxSteps,
+            search, {x0, start.probability, direction, band.step, band.maxSteps,
                      band.roundedProbability ? std::optional<int>(kUpperDecimals) : std::nullopt,
                      kUpperTarget});
         if (c.status != CvLimitStatus::Found) return {c.status};
@@ -227,8 +263,8 @@ OneLimit lowerPoint(const Search& search, int row, int column, const CvLimitFunc
     const double shown = roundHalfEven(start.probability, kLowerDecimals);
     if (shown >= kLowerTarget && shown <= kLowerWindowTop) return {CvLimitStatus::Found, x0};
     const int direction = shown > kLowerWindowTop ? -1 : 1;
-    const Crossing c = firstCrossing(
-        search, {x0, direction, kLowerStep, kLowerMaxSteps, kLowerDecimals, kLowerTarget});
+    const Crossing c = firstCrossing(search, {x0, start.probability, direction, kLowerStep,
+                                              kLowerMaxSteps, kLowerDecimals, kLowerTarget});
     return {c.status, c.x};
 }
 

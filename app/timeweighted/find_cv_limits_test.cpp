@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "cvlimit/tarvolib2.h"
@@ -156,6 +157,60 @@ TEST(CvLimits, SearchStepsToTheFirstPointReachingTheTarget) {
         ASSERT_EQ(l.status, CvLimitStatus::Found);
         EXPECT_DOUBLE_EQ(l.ucl, numtext::roundHalfEven(c.upper * factor, 5));
         EXPECT_DOUBLE_EQ(l.lcl, numtext::roundHalfEven(c.lower * factor, 4));
+    }
+}
+
+// The search stepped one by one, as the limits are defined: from the start taken to 4 decimals,
+// the first step whose probability (rounded to `decimals`) reaches the target from the start's
+// side; an upward or downward crossing ends `correction` short of it.
+double steppedPoint(const std::function<double(double)>& p, double start, double step, int decimals,
+                    double target, double top, double correction) {
+    const double x0 = numtext::roundHalfEven(start, 4);
+    const double p0 = numtext::roundHalfEven(p(x0), decimals);
+    if (p0 >= target && p0 <= top) return x0;
+    const int direction = p0 > top ? -1 : 1;
+    for (int k = 1; k <= 7000; ++k) {
+        const double x = x0 + direction * k * step;
+        const double pk = numtext::roundHalfEven(p(x), decimals);
+        if (direction > 0 ? pk >= target : pk <= target) return x - correction;
+    }
+    return NAN;
+}
+
+// Aiming at the crossing and halving the bracket finds the same step as stepping one by one.
+TEST(CvLimits, SameStepAsSteppingOneByOne) {
+    const double factor = std::sqrt(30 / 29.0);
+    const std::function<double(double)> exponential = [](double x) { return 1 - std::exp(-x); };
+    CvLimitFunctions f = linear(5, 0.01);
+    f.integral = [&](double a, double b) -> std::optional<double> {
+        return exponential(b) - exponential(a);
+    };
+    const CvLimits l = FindCVLimits(30, 0.1, f);
+    ASSERT_EQ(l.status, CvLimitStatus::Found);
+    EXPECT_EQ(l.ucl,
+              numtext::roundHalfEven(
+                  steppedPoint(exponential, 5, 0.0003, 6, 0.99865, 0.99867, 0.00005) * factor, 5));
+    EXPECT_EQ(l.lcl,
+              numtext::roundHalfEven(
+                  steppedPoint(exponential, 0.01, 0.0001, 7, 0.00135, 0.00137, 0) * factor, 4));
+
+    for (const auto& [n, gamma] : std::vector<std::pair<int, double>>{{12, 0.15}, {55, 0.1}}) {
+        SCOPED_TRACE(n);
+        const int row = CVTableRow(gamma);
+        const int column = CVSizeColumn(n);
+        const std::function<double(double)> p = [n, gamma](double x) {
+            return Simpson38(0, x, kPanels, n, gamma);
+        };
+        const double nFactor = std::sqrt(n / (n - 1.0));
+        const CvLimits found = FindCVLimits(n, gamma, libraryFunctions(n, gamma));
+        EXPECT_EQ(found.ucl, numtext::roundHalfEven(steppedPoint(p, CVHighBT(row, column), 0.0003,
+                                                                 6, 0.99865, 0.99867, 0.00005) *
+                                                        nFactor,
+                                                    5));
+        EXPECT_EQ(found.lcl, numtext::roundHalfEven(steppedPoint(p, CVLowBT(row, column), 0.0001, 7,
+                                                                 0.00135, 0.00137, 0) *
+                                                        nFactor,
+                                                    4));
     }
 }
 

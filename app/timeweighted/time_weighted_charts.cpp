@@ -7,6 +7,7 @@
 #include "app/ctlchart/control_chart_half.h"
 #include "app/ctlchart/subgroup_stats.h"
 #include "app/ctlchart/x_axis_labels.h"
+#include "app/timeweighted/shown_numbers.h"
 #include "platform/chart/auto_axis.h"
 #include "platform/numtext/numtext.h"
 
@@ -27,8 +28,6 @@ constexpr int kStatisticDecimals = 10;  // z, MA and their limits in the table
 constexpr int kCentreLabelDecimalsEwma = 6;
 constexpr double kMaLimitWidth = 3;  // the moving average's limits lie 3σ/√m from T
 
-constexpr const char* kDecisionToken = "* ";
-
 struct ChartLines {
     const char* start;
     const char* completion;
@@ -45,30 +44,23 @@ TimeWeightedResult refused(const char* message, bool windowCreated,
     return refusedResult<TimeWeightedResult>(message, windowCreated, std::move(before));
 }
 
-// A number cell of the table, right-aligned, holding what its text shows.
-GridCell numberCell(double shownValue) {
-    return GridCell::numberCell(shownValue, formatGeneral(shownValue));
-}
-
-// The decision cell of a point beyond its limits.
-GridCell decisionCell(bool bold) {
-    GridCell cell;
-    cell.text = kDecisionToken;
-    cell.align = CellAlign::Left;
-    cell.color = CellColor::Red;
-    cell.bold = bold;
-    return cell;
-}
-
 // The subgroup means as the table shows them.
 std::vector<double> shownMeans(const Subgroups& g) {
     std::vector<double> means(g.count());
     for (std::size_t i = 0; i < g.count(); ++i) {
         StableSum sum;
         for (double v : g.row(i)) sum.add(v);
-        means[i] = valueAsShown(sum.value() / static_cast<double>(g.size));
+        means[i] = shownValue(sum.value() / static_cast<double>(g.size));
     }
     return means;
+}
+
+// Holes at every point of series 1, which gives the chart its number of points, and of the
+// series a chart fills; the other series stay empty.
+void sizeSeries(ControlChartSeries& series, std::size_t points,
+                std::initializer_list<ControlSeries> filled) {
+    series[ControlSeries::Ucl].assign(points, kHole);
+    for (ControlSeries s : filled) series[s].assign(points, kHole);
 }
 
 void setOutOfLimit(ControlChartSeries& series, std::size_t k, double v) {
@@ -79,13 +71,15 @@ void setOutOfLimit(ControlChartSeries& series, std::size_t k, double v) {
 
 // The headers and widths of the lower-chart table of the EWMA and moving-average charts:
 // columns 6 to 11, the first five hidden.
-ResultGrid lowerTable(std::size_t rows, const char* statistic, const char* decision) {
-    ResultGrid grid(11, rows);
-    grid.columnWidths = {6, 0, 0, 0, 0, 0, 13, 13, 15, 13, 15, 13};
-    grid.hiddenColumns = {1, 2, 3, 4, 5};
-    const char* headers[] = {"X", statistic, "관리상한", "중심선", "관리하한", decision};
-    for (int c = 0; c < 6; ++c) grid.headers[static_cast<std::size_t>(5 + c)] = headers[c];
-    return grid;
+TimeWeightedTable lowerTable(const char* statistic, const char* decision) {
+    TimeWeightedTable table;
+    table.columnCount = 11;
+    table.headers = {"",        "",         "",       "",         "",      "X",
+                     statistic, "관리상한", "중심선", "관리하한", decision};
+    table.columnWidths = {6, 0, 0, 0, 0, 0, 13, 13, 15, 13, 15, 13};
+    table.hiddenColumns = {1, 2, 3, 4, 5};
+    table.decisionColumn = 11;
+    return table;
 }
 
 bool allFinite(std::initializer_list<double> values) {
@@ -98,59 +92,64 @@ struct SteppedValues {
     explicit SteppedValues(std::vector<double> shownMeans)
         : means(std::move(shownMeans)),
           statistic(means.size()),
-          ucl(means.size()),
-          lcl(means.size()),
           shownUcl(means.size()),
-          shownLcl(means.size()) {}
+          shownLcl(means.size()),
+          marked(means.size()) {}
 
     // Subgroup k's statistic as shown and its limits; false when any of them is not finite.
     bool set(std::size_t k, double shownStatistic, double upper, double lower) {
         statistic[k] = shownStatistic;
-        ucl[k] = upper;
-        lcl[k] = lower;
-        shownUcl[k] = valueAsShown(roundHalfEven(upper, kStatisticDecimals));
-        shownLcl[k] = valueAsShown(roundHalfEven(lower, kStatisticDecimals));
+        // The limits settle after a few subgroups: a limit like the one before shows alike.
+        const bool same = k > 0 && upper == lastUpper && lower == lastLower;
+        shownUcl[k] = same ? shownUcl[k - 1] : shownRounded(upper, kStatisticDecimals);
+        shownLcl[k] = same ? shownLcl[k - 1] : shownRounded(lower, kStatisticDecimals);
+        lastUpper = upper;
+        lastLower = lower;
+        // The table judges the shown statistic against the exact limits, the chart against the
+        // shown ones: they differ only within 5·10⁻¹¹ of a limit.
+        marked[k] = shownStatistic > upper || shownStatistic < lower;
         return allFinite({means[k], shownStatistic, upper, lower});
     }
 
     std::vector<double> means;
     std::vector<double> statistic;
-    std::vector<double> ucl;  // unrounded, for the table's decision
-    std::vector<double> lcl;
-    std::vector<double> shownUcl;  // as the table shows them, for the chart
+    std::vector<double> shownUcl;
     std::vector<double> shownLcl;
+    std::vector<bool> marked;
+    double lastUpper = 0;
+    double lastLower = 0;
 };
 
-void fillSteppedChart(const TimeWeightedInput& in, const SteppedValues& v, bool boldDecision,
+void fillSteppedChart(const TimeWeightedInput& in, SteppedValues&& v, bool boldDecision,
                       TimeWeightedResult& out) {
     const std::size_t n = v.statistic.size();
     const double t = in.target;
     out.windowKind = kWindowLower;
     ControlChartPanel& p = out.lower;
     p.shown = true;
-    p.series.resize(n);
+    sizeSeries(p.series, n,
+               {ControlSeries::Cl, ControlSeries::Statistic, ControlSeries::OutOfLimitDot,
+                ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner});
+    TimeWeightedTable& table = out.table;
+    table.boldDecision = boldDecision;
     for (std::size_t k = 0; k < n; ++k) {
-        const int row = static_cast<int>(k) + 1;
-        out.grid.at(row, 6) = numberCell(v.means[k]);
-        out.grid.at(row, 7) = numberCell(v.statistic[k]);
-        out.grid.at(row, 8) = numberCell(v.shownUcl[k]);
-        out.grid.at(row, 9) = numberCell(valueAsShown(t));
-        out.grid.at(row, 10) = numberCell(v.shownLcl[k]);
-        // The table judges the shown statistic against the exact limits, the chart against the
-        // shown ones: they differ only within 5·10⁻¹¹ of a limit.
-        if (v.statistic[k] > v.ucl[k] || v.statistic[k] < v.lcl[k])
-            out.grid.at(row, 11) = decisionCell(boldDecision);
         p.series[ControlSeries::Cl][k] = t;
         p.series[ControlSeries::Statistic][k] = v.statistic[k];
         if (v.statistic[k] > v.shownUcl[k] || v.statistic[k] < v.shownLcl[k])
             setOutOfLimit(p.series, k, v.statistic[k]);
     }
-    p.steps = LimitSteps::of({v.shownUcl, v.shownLcl});
+    p.steps = LimitSteps::of(v.shownUcl, v.shownLcl);
     p.xLabels = pointLabels(in.xLabelTexts, n);
     p.rightAxisShown = true;
     p.rangeKind = AxisRangeKind::Upper;
     p.styleLcl = v.shownLcl.back();
     computeDataExtent(p);
+    table.marked = std::move(v.marked);
+    table.numbers.emplace_back(6, std::move(v.means));
+    table.numbers.emplace_back(7, std::move(v.statistic));
+    table.numbers.emplace_back(8, std::move(v.shownUcl));
+    table.numbers.emplace_back(10, std::move(v.shownLcl));
+    table.constants.emplace_back(9, shownValue(t));
 }
 
 }  // namespace
@@ -167,42 +166,47 @@ TimeWeightedResult computeCusum(const TimeWeightedInput& in) {
 
     TimeWeightedResult out;
     out.windowKind = kWindowUpper;
-    out.grid = ResultGrid(9, n);
-    out.grid.columnWidths = {6, 15, 15, 15, 15, 15, 15, 13, 0, 0};
-    out.grid.headers = {"X", "C+", "N+", "C-", "N-", "H", "판정", "", ""};
-    out.grid.hiddenColumns = {8, 9};
+    TimeWeightedTable& table = out.table;
+    table.columnCount = 9;
+    table.columnWidths = {6, 15, 15, 15, 15, 15, 15, 13, 0, 0};
+    table.headers = {"X", "C+", "N+", "C-", "N-", "H", "판정", "", ""};
+    table.hiddenColumns = {8, 9};
+    table.decisionColumn = 7;
+    table.boldDecision = true;
+    table.marked.assign(n, false);
+    std::vector<double> upperSums(n), upperRuns(n), lowerSums(n), lowerRuns(n), ups(n), downs(n);
 
     ControlChartPanel& p = out.upper;
     p.shown = true;
-    p.series.resize(n);
+    sizeSeries(p.series, n,
+               {ControlSeries::Lcl, ControlSeries::Statistic, ControlSeries::OutOfLimitDot,
+                ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner,
+                ControlSeries::UpperTwoSigma});
     out.lowerSumMarks.assign(n, kHole);
 
-    const std::vector<double> means = shownMeans(g);
+    std::vector<double> means = shownMeans(g);
     double upperSum = 0;
     double lowerSum = 0;
     long long upperRun = 0;
     long long lowerRun = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const double up = valueAsShown(roundHalfEven(means[i] - upperRef, kIncrementDecimals));
-        const double down = valueAsShown(roundHalfEven(lowerRef - means[i], kIncrementDecimals));
+        const double up = shownRounded(means[i] - upperRef, kIncrementDecimals);
+        const double down = shownRounded(lowerRef - means[i], kIncrementDecimals);
         if (!allFinite({means[i], up, down})) return refused(kMsgNotSuitable, false);
         // The sums carry on from the values the table shows.
         const double nextUp = upperSum + up;
         const double nextDown = lowerSum + down;
-        upperSum = nextUp > 0 ? valueAsShown(nextUp) : 0;
+        upperSum = nextUp > 0 ? shownValue(nextUp) : 0;
         upperRun = nextUp > 0 ? upperRun + 1 : 0;
-        lowerSum = nextDown > 0 ? valueAsShown(nextDown) : 0;
+        lowerSum = nextDown > 0 ? shownValue(nextDown) : 0;
         lowerRun = nextDown > 0 ? lowerRun + 1 : 0;
 
-        out.grid.at(row, 1) = numberCell(means[i]);
-        out.grid.at(row, 2) = numberCell(upperSum);
-        out.grid.at(row, 3) = numberCell(static_cast<double>(upperRun));
-        out.grid.at(row, 4) = numberCell(lowerSum);
-        out.grid.at(row, 5) = numberCell(static_cast<double>(lowerRun));
-        out.grid.at(row, 6) = numberCell(h);
-        out.grid.at(row, 8) = GridCell{formatGeneral(up), up};
-        out.grid.at(row, 9) = GridCell{formatGeneral(down), down};
+        upperSums[i] = upperSum;
+        upperRuns[i] = static_cast<double>(upperRun);
+        lowerSums[i] = lowerSum;
+        lowerRuns[i] = static_cast<double>(lowerRun);
+        ups[i] = up;
+        downs[i] = down;
 
         p.series[ControlSeries::Ucl][i] = h;
         p.series[ControlSeries::Lcl][i] = -h;
@@ -211,8 +215,16 @@ TimeWeightedResult computeCusum(const TimeWeightedInput& in) {
         p.series[ControlSeries::UpperTwoSigma][i] = -lowerSum;
         if (upperSum > h) setOutOfLimit(p.series, i, upperSum);
         if (lowerSum > h) out.lowerSumMarks[i] = -lowerSum;
-        if (upperSum > h || lowerSum > h) out.grid.at(row, 7) = decisionCell(true);
+        table.marked[i] = upperSum > h || lowerSum > h;
     }
+    table.numbers.emplace_back(1, std::move(means));
+    table.numbers.emplace_back(2, std::move(upperSums));
+    table.numbers.emplace_back(3, std::move(upperRuns));
+    table.numbers.emplace_back(4, std::move(lowerSums));
+    table.numbers.emplace_back(5, std::move(lowerRuns));
+    table.numbers.emplace_back(8, std::move(ups));
+    table.numbers.emplace_back(9, std::move(downs));
+    table.constants.emplace_back(6, h);
 
     p.xLabels = pointLabels(in.xLabelTexts, n);
     p.rightAxisShown = true;
@@ -245,15 +257,15 @@ TimeWeightedResult computeEwma(const TimeWeightedInput& in) {
     double z = t;
     for (std::size_t i = 0; i < n; ++i) {
         // The recursion continues from the statistic as the table shows it.
-        z = valueAsShown(roundHalfEven(lambda * v.means[i] + (1 - lambda) * z, kStatisticDecimals));
+        z = shownRounded(lambda * v.means[i] + (1 - lambda) * z, kStatisticDecimals);
         const double decay = std::pow(1 - lambda, 2.0 * static_cast<double>(i + 1));
         const double w = std::sqrt(weightRatio * (1 - decay));
         if (!v.set(i, z, t + spread * w, t - spread * w)) return refused(kMsgNotSuitable, false);
     }
 
     TimeWeightedResult out;
-    out.grid = lowerTable(n, "Z", "판정");
-    fillSteppedChart(in, v, true, out);
+    out.table = lowerTable("Z", "판정");
+    fillSteppedChart(in, std::move(v), true, out);
     ControlChartPanel& p = out.lower;
     p.rightAxisLabels = {{t, "CL= " + formatGeneral(roundHalfEven(t, kCentreLabelDecimalsEwma))}};
     p.yTitle = "EWMA";
@@ -287,17 +299,18 @@ TimeWeightedResult computeMovingAverage(const TimeWeightedInput& in) {
             window.add(-v.means[i - static_cast<std::size_t>(span)]);
         const double ma = window.value() / count;
         const double halfWidth = kMaLimitWidth * in.sigma / std::sqrt(count);
-        const double shownMa = valueAsShown(roundHalfEven(ma, kStatisticDecimals));
+        const double shownMa = shownRounded(ma, kStatisticDecimals);
         if (!v.set(i, shownMa, t + halfWidth, t - halfWidth))
             return refused(kMsgNotSuitable, false);
     }
 
     TimeWeightedResult out;
-    out.grid = lowerTable(n, "MA", "관리도 판정코드");
-    fillSteppedChart(in, v, false, out);
-    ControlChartPanel& p = out.lower;
+    out.table = lowerTable("MA", "관리도 판정코드");
+    // The labels stand at the last subgroup's limits.
     const double u = v.shownUcl.back();
     const double l = v.shownLcl.back();
+    fillSteppedChart(in, std::move(v), false, out);
+    ControlChartPanel& p = out.lower;
     p.rightAxisLabels = {
         {u, "UCL= " + formatGeneral(roundHalfEven(u, kStatisticDecimals))},
         {l, "LCL= " + formatGeneral(roundHalfEven(l, kStatisticDecimals))},

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ctlchart/control_chart_result.h"
@@ -28,10 +29,30 @@ struct TimeWeightedInput {
     std::string caption;
 };
 
+// The result table as numbers, each as its cell shows it: the texts are written straight into
+// the window's grid when it is filled, so a long chart keeps no second copy of them.
+struct TimeWeightedTable {
+    int columnCount = 0;
+    std::vector<std::string> headers;  // columns 1 … columnCount
+    std::vector<int> columnWidths;     // columns 0 … columnCount
+    std::vector<int> hiddenColumns;
+    // (grid column, one value per subgroup); right-aligned number cells.
+    std::vector<std::pair<int, std::vector<double>>> numbers;
+    // (grid column, the value of every row).
+    std::vector<std::pair<int, double>> constants;
+    int decisionColumn = 0;
+    bool boldDecision = false;
+    std::vector<bool> marked;  // subgroups beyond a limit: "* " in red
+
+    std::size_t rowCount() const { return marked.size(); }
+};
+
 struct TimeWeightedResult {
     std::optional<Refusal> refusal;
 
     int windowKind = 7;
+    TimeWeightedTable table;
+    // The table's header, widths and hidden columns; its rows are written from `table`.
     ResultGrid grid;
     ControlChartPanel upper;
     ControlChartPanel lower;

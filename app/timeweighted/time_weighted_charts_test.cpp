@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo {
 namespace {
 
@@ -24,9 +26,18 @@ TimeWeightedInput column(const std::vector<double>& values, double target, doubl
     return in;
 }
 
-std::vector<std::string> texts(const ResultGrid& g, int col) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= g.rowCount(); ++r) out.push_back(g.at(r, col).text);
+// A column of the table as its cells read.
+std::vector<std::string> texts(const TimeWeightedTable& t, int col) {
+    std::vector<std::string> out(t.rowCount());
+    for (const auto& [column, values] : t.numbers)
+        if (column == col)
+            for (std::size_t k = 0; k < values.size(); ++k)
+                out[k] = numtext::formatGeneral(values[k]);
+    for (const auto& [column, value] : t.constants)
+        if (column == col)
+            for (std::string& text : out) text = numtext::formatGeneral(value);
+    if (col == t.decisionColumn)
+        for (std::size_t k = 0; k < out.size(); ++k) out[k] = t.marked[k] ? "* " : "";
     return out;
 }
 
@@ -48,7 +59,7 @@ TEST(Cusum, SumsRunLengthsAndTable) {
     const TimeWeightedResult r = computeCusum(in);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.windowKind, 6);
-    const ResultGrid& g = r.grid;
+    const TimeWeightedTable& g = r.table;
     EXPECT_EQ(g.headers,
               (std::vector<std::string>{"X", "C+", "N+", "C-", "N-", "H", "판정", "", ""}));
     EXPECT_EQ(g.hiddenColumns, (std::vector<int>{8, 9}));
@@ -68,7 +79,7 @@ TEST(Cusum, SumsRunLengthsAndTable) {
     EXPECT_EQ(series(p, ControlSeries::Lcl), (std::vector<double>(3, -5)));
     EXPECT_EQ(series(p, ControlSeries::Statistic), (std::vector<double>{0.1, 0.6, 0}));
     EXPECT_EQ(series(p, ControlSeries::UpperTwoSigma), (std::vector<double>{-0.0, -0.0, -0.5}));
-    EXPECT_EQ(series(p, ControlSeries::Cl), (std::vector<double>(3, H)));
+    for (double v : p.series[ControlSeries::Cl]) EXPECT_TRUE(std::isnan(v));
     EXPECT_EQ(labelTexts(p.rightAxisLabels), (std::vector<std::string>{"H= 5", "H= 5"}));
     EXPECT_EQ(p.yTitle, "CUSUM");
 }
@@ -76,11 +87,8 @@ TEST(Cusum, SumsRunLengthsAndTable) {
 // A sum above H marks its subgroup; a sum equal to H does not.
 TEST(Cusum, DecisionIsStrictlyAboveH) {
     const TimeWeightedResult r = computeCusum(column({10.6, 11, 9}, 10, 1, 0.5, 0.5));
-    EXPECT_EQ(texts(r.grid, 7), (std::vector<std::string>{"", "* ", ""}));
-    const GridCell& mark = r.grid.at(2, 7);
-    EXPECT_TRUE(mark.bold);
-    EXPECT_EQ(mark.color, CellColor::Red);
-    EXPECT_EQ(mark.align, CellAlign::Left);
+    EXPECT_EQ(texts(r.table, 7), (std::vector<std::string>{"", "* ", ""}));
+    EXPECT_TRUE(r.table.boldDecision);
     EXPECT_EQ(series(r.upper, ControlSeries::OutOfLimitDot), (std::vector<double>{H, 0.6, H}));
     // C⁻ of subgroup 3 equals H.
     for (double mark : r.lowerSumMarks) EXPECT_TRUE(std::isnan(mark));
@@ -89,9 +97,9 @@ TEST(Cusum, DecisionIsStrictlyAboveH) {
 // A subgroup above H on both sides gets both sets of marks and one "* ".
 TEST(Cusum, BothSumsAboveH) {
     const TimeWeightedResult r = computeCusum(column({5, -1}, 0, 1, 0.01, 0.01));
-    EXPECT_EQ(texts(r.grid, 2), (std::vector<std::string>{"4.99", "3.98"}));
-    EXPECT_EQ(texts(r.grid, 4), (std::vector<std::string>{"0", "0.99"}));
-    EXPECT_EQ(texts(r.grid, 7), (std::vector<std::string>{"* ", "* "}));
+    EXPECT_EQ(texts(r.table, 2), (std::vector<std::string>{"4.99", "3.98"}));
+    EXPECT_EQ(texts(r.table, 4), (std::vector<std::string>{"0", "0.99"}));
+    EXPECT_EQ(texts(r.table, 7), (std::vector<std::string>{"* ", "* "}));
     EXPECT_EQ(series(r.upper, ControlSeries::OutOfLimitDot), (std::vector<double>{4.99, 3.98}));
     EXPECT_TRUE(std::isnan(r.lowerSumMarks[0]));
     EXPECT_EQ(r.lowerSumMarks[1], -0.99);
@@ -107,8 +115,8 @@ TEST(Cusum, HeaderShowsAnEstimatedSigmaToSixDecimals) {
 // The increments keep 6 decimals: smaller deviations do not add up.
 TEST(Cusum, IncrementsKeepSixDecimals) {
     const TimeWeightedResult r = computeCusum(column({10.0000004, 10.0000004}, 10, 1e-7, 1, 5));
-    EXPECT_EQ(texts(r.grid, 8), (std::vector<std::string>{"0", "0"}));
-    EXPECT_EQ(texts(r.grid, 2), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(texts(r.table, 8), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(texts(r.table, 2), (std::vector<std::string>{"0", "0"}));
 }
 
 TEST(Cusum, AxisLabels) {
@@ -145,7 +153,7 @@ TEST(Ewma, StatisticLimitsAndTable) {
     const TimeWeightedResult r = computeEwma(in);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.windowKind, 7);
-    const ResultGrid& g = r.grid;
+    const TimeWeightedTable& g = r.table;
     EXPECT_EQ(g.headers[5], "X");
     EXPECT_EQ(g.headers[6], "Z");
     EXPECT_EQ(g.headers[10], "판정");
@@ -199,13 +207,13 @@ TEST(Ewma, PointOnTheLimitAndEstimatedSigma) {
     in.sigmaTyped = false;
     in.caption = "EWMA 관리도";
     TimeWeightedResult r = computeEwma(in);
-    EXPECT_EQ(texts(r.grid, 7), (std::vector<std::string>{"13"}));
-    EXPECT_EQ(texts(r.grid, 11), (std::vector<std::string>{""}));
+    EXPECT_EQ(texts(r.table, 7), (std::vector<std::string>{"13"}));
+    EXPECT_EQ(texts(r.table, 11), (std::vector<std::string>{""}));
     in.sigma = 1.23456789012345;
     in.subgroups.values = {16};
     r = computeEwma(in);
-    EXPECT_EQ(texts(r.grid, 11), (std::vector<std::string>{"* "}));
-    EXPECT_TRUE(r.grid.at(1, 11).bold);
+    EXPECT_EQ(texts(r.table, 11), (std::vector<std::string>{"* "}));
+    EXPECT_TRUE(r.table.boldDecision);
     EXPECT_EQ(r.header, "EWMA 관리도 (목표값 : 10 , 표준편차 : 1.2345678901 , 가중치 : 1)");
 }
 
@@ -222,7 +230,7 @@ TEST(MovingAverage, MeansLimitsAndLabels) {
     in.caption = "MA 관리도";
     const TimeWeightedResult r = computeMovingAverage(in);
     ASSERT_FALSE(r.refusal);
-    const ResultGrid& g = r.grid;
+    const TimeWeightedTable& g = r.table;
     EXPECT_EQ(g.headers[6], "MA");
     EXPECT_EQ(g.headers[10], "관리도 판정코드");
     EXPECT_EQ(texts(g, 7), (std::vector<std::string>{"10", "11", "11", "12.3333333333"}));
@@ -231,7 +239,7 @@ TEST(MovingAverage, MeansLimitsAndLabels) {
     EXPECT_EQ(texts(g, 10),
               (std::vector<std::string>{"7", "7.8786796564", "8.2679491924", "8.2679491924"}));
     EXPECT_EQ(texts(g, 11), (std::vector<std::string>{"", "", "", "* "}));
-    EXPECT_FALSE(g.at(4, 11).bold);
+    EXPECT_FALSE(g.boldDecision);
     const ControlChartPanel& p = r.lower;
     EXPECT_EQ(series(p, ControlSeries::OutOfLimitDot),
               (std::vector<double>{H, H, H, 12.3333333333}));
@@ -243,10 +251,10 @@ TEST(MovingAverage, MeansLimitsAndLabels) {
 
 TEST(MovingAverage, SpanOfOneAndSpanBeyondTheSubgroups) {
     const TimeWeightedResult one = computeMovingAverage(column({10, 12, 11}, 10, 1, 1, 0));
-    EXPECT_EQ(texts(one.grid, 7), (std::vector<std::string>{"10", "12", "11"}));
-    EXPECT_EQ(texts(one.grid, 8), (std::vector<std::string>(3, "13")));
+    EXPECT_EQ(texts(one.table, 7), (std::vector<std::string>{"10", "12", "11"}));
+    EXPECT_EQ(texts(one.table, 8), (std::vector<std::string>(3, "13")));
     const TimeWeightedResult all = computeMovingAverage(column({10, 12, 11}, 10, 1, 50, 0));
-    EXPECT_EQ(texts(all.grid, 7), (std::vector<std::string>{"10", "11", "11"}));
+    EXPECT_EQ(texts(all.table, 7), (std::vector<std::string>{"10", "11", "11"}));
     EXPECT_EQ(all.lower.rightAxisLabels[0].text, "UCL= 11.7320508076");
 }
 

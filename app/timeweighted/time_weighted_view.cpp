@@ -53,7 +53,7 @@ TimeWeightedBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection&
     TimeWeightedBlock block(rows.size(), cols.size());
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < cols.size(); ++c) {
-            const std::string text = sheet.text(cols[c], rows[r]);
+            const std::string& text = sheet.text(cols[c], rows[r]);
             block.at(r, c) = BlockCell{text.empty(), numtext::parseNumber(text)};
         }
     return block;
@@ -120,6 +120,43 @@ void dressCusum(chart::Chart2D& chart, const TimeWeightedResult& r) {
         y.AddValueLabel(l.value, QString::fromStdString(l.text));
 }
 
+// The table's header, widths and hidden columns for the window; its rows follow in
+// writeTableRows.
+ResultGrid tableHeader(const TimeWeightedTable& table) {
+    ResultGrid grid(table.columnCount, 0);
+    grid.headers = table.headers;
+    grid.headers.resize(static_cast<std::size_t>(grid.columnCount));
+    grid.columnWidths = table.columnWidths;
+    grid.hiddenColumns = table.hiddenColumns;
+    return grid;
+}
+
+// The rows straight into the window's grid: number columns right-aligned as a whole, the marked
+// decision cells "* " in red, left-aligned.
+void writeTableRows(grid::Sheet& sheet, const TimeWeightedTable& table) {
+    const std::size_t rows = table.rowCount();
+    sheet.setMaxRows(static_cast<int>(rows));
+    const auto rowOf = [](std::size_t k) { return static_cast<int>(k) + 1; };
+    for (const auto& [column, values] : table.numbers) {
+        sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
+        for (std::size_t k = 0; k < rows && k < values.size(); ++k)
+            sheet.setText(column, rowOf(k), numtext::formatGeneral(values[k]));
+    }
+    for (const auto& [column, value] : table.constants) {
+        sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
+        const std::string text = numtext::formatGeneral(value);
+        for (std::size_t k = 0; k < rows; ++k) sheet.setText(column, rowOf(k), text);
+    }
+    for (std::size_t k = 0; k < rows; ++k) {
+        if (!table.marked[k]) continue;
+        const int row = rowOf(k);
+        sheet.setText(table.decisionColumn, row, "* ");
+        sheet.setTypeHAlign(table.decisionColumn, row, grid::kAlignLeft);
+        sheet.setForeColor(table.decisionColumn, row, grid::rgbColor(255, 0, 0));
+        if (table.boldDecision) sheet.setFontBold(table.decisionColumn, row, true);
+    }
+}
+
 void setHeaderAndFooter(chart::Chart2D& chart, const std::string& header) {
     chart.Header.Text = QString::fromStdString(header);
     chart.Header.Font.Size = kHeaderFontSize;
@@ -177,14 +214,16 @@ void run(TarvoMainMDI& main, TimeWeightedChart chart) {
     const QString caption = controlToolCaption(main, QString::fromLatin1(tool.tool), tool.caption);
     in.caption = caption.toStdString();
 
-    const TimeWeightedResult result = compute(chart, in);
+    TimeWeightedResult result = compute(chart, in);
     if (result.refusal) {
         presentRefusal(main, *result.refusal);
         return;
     }
+    result.grid = tableHeader(result.table);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
     ControlChartShow show = controlChartShowOf(result, caption, angle);
     show.finish = [&result, chart](ControlChartWindow& w) {
+        writeTableRows(w.dataSheet(), result.table);
         if (chart == TimeWeightedChart::Cusum) {
             dressCusum(w.chartOne(), result);
             setHeaderAndFooter(w.chartOne(), result.header);
