@@ -166,9 +166,10 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
         for (const ValueLabel& l : panel.rightAxisLabels) y2.AddValueLabel(l.value, qs(l.text));
     }
 
-    setAxisRanges(chart, panel);
-    // Drawn after the ranges, which already hold the steps through the panel's data extent.
+    // The steps go against the second y axis before the ranges, so that its own automatic range
+    // leaves room around them as the first axis's does around the points.
     fillLimitSteps(chart, panel.steps);
+    setAxisRanges(chart, panel);
 }
 
 bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {

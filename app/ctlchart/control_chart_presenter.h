@@ -46,9 +46,9 @@ void writeResultGrid(grid::Sheet& sheet, const ResultGrid& grid);
 void fillLimitSteps(chart::Chart2D& chart, const LimitSteps& steps);
 
 // Fills a styled chart with one chart half: the series of group 1 (holes stay unset), the empty
-// one-point series of group 2, the x labels at the given angle (a panel without x labels keeps
-// the axis's number scale), the limit labels of the second y axis, the y title, and the axis
-// ranges, and the panel's limit steps.
+// one-point series of group 2 (or the panel's limit steps), the x labels at the given angle (a
+// panel without x labels keeps the axis's number scale), the limit labels of the second y axis,
+// the y title, and the axis ranges.
 void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle);
 
 struct ControlChartShow {
