@@ -173,13 +173,24 @@ TEST(CvChartView, TooFewValuesIsANotice) {
     EXPECT_EQ(f.h.messages().back().icon, ui::Icon::Information);
 }
 
-TEST(CvChartView, CancelledCvDialogWritesOnlyItsLine) {
+TEST(CvChartView, CancelledDialogs) {
     Fixture f;
     f.block(kTwoSubgroups);
     const int before = f.h.log().size();
     f.run("cancel");
     EXPECT_TRUE(controlForms(f.h).empty());
     EXPECT_EQ(f.newLines(before), QStringList({QStringLiteral("변수 선택이 취소되었습니다")}));
+
+    // The limit dialog and the x-axis dialog cancel without a line.
+    f.h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Cancle"); });
+    f.h.click("mnuCV");
+    f.h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
+    f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Cancle"); });
+    f.h.click("mnuCV");
+    flush();
+    EXPECT_TRUE(controlForms(f.h).empty());
+    EXPECT_EQ(f.newLines(before).size(), 1);
+    EXPECT_EQ(f.h.ui().formsShown().count("CVEstimation"), 1);
 }
 
 TEST(CvChartView, MissingLimitLibraryIsReported) {

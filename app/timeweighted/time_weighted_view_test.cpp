@@ -163,6 +163,18 @@ TEST(EwmaChart, EstimatedSigmaStepsAndHeader) {
     EXPECT_EQ(c.Axes(2).Title.Text, QStringLiteral("EWMA"));
 }
 
+// The whole sheet counts as one raw column: σ from the moving range of its first column.
+TEST(EwmaChart, WholeSheetEstimatesFromTheFirstColumn) {
+    Fixture f;
+    f.h.fill(1, 1, {{"1", "5"}, {"3", "9"}, {"2", "4"}});
+    f.h.selectSheet();
+    f.run("mnuEWMA");
+    ASSERT_EQ(controlForms(f.h).size(), 1u);
+    EXPECT_EQ(two(f.window()).Header.Text,
+              QStringLiteral("EWMA 관리도 (목표값 : 0 , 표준편차 : 1.329787234 , 가중치 : 0.1)"));
+    EXPECT_EQ(column(f.window().dataSheet(), 6, 3), QStringList({"3", "6", "3"}));
+}
+
 TEST(MaChart, TableStepsAndLabels) {
     Fixture f;
     f.column({"10", "12", "11", "14"});
