@@ -55,11 +55,11 @@ Quantiles independentQuantiles(int n, double gamma, double xMax) {
     Quantiles q{NAN, NAN};
     for (int i = 0; i < kPairs; ++i) {
         const double x0 = 2 * i * step;
-        const double piece = step / 3 * (f(x0) + 4 * f(x0 + step) + f(x0 + 2 * step));
-        const double next = cumulative + piece;
+        const double pair = step / 3 * (f(x0) + 4 * f(x0 + step) + f(x0 + 2 * step));
+        const double next = cumulative + pair;
         const auto cross = [&](double target, double& out) {
             if (std::isnan(out) && cumulative < target && next >= target)
-                out = x0 + 2 * step * (target - cumulative) / piece;
+                out = x0 + 2 * step * (target - cumulative) / pair;
         };
         cross(0.00135, q.lower);
         cross(0.99865, q.upper);
