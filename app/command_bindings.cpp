@@ -16,6 +16,7 @@
 #include "app/resultwin/result_commands.h"
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "app/timeweighted/time_weighted_commands.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -41,6 +42,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindInferenceCommands(main);
     bindDoeCommands(main);
     bindFactorialCommands(main);
+    bindTimeWeightedCommands(main);
 }
 
 }  // namespace tarvo

@@ -21,7 +21,6 @@
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
-#include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
@@ -162,31 +161,6 @@ void npRun(TarvoMainMDI& main) {
 
 const QString kPTwoColumnsText = QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다");
 const QString kNotSelectedText = QStringLiteral("자료를 먼저 선택하여 주십시요");
-constexpr int kStepGroup = 2;
-constexpr int kStepLimitSeries = 2;  // UCL and LCL short-dashed; the 2σ lines dotted
-
-// The limit steps of the samples in chart group 2, red, without symbols.
-void fillSteps(chart::Chart2D& chart, const PLimitSteps& steps) {
-    chart::ChartGroup& group = chart.ChartGroups(kStepGroup);
-    chart::ChartData& data = group.Data;
-    const int seriesCount = static_cast<int>(steps.series.size());
-    const int points = static_cast<int>(steps.x.size());
-    data.SetNumSeries(seriesCount);
-    data.SetNumPointsAll(points);
-    for (int p = 1; p <= points; ++p) data.SetX(1, p, steps.x[static_cast<std::size_t>(p - 1)]);
-    for (int s = 1; s <= seriesCount; ++s) {
-        const std::vector<double>& ys = steps.series[static_cast<std::size_t>(s - 1)];
-        for (int p = 1; p <= points && p <= static_cast<int>(ys.size()); ++p) {
-            const double y = ys[static_cast<std::size_t>(p - 1)];
-            data.SetY(s, p, std::isnan(y) ? chart::kHoleValue : y);
-        }
-        chart::ChartStyle& style = group.Styles(s);
-        style.Line.Pattern = s <= kStepLimitSeries ? chart::kLineShortDash : chart::kLineDot;
-        style.Line.Color = QColor(255, 0, 0);
-        style.SymBol.Shape = chart::kSymbolNone;
-    }
-}
-
 // The entry of the charts of a sample-size column and a count column: the block checked, its
 // columns offered in the two-list dialog.
 void selectSizeAndCount(TarvoMainMDI& main, const QString& twoColumnsText,
@@ -236,7 +210,7 @@ void presentRateChart(TarvoMainMDI& main, const RateChartResult& result, const Q
     ControlChartShow show =
         controlChartShowOf(result, controlToolCaption(main, tool, fallbackCaption), angle);
     if (startLineWritten) show.logLines.clear();
-    show.finish = [&result](ControlChartWindow& w) { fillSteps(w.chartTwo(), result.steps); };
+    show.finish = [&result](ControlChartWindow& w) { fillLimitSteps(w.chartTwo(), result.steps); };
     presentControlChart(main, show);
 }
 
