@@ -56,6 +56,9 @@ TEST_F(QcGraphRun, WorkedExampleMakesTableChartAndLog) {
     EXPECT_DOUBLE_EQ(bars.Data.Y(1, 2), 2);
     EXPECT_NEAR(bars.Data.X(1, 1), 2.1, 1e-12);
     EXPECT_NEAR(c.Axes(2).Max.FixedValue, 2.5, 1e-12);
+    // The right-hand axis mirrors the left one.
+    EXPECT_DOUBLE_EQ(c.AxisMax(3), c.AxisMax(2));
+    EXPECT_DOUBLE_EQ(c.AxisMin(3), c.AxisMin(2));
     EXPECT_NEAR(c.Axes(1).Min.FixedValue, 1.72 - 0.38, 1e-12);
     EXPECT_NEAR(c.Axes(1).Max.FixedValue, 6.28 + 0.38, 1e-12);
     ASSERT_EQ(c.Axes(1).ValueLabels.size(), 6u);

@@ -363,6 +363,17 @@ Chart2D::Extents Chart2D::AxisExtents(int axis) const {
 AxisScale Chart2D::Scale(int axis) const {
     if (!ValidAxis(axis)) return AxisScale{};
     const Axis& a = axes_[static_cast<size_t>(axis - 1)];
+    // A value axis without data of its own mirrors the other one, its fixed bounds included,
+    // so that the two show one range at every height; its own fixed bounds still hold.
+    if (axis != 1 && !MeasuredExtents(axis).any && MeasuredExtents(5 - axis).any) {
+        AxisScale mirrored = Scale(5 - axis);
+        if (!a.Min.IsDefault) mirrored.min = a.Min.FixedValue;
+        if (!a.Max.IsDefault) mirrored.max = a.Max.FixedValue;
+        if (!a.NumberStep.IsDefault && a.NumberStep.FixedValue > 0.0 &&
+            std::isfinite(a.NumberStep.FixedValue))
+            mirrored.step = a.NumberStep.FixedValue;
+        return mirrored;
+    }
     const Extents e = AxisExtents(axis);
     const double lo = e.any ? e.padLo : 0.0;
     const double hi = e.any ? e.padHi : 1.0;

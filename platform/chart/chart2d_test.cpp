@@ -127,6 +127,24 @@ TEST(Chart2DAxisTest, SecondYAxisWithoutDataFollowsTheFirst) {
     EXPECT_EQ(chart.AxisDataMax(3), 17.0);
 }
 
+// A second y axis that only mirrors the first shows its range, the first's fixed top included
+// (a histogram's headroom above the tallest bar): the same height reads the same on both.
+TEST(Chart2DAxisTest, AMirroringAxisShowsTheRangeOfTheOtherOne) {
+    Chart2D chart;
+    ChartGroup& bars = chart.ChartGroups(1);
+    bars.ChartType = kChartTypeBar;
+    bars.Data.SetNumSeries(1);
+    bars.Data.SetNumPoints(1, 3);
+    const double heights[] = {12, 27, 5};
+    for (int p = 1; p <= 3; ++p) bars.Data.SetY(1, p, heights[p - 1]);
+    chart.Axes(2).Max.Fix(33.75);
+    EXPECT_DOUBLE_EQ(chart.AxisMax(3), 33.75);
+    EXPECT_DOUBLE_EQ(chart.AxisMin(3), chart.AxisMin(2));
+    EXPECT_DOUBLE_EQ(chart.AxisNumberStep(3), chart.AxisNumberStep(2));
+    chart.Axes(3).Max.Fix(40);
+    EXPECT_DOUBLE_EQ(chart.AxisMax(3), 40);
+}
+
 TEST(Chart2DAxisTest, TakingABoundOffAutomaticFreezesTheValueInForce) {
     Chart2D chart = ChartWithHole();
     chart.SetMaxIsDefault(2, false);
