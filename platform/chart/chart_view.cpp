@@ -17,14 +17,12 @@
 
 #include "platform/chart/chart_file.h"
 #include "platform/chart/chart_plottables.h"
+#include "platform/ui/font_families.h"
 
 namespace tarvo::chart {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Fonts the program names that this system may lack; Qt takes the first family it has.
-const QStringList kFallbackFamilies = {QStringLiteral("NanumGothic"),
-                                       QStringLiteral("Nanum Gothic"), QStringLiteral("Sans")};
 // The chart area sits this share of the widget inside the control's own background.
 constexpr double kChartAreaInset = 0.006;
 // A tick scale with more numbered ticks than this is thinned, so a tiny fixed step cannot
@@ -43,10 +41,9 @@ double Clamped(double v, double fallback, double max) {
 }
 
 QFont ToQFont(const ChartFont& f) {
+    // Clear Latin digits first, Hangul from the Korean family behind them.
     QFont font;
-    QStringList families{f.Name};
-    families << kFallbackFamilies;
-    font.setFamilies(families);
+    font.setFamilies(ui::drawingFontFamilies(f.Name));
     font.setPointSizeF(f.Size > 0.0 && std::isfinite(f.Size) ? f.Size : 9.0);
     font.setBold(f.Bold);
     font.setItalic(f.Italic);

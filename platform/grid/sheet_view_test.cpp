@@ -15,6 +15,7 @@
 #include "platform/grid/key_codes.h"
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_model.h"
+#include "platform/ui/font_families.h"
 
 namespace tarvo::grid {
 namespace {
@@ -300,7 +301,7 @@ TEST(SheetModel, AnswersFromTheSheetWithFormatsAndHeaders) {
     EXPECT_EQ(m.data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     const QFont f = m.data(i, Qt::FontRole).value<QFont>();
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(f.family(), drawingFontFamily("MS Sans Serif"));
+    EXPECT_EQ(f.families(), ui::drawingFontFamilies(QStringLiteral("MS Sans Serif")));
     EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole).toString(), "3");
     EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole + 1).toString(), "길이");
     EXPECT_EQ(m.headerData(9, Qt::Vertical, Qt::DisplayRole).toString(), "10");
