@@ -43,6 +43,7 @@ bool readSelectedColumn(TarvoMainMDI& main, const QString& refusalText) {
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
     rules.tooFewColumnsText = refusalText;
+    rules.blockTakenWhole = true;
     if (!main.normaliseSelection(rules)) return false;
     if (main.selection().colCount() != 1) {
         warn(refusalText);
@@ -202,6 +203,9 @@ void selectSizeAndCount(TarvoMainMDI& main, const QString& twoColumnsText,
     rules.columnsNeeded = 2;
     rules.tooFewColumnsText = twoColumnsText;
     rules.dialogEntry = true;
+    rules.wholeSheetColumnsCounted = true;
+    // Whole columns right of the data and whole rows below it hold no sample either.
+    rules.beyondDataTestedFirst = true;
     if (!main.normaliseSelection(rules)) return;
     const NormalisedSelection& sel = main.selection();
     QStringList entries;

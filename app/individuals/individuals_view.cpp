@@ -46,6 +46,7 @@ ColumnReading readSelectedColumn(TarvoMainMDI& main, const QString& refusalText)
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
     rules.tooFewColumnsText = refusalText;
+    rules.blockTakenWhole = true;
     if (!main.normaliseSelection(rules)) return ColumnReading::Refused;
     if (main.selection().colCount() != 1) {
         warn(refusalText);

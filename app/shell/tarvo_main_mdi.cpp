@@ -637,6 +637,8 @@ void TarvoMainMDI::ShowVariableSelection() {
     rules.columnsNeeded = 2;
     rules.tooFewColumnsText = kTwoColumnsText;
     rules.dialogEntry = true;
+    // Both lists must offer a second column.
+    rules.wholeSheetColumnsCounted = true;
     if (!normaliseSelection(rules)) return;
 
     QStringList entries;
