@@ -63,7 +63,8 @@ void PnSubForm::onOk() {
     const double size = leadingNumber(Pntxt->text());
     state.PnSampleSize = size;
     QString refusal;
-    if (size == 0 || std::isnan(size))
+    // A subgroup holds a positive number of items.
+    if (!(size > 0))
         refusal = QStringLiteral("유효한 숫자를 입력하세요");
     else if (size < largestCount_)
         refusal = QStringLiteral("시료군의 크기는 부적합품수보다 커야합니다");
@@ -74,6 +75,7 @@ void PnSubForm::onOk() {
         return;
     }
     size_ = size;
+    cancelled_ = false;
     closing_ = true;
     accept();
 }
