@@ -75,7 +75,6 @@ void PnSubForm::onOk() {
         return;
     }
     size_ = size;
-    cancelled_ = false;
     closing_ = true;
     accept();
 }
@@ -86,6 +85,7 @@ void PnSubForm::reject() {
         main_.AppendSessionText(kCancelLine);
         main_.state().PnSampleSize = kCancelled;
         size_ = kCancelled;
+        cancelled_ = true;
     }
     QDialog::reject();
 }

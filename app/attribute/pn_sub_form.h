@@ -30,7 +30,7 @@ private:
     double largestCount_ = 0;
     double size_ = -1;
     bool closing_ = false;
-    bool cancelled_ = true;  // the dialog's own close after OK or cancel does nothing more
+    bool cancelled_ = false;  // the dialog's own close after OK or cancel does nothing more
 };
 
 }  // namespace tarvo
