@@ -431,6 +431,9 @@ TEST_F(ResultWindows, JpegSaveAddsTheSuffixOnceAndWritesTheChart) {
     const ui::FileRequest& request = h.ui().fileRequests().back();
     EXPECT_EQ(request.title, QStringLiteral("JPEG파일 저장"));
     EXPECT_EQ(request.filter, QStringLiteral("JPEG 파일(*.jpeg)"));
+    // The first dialog starts in the home folder, the next ones where the last picture went.
+    EXPECT_EQ(h.ui().fileRequests().front().dir, QDir::homePath());
+    EXPECT_EQ(request.dir, dir.path());
     EXPECT_TRUE(h.messages().empty());
 }
 
