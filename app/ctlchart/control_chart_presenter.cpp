@@ -50,6 +50,7 @@ void setAxisRanges(chart::Chart2D& chart, const ControlChartPanel& panel) {
     }
     AxisRangeInput in;
     in.kind = panel.rangeKind;
+    in.wholeMinimumRoom = panel.wholeMinimumRoom;
     in.left.autoMin = chart.AxisMin(2);
     in.left.autoMax = chart.AxisMax(2);
     in.left.dataMin = finite(panel.dataMin);

@@ -135,6 +135,9 @@ struct ControlChartPanel {
     std::vector<ValueLabel> rightAxisLabels;
     std::string yTitle;
     AxisRangeKind rangeKind = AxisRangeKind::Upper;
+    // Room below a whole minimum touched by the data, as a fraction of the range shown (the axis
+    // rules' kWholeMinimumRoom, 0.01; the varying-size x̄ chart leaves 0.1).
+    double wholeMinimumRoom = 0.01;
     // The LCL the styling of the lower chart compares with 0 to hide the LCL line.
     double styleLcl = 0;
     // Smallest and largest value of the series of group 1 and of the limit steps (the left

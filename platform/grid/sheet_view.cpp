@@ -19,6 +19,9 @@ namespace {
 // Smallest section the user can drag a column or row to, in pixels.
 constexpr int kMinSectionPixels = 2;
 
+// How far left of the first column in view a cell may lie and still run its text into view.
+constexpr int kMaxOverflowColumns = 256;
+
 bool isCharacterKey(QChar ch) {
     return ch.isPrint() || ch == QLatin1Char('\r') || ch == QLatin1Char('\b') || ch == QChar(0x1B);
 }
@@ -270,6 +273,91 @@ void SheetView::updateGeometries() {
         corner->update();
     }
     corner->setVisible(shown);
+}
+
+void SheetView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    paintOverflowingTexts();
+}
+
+// As in every spreadsheet: a left-aligned text wider than its cell is drawn on across the
+// empty cells to its right, up to the first cell that holds something. The run is painted over
+// the cells' own drawing: their backgrounds first (covering the grid lines between them), then
+// the whole text, as the cell's own delegate places it.
+void SheetView::paintOverflowingTexts() {
+    if (!model_ || model_->rowCount() == 0 || model_->columnCount() == 0) return;
+    const Sheet& s = *sheet_;
+    const QRect area = viewport()->rect();
+    const int firstRow = std::max(0, rowAt(area.top()));
+    int lastRow = rowAt(area.bottom());
+    if (lastRow < 0) lastRow = model_->rowCount() - 1;
+    const int firstCol = std::max(0, columnAt(area.left()));
+    int lastCol = columnAt(area.right());
+    if (lastCol < 0) lastCol = model_->columnCount() - 1;
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+
+    QPainter painter(viewport());
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (isRowHidden(r)) continue;
+        const int row = r + 1;
+        // A text that starts left of the view may reach into it.
+        int c = firstCol;
+        for (int back = firstCol - 1; back >= 0 && back >= firstCol - kMaxOverflowColumns; --back) {
+            if (!s.displayText(back + 1, row).empty()) {
+                c = back;
+                break;
+            }
+        }
+        while (c <= lastCol) {
+            const std::string text = s.displayText(c + 1, row);
+            const CellFormat format = s.format(c + 1, row);
+            const bool left = format.TypeHAlign == kAlignLeft;
+            const bool right = format.TypeHAlign != kAlignLeft && format.TypeHAlign != kAlignCenter;
+            if (text.empty() || isColumnHidden(c) || (!left && !right)) {
+                ++c;
+                continue;
+            }
+            const QString shown = QString::fromStdString(text);
+            const QFont font = drawingFont(format);
+            const int needed = QFontMetrics(font).horizontalAdvance(shown) + 2 * textMargin;
+            const int own = columnWidth(c) - gridLine;
+            int end = c;
+            int width = own;
+            while (left && width < needed && end + 1 < model_->columnCount() &&
+                   s.displayText(end + 2, row).empty()) {
+                ++end;
+                if (!isColumnHidden(end)) width += columnWidth(end);
+            }
+            // A right-aligned number too wide for its cell shows its leading digits, cut at the
+            // cell's edge, rather than a tail that reads as another number.
+            const bool cutRight = right && needed > own;
+            if (end > c || cutRight) {
+                const int top = rowViewportPosition(r);
+                const int height = rowHeight(r) - gridLine;
+                for (int k = c; k <= end; ++k) {
+                    if (isColumnHidden(k)) continue;
+                    const QModelIndex cell = model_->index(r, k);
+                    const QVariant back = model_->data(cell, Qt::BackgroundRole);
+                    // The run covers the grid lines between its cells, not the last one.
+                    const int w = columnWidth(k) - (k == end ? gridLine : 0);
+                    painter.fillRect(QRect(columnViewportPosition(k), top, w, height),
+                                     back.canConvert<QColor>() ? back.value<QColor>()
+                                                               : palette().color(QPalette::Base));
+                }
+                const QRect run(columnViewportPosition(c) + textMargin, top, width - 2 * textMargin,
+                                height);
+                painter.save();
+                painter.setClipRect(QRect(columnViewportPosition(c), top, width, height));
+                painter.setFont(font);
+                painter.setPen(
+                    model_->data(model_->index(r, c), Qt::ForegroundRole).value<QColor>());
+                painter.drawText(run, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+                painter.restore();
+            }
+            c = end + 1;
+        }
+    }
 }
 
 void SheetView::syncCurrentFromSheet() {

@@ -60,11 +60,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
 
 private:
     void applyLayout();
+    // Texts wider than their cell run on over the empty cells to their right.
+    void paintOverflowingTexts();
     void syncCurrentFromSheet();
     void onHeaderPressed(Qt::Orientation orientation, int logicalIndex, Qt::KeyboardModifiers mods);
     void onHeaderDragged(Qt::Orientation orientation, int logicalIndex);
