@@ -5,12 +5,14 @@
 #include "app/capability/capability_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/document/document_commands.h"
+#include "app/doe/doe_commands.h"
+#include "app/factorial/factorial_view.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
-#include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
+#include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -31,6 +33,8 @@ void bindCommands(TarvoMainMDI& main) {
     bindQcGraphCommands(main);
     bindRegressionCommands(main);
     bindAnovaCommands(main);
+    bindDoeCommands(main);
+    bindFactorialCommands(main);
 }
 
 }  // namespace tarvo

@@ -263,6 +263,57 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     EXPECT_FALSE(view.verticalHeader()->isHidden());
 }
 
+TEST_F(SheetViewTest, ButtonCellsReportAClickAndTakeNoTyping) {
+    Sheet& s = view.sheet();
+    CellTypeSettings button;
+    button.CellType = kCellTypeButton;
+    button.ButtonText = "분산분석 실행";
+    s.setCellType(3, 4, 3, 4, button);
+    CellTypeSettings filler;
+    filler.CellType = kCellTypeStaticText;
+    s.setCellType(1, 4, 2, 4, filler);
+    s.setText(2, 4, "x");
+    view.sheetModel()->syncNow();
+    QSignalSpy clicks(&view, &SheetView::ButtonClicked);
+    const QModelIndex buttonIndex = view.sheetModel()->index(3, 2);
+    EXPECT_FALSE(view.sheetModel()->flags(buttonIndex) & Qt::ItemIsEditable);
+    EXPECT_FALSE(view.sheetModel()->flags(view.sheetModel()->index(3, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(view.sheetModel()->data(view.sheetModel()->index(3, 1), Qt::DisplayRole).toString(),
+              "");
+    // Pressed and released on the button: one click; released elsewhere: none.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(3, 4));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 3);
+    EXPECT_EQ(clicks[0][1].toInt(), 4);
+    drag(view.viewport(), cellCenter(3, 4), cellCenter(2, 2));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 4));
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(SheetViewTest, RowHeaderColumnsWidenTheRowHeaderAndHiddenRowsGo) {
+    Sheet& s = view.sheet();
+    s.setHeaderColumnCount(3);
+    s.setColWidth(kHeaderCol, 5);
+    s.setColWidth(headerColumn(2), 5);
+    s.setColWidth(headerColumn(3), 6);
+    s.setRowHidden(2, true);
+    view.sheetModel()->syncNow();
+    EXPECT_EQ(view.verticalHeader()->sizeHint().width(),
+              2 * widthUnitsToPixels(5) + widthUnitsToPixels(6));
+    EXPECT_TRUE(view.isRowHidden(1));
+    // Hiding every header row hides the column headers.
+    s.setColHeaderRows(1);
+    s.setRowHidden(0, true);
+    view.sheetModel()->syncNow();
+    EXPECT_TRUE(view.horizontalHeader()->isHidden());
+    // Without automatic row numbers an empty row header shows nothing.
+    s.setRowHeadersAutoText(0);
+    s.setText(0, 1, "실험  1");
+    EXPECT_EQ(view.sheetModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              "실험  1");
+    EXPECT_EQ(view.sheetModel()->headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "");
+}
+
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
     SheetView view;
     Sheet& s = view.sheet();
