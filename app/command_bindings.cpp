@@ -8,6 +8,7 @@
 #include "app/doe/doe_commands.h"
 #include "app/factorial/factorial_view.h"
 #include "app/individuals/individuals_commands.h"
+#include "app/msa/msa_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
@@ -35,6 +36,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindAnovaCommands(main);
     bindDoeCommands(main);
     bindFactorialCommands(main);
+    bindMsaCommands(main);
 }
 
 }  // namespace tarvo

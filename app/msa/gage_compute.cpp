@@ -40,6 +40,9 @@ constexpr int kVerdictRow = 19;
 constexpr int kCriteriaRow = 21;
 constexpr double kFirstColumnWidth = 26;
 constexpr double kOtherColumnWidth = 23;
+// Column 2 holds the verdict and the criteria lines, which must read whole
+// at the report's font size.
+constexpr double kTextColumnWidth = 45;
 constexpr double kRowHeight = 15;
 constexpr double kFontSize = 11;
 
@@ -246,6 +249,7 @@ GageReport gageReport(const GageSpreads& s, double T) {
     g.fontSize = kFontSize;
     g.columnWidths.assign(kReportCols, kOtherColumnWidth);
     g.columnWidths[0] = kFirstColumnWidth;
+    g.columnWidths[1] = kTextColumnWidth;
     g.rowHeight = kRowHeight;
 
     if (shares) {

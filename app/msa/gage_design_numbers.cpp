@@ -14,11 +14,6 @@ constexpr std::string_view kReplicateWord = "측정 반복";
 constexpr std::size_t kCountFields = 3;
 constexpr std::size_t kToleranceField = 3;
 
-std::optional<int> wholeIn(double v, int min, int max) {
-    if (!std::isfinite(v) || v != std::floor(v) || v < min || v > max) return std::nullopt;
-    return static_cast<int>(v);
-}
-
 std::vector<std::string_view> splitFields(std::string_view tag) {
     std::vector<std::string_view> fields;
     std::size_t from = 0;
@@ -33,7 +28,8 @@ std::vector<std::string_view> splitFields(std::string_view tag) {
 // The replicate number of a label "측정 반복  3"; nothing for another text.
 std::optional<int> replicateOfLabel(std::string_view label) {
     if (label.substr(0, kReplicateWord.size()) != kReplicateWord) return std::nullopt;
-    return wholeIn(numtext::leadingNumber(label.substr(kReplicateWord.size())), kMinReps, kMaxReps);
+    return wholeNumberIn(numtext::leadingNumber(label.substr(kReplicateWord.size())), kMinReps,
+                         kMaxReps);
 }
 
 }  // namespace
@@ -64,9 +60,10 @@ std::optional<GageSheetDesign> gageSheetDesign(std::string_view tag, doe::SheetS
     if (tag.size() > 1) {
         const std::vector<std::string_view> fields = splitFields(tag);
         if (fields.size() < kCountFields) return std::nullopt;
-        const auto reps = wholeIn(numtext::leadingNumber(fields[0]), kMinReps, kMaxReps);
-        const auto parts = wholeIn(numtext::leadingNumber(fields[1]), kMinParts, kMaxParts);
-        const auto ops = wholeIn(numtext::leadingNumber(fields[2]), kMinOperators, kMaxOperators);
+        const auto reps = wholeNumberIn(numtext::leadingNumber(fields[0]), kMinReps, kMaxReps);
+        const auto parts = wholeNumberIn(numtext::leadingNumber(fields[1]), kMinParts, kMaxParts);
+        const auto ops =
+            wholeNumberIn(numtext::leadingNumber(fields[2]), kMinOperators, kMaxOperators);
         if (!reps || !parts || !ops) return std::nullopt;
         n.reps = *reps;
         n.parts = *parts;
@@ -77,8 +74,8 @@ std::optional<GageSheetDesign> gageSheetDesign(std::string_view tag, doe::SheetS
     } else {
         const int dataRows = size.maxRows - 1;
         if (dataRows < 1 || dataRows % *labelReps != 0) return std::nullopt;
-        const auto parts = wholeIn(size.maxCols, kMinParts, kMaxParts);
-        const auto ops = wholeIn(dataRows / *labelReps, kMinOperators, kMaxOperators);
+        const auto parts = wholeNumberIn(size.maxCols, kMinParts, kMaxParts);
+        const auto ops = wholeNumberIn(dataRows / *labelReps, kMinOperators, kMaxOperators);
         if (!parts || !ops) return std::nullopt;
         n.reps = *labelReps;
         n.parts = *parts;
@@ -89,6 +86,11 @@ std::optional<GageSheetDesign> gageSheetDesign(std::string_view tag, doe::SheetS
     if (n.parts != size.maxCols || n.reps * n.operators + 1 != size.maxRows || n.reps != *labelReps)
         return std::nullopt;
     return design;
+}
+
+std::optional<int> wholeNumberIn(double v, int min, int max) {
+    if (!std::isfinite(v) || v != std::floor(v) || v < min || v > max) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 std::optional<int> replicateCount(std::string_view text) {

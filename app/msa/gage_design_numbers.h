@@ -64,6 +64,9 @@ struct GageSheetDesign {
 std::optional<GageSheetDesign> gageSheetDesign(std::string_view tag, doe::SheetSize size,
                                                std::string_view lastReplicateLabel);
 
+// A count held as a number: a whole number from `min` to `max`.
+std::optional<int> wholeNumberIn(double v, int min, int max);
+
 // The design dialog's checks of a typed text: the replicate count is a whole
 // number from 2 to 15 (blanks around it allowed); the tolerance a number
 // above 0.
