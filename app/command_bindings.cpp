@@ -44,8 +44,6 @@ void bindCommands(TarvoMainMDI& main) {
     bindDoeCommands(main);
     bindFactorialCommands(main);
     bindTimeWeightedCommands(main);
-    bindDoeCommands(main);
-    bindFactorialCommands(main);
     bindMsaCommands(main);
 }
 
