@@ -2,13 +2,14 @@
 
 #include "app/attribute/attribute_commands.h"
 #include "app/capability/capability_commands.h"
+#include "app/chartprop/chartprop_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/document/document_commands.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/resultwin/result_commands.h"
-#include "app/shell/tarvo_main_mdi.h"
 #include "app/sheetedit/sheet_edit_commands.h"
+#include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -27,6 +28,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindCapabilityCommands(main);
     bindAttributeCommands(main);
     bindQcGraphCommands(main);
+    bindChartPropertyCommands(main);
 }
 
 }  // namespace tarvo

@@ -1,0 +1,517 @@
+// The chart property editor end to end: a result window made by its analysis, a right click on
+// its chart, "속성창 보기..." from the pop-up, the dialog answered, and the chart, the messages
+// and the session log checked afterwards.
+#include "app/chartprop/chart_property.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <functional>
+
+#include "app/capability/cpk_form.h"
+#include "app/chartprop/chart_color.h"
+#include "app/chartprop/property_reader.h"
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/data_chart.h"
+#include "app/resultwin/result_services.h"
+#include "app/shell/tarvo_main_mdi.h"
+#include "platform/chart/chart_view.h"
+#include "platform/commandbar/command_bar.h"
+#include "testing/harness.h"
+
+namespace tarvo::chartprop {
+namespace {
+
+using testing::Harness;
+using namespace chart;
+
+const QString kCancelLine = QStringLiteral("변수 선택이 취소되었습니다");
+constexpr int kRight = 2;
+
+// Five subgroups of four.
+const std::vector<QStringList> kSubgroups = {
+    {"10", "12", "11", "13"}, {"11", "11", "12", "10"}, {"13", "14", "15", "14"},
+    {"9", "10", "11", "10"},  {"12", "11", "13", "12"},
+};
+
+enum class Which { Upper, Lower, Single };
+
+struct Editor {
+    Harness h;
+    QStringList popups;
+
+    Editor() {
+        resultServices(h.main()).showPopup = [this](Band& band, const QPoint&) {
+            popups << band.Name();
+        };
+    }
+
+    void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    ChildWindow* lastWindow() {
+        const auto& windows = h.main().childWindows();
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    void column(int col, const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
+    }
+
+    // --- The analyses, each leaving its window in front --------------------------------------
+    void controlDialogs(const char* limitForm) {
+        h.ui().onForm(limitForm, [](QDialog& d) { Harness::clickButton(d, "Okay"); });
+        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+    }
+    void subgroupChart(const char* tool) {
+        h.fill(1, 1, kSubgroups);
+        h.selectBlock(1, 1, 4, 5);
+        controlDialogs("ControlTwoLimit");
+        h.click(tool);
+        flush();
+    }
+    void xbarR() { subgroupChart("mnuBarX-R"); }
+    void xbarS() { subgroupChart("mnuBarXS"); }
+    // Subgroup sizes 4, 3, 4, 2, 4: the limits step, drawn in chart group 2.
+    void xbarSVarying() {
+        h.fill(1, 1, kSubgroups);
+        h.type(4, 2, QString());
+        h.type(3, 4, QString());
+        h.type(4, 4, QString());
+        h.selectBlock(1, 1, 4, 5);
+        controlDialogs("ControlTwoLimit");
+        h.click("mnuBarXS");
+        flush();
+    }
+    void xMR() {
+        column(1, {"10", "12", "11", "13", "9", "12"});
+        h.selectBlock(1, 1, 1, 6);
+        controlDialogs("ControlTwoLimit");
+        h.click("mnuX-Rs");
+        flush();
+    }
+    void pOrU(const char* tool) {
+        h.fill(1, 1, {{"50", "2"}, {"50", "3"}, {"100", "5"}, {"80", "4"}});
+        h.selectBlock(1, 1, 2, 4);
+        h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        h.click(tool);
+        flush();
+    }
+    void p() { pOrU("mnuP"); }
+    void u() { pOrU("mnuU"); }
+    void c() {
+        column(1, {"2", "3", "1", "4", "0"});
+        h.selectBlock(1, 1, 1, 5);
+        controlDialogs("ControlLimit");
+        h.click("mnuC");
+        flush();
+    }
+    void np() {
+        column(1, {"2", "3", "1", "4", "0"});
+        h.selectBlock(1, 1, 1, 5);
+        controlDialogs("ControlLimit");
+        h.ui().onForm("PnSubForm", [](QDialog& d) {
+            Harness::setText(d, "Pntxt", QStringLiteral("50"));
+            Harness::clickButton(d, "PnOk");
+        });
+        h.click("mnuPn");
+        flush();
+    }
+    void run() {
+        h.fill(1, 1, kSubgroups);
+        h.selectBlock(1, 1, 4, 5);
+        h.ui().onForm("RunSelection", [](QDialog& d) {
+            Harness::clickButton(d, "Allopt");
+            Harness::setText(d, "SubSizetxt", QStringLiteral("4"));
+            Harness::clickButton(d, "RunOk");
+        });
+        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        h.click("mnuRun");
+        flush();
+    }
+    void capability() {
+        column(1, {"10", "12", "11", "13", "9", "12", "11", "10", "12", "11"});
+        h.selectBlock(1, 1, 1, 10);
+        h.ui().onForm("CpkForm", [](QDialog& d) {
+            auto& form = static_cast<CpkForm&>(d);
+            form.TwoOpt->click();
+            form.Uppertxt->setText(QStringLiteral("15"));
+            form.Lowertxt->setText(QStringLiteral("7"));
+            form.SubNo->click();
+            form.CpkOk->click();
+        });
+        h.click("mnuPCR");
+        flush();
+    }
+    void histogram() {
+        column(1, {"2.1", "2.5", "3.0", "3.3", "3.7", "4.1", "4.4", "4.8"});
+        h.selectBlock(1, 1, 1, 8);
+        h.click("mnuHistogram");
+        flush();
+    }
+    void twoColumnDialog(const char* tool) {
+        h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+        h.click(tool);
+        flush();
+    }
+    void scatter() {
+        column(1, {"1", "2", "3", "4", "5"});
+        column(2, {"2.1", "3.9", "6.2", "7.8", "10.1"});
+        h.selectBlock(1, 1, 2, 5);
+        twoColumnDialog("mnuDotplot");
+    }
+    void pareto() {
+        column(1, {"A", "B", "C", "D"});
+        column(2, {"5", "3", "8", "2"});
+        h.selectBlock(1, 1, 2, 4);
+        twoColumnDialog("mnuPareto");
+    }
+    void boxPlot() {
+        column(1, {"1", "2", "3", "4", "5", "6"});
+        column(2, {"2", "4", "6", "8", "9", "12"});
+        h.selectBlock(1, 1, 2, 6);
+        h.click("mnuBoxPlot");
+        flush();
+    }
+
+    // --- The chart and the editor ---------------------------------------------------------
+    ChartView* chartOf(Which which) {
+        ChildWindow* w = lastWindow();
+        if (auto* form = qobject_cast<ControlForm*>(w))
+            return which == Which::Upper ? form->ChartOne() : form->ChartTwo();
+        if (auto* result = qobject_cast<DataChart*>(w)) return result->DataChartView();
+        return nullptr;
+    }
+
+    // A right click on the chart opens its pop-up, from which the editor is chosen.
+    void rightClick(Which which) {
+        ChildWindow* w = lastWindow();
+        if (auto* form = qobject_cast<ControlForm*>(w)) {
+            if (which == Which::Upper) form->ChartOne_MouseUp(kRight, 10, 10);
+            if (which == Which::Lower) form->ChartTwo_MouseUp(kRight, 10, 10);
+        }
+        if (auto* result = qobject_cast<DataChart*>(w))
+            result->DataChartView_MouseUp(kRight, 10, 10);
+    }
+
+    void openEditor(Which which, std::function<void(ChartProperty&)> handler) {
+        rightClick(which);
+        h.ui().onForm("ChartProperty",
+                      [handler](QDialog& d) { handler(static_cast<ChartProperty&>(d)); });
+        h.click("mnuChartProperty");
+        flush();
+    }
+};
+
+// A colour from the palette, chosen by its button, for the label of `target`.
+void choosePaletteColor(Harness& h, ChartProperty& d, int target, int button) {
+    h.ui().onForm("ChartColor", [button](QDialog& p) {
+        Harness::clickButton(p, QStringLiteral("Color1(%1)").arg(button));
+    });
+    d.ColorLabel_Click(target);
+}
+
+struct EditorRun : ::testing::Test, Editor {};
+
+template <typename W>
+W* child(QDialog& d, const QString& name) {
+    return d.findChild<W*>(name);
+}
+
+// The pop-up's command opens the editor over the chart that was right-clicked.
+void clickApplyThenOk(QDialog& d) {
+    Harness::clickButton(d, "CmdApply");
+    Harness::clickButton(d, "cmdOK");
+}
+
+void typeRange(QDialog& d, bool y, const QString& max, const QString& min) {
+    auto* automatic = child<QCheckBox>(d, y ? "Autocheck" : "Autocheckx");
+    automatic->click();
+    child<QLineEdit>(d, y ? "AxisInterval(0)" : "AxisInterval(3)")->setText(max);
+    child<QLineEdit>(d, y ? "AxisInterval(2)" : "AxisInterval(1)")->setText(min);
+}
+
+void choose(QDialog& d, const char* picker, int position) {
+    child<QComboBox>(d, QString::fromLatin1(picker))->setCurrentIndex(position - 1);
+}
+
+struct KindCase {
+    const char* name;
+    void (Editor::*make)();
+    Which which;
+    // The dialog as it opened, an edit made in it, and what the chart must show afterwards.
+    std::function<void(Editor&, ChartProperty&)> edit;
+    std::function<void(const Chart2D& before, const Chart2D& after)> check;
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+std::vector<KindCase> kindCases() {
+    return {
+        {"x̄-R upper: marker colour", &Editor::xbarR, Which::Upper,
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_EQ(d.values().seriesCount.entries, QStringList{"1"});
+             EXPECT_TRUE(d.values().pages.enabled(Tab::C1Tab1, 2));
+             choosePaletteColor(f.h, d, kTargetMarker, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(4).SymBol.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(7).SymBol.Color, kRed);
+         }},
+        {"x̄-R lower: limit lines colour", &Editor::xbarR, Which::Lower,
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_FALSE(d.values().pages.enabled(Tab::C1Tab1, 2));
+             choosePaletteColor(f.h, d, kTargetLimitLines, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Line.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kBlue);
+         }},
+        {"x̄-s upper: 2σ lines", &Editor::xbarS, Which::Upper,
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetAuxLines, 22); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(10).Line.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(11).Line.Color, kBlue);
+         }},
+        {"x̄-s varying sizes, lower: the limit steps", &Editor::xbarSVarying, Which::Lower,
+         [](Editor&, ChartProperty& d) { choose(d, "ComboLine(1)", 6); },
+         [](const Chart2D&, const Chart2D& c) {
+             ASSERT_GE(c.ChartGroups(2).Data.NumSeries(), 2);
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(1).Line.Pattern, kLineSolid);
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(2).Line.Pattern, kLineSolid);
+         }},
+        {"x-MR upper: a typed y range on both y axes", &Editor::xMR, Which::Upper,
+         [](Editor&, ChartProperty& d) { typeRange(d, true, "20", "0"); },
+         [](const Chart2D&, const Chart2D& c) {
+             for (int a : {2, 3}) {
+                 EXPECT_EQ(c.AxisMax(a), 20);
+                 EXPECT_EQ(c.AxisMin(a), 0);
+             }
+         }},
+        {"np upper: marker size", &Editor::np, Which::Upper,
+         [](Editor&, ChartProperty& d) {
+             child<QComboBox>(d, "SymbolSize(0)")->setEditText(QStringLiteral("12"));
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(4).SymBol.Size, 12);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(8).SymBol.Size, 16);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(9).SymBol.Size, 14);
+         }},
+        {"p lower: the 2σ steps", &Editor::p, Which::Lower,
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_TRUE(d.values().pages.enabled(Tab::C1Tab1, 2));
+             choosePaletteColor(f.h, d, kTargetAuxLines, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             ASSERT_GE(c.ChartGroups(2).Data.NumSeries(), 4);
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(3).Line.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(4).Line.Color, kBlue);
+         }},
+        {"u lower: the limit steps' colour", &Editor::u, Which::Lower,
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetLimitLines, 22); },
+         [](const Chart2D&, const Chart2D& c) {
+             for (int g : {1, 2}) {
+                 EXPECT_EQ(c.ChartGroups(g).StyleOf(1).Line.Color, kBlue);
+                 EXPECT_EQ(c.ChartGroups(g).StyleOf(2).Line.Color, kBlue);
+             }
+         }},
+        {"c lower: centre line width", &Editor::c, Which::Lower,
+         [](Editor&, ChartProperty& d) {
+             child<QComboBox>(d, "LineSize(2)")->setEditText(QStringLiteral("3"));
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(3).Line.Width, 3);
+         }},
+        {"run: the values' marker through entry 2", &Editor::run, Which::Single,
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_EQ(d.values().seriesCount.entries, (QStringList{"1", "2"}));
+             child<QListWidget>(d, "Seriescount")->setCurrentRow(1);
+             choosePaletteColor(f.h, d, kTargetMarker, 22);
+         },
+         [](const Chart2D& before, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).SymBol.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(1), before.ChartGroups(2).StyleOf(1));
+         }},
+        {"capability: bar colour", &Editor::capability, Which::Single,
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetBars, 22); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Fill.Color, kBlue);
+         }},
+        {"histogram: bar fill", &Editor::histogram, Which::Single,
+         [](Editor&, ChartProperty& d) {
+             auto* fill = child<QComboBox>(d, "BarType");
+             fill->setCurrentIndex(fill->findText(QStringLiteral("대각선")));
+             d.BarType_Click();
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Fill.Pattern, kFillDiagonal);
+         }},
+        {"scatter: the line's colour", &Editor::scatter, Which::Single,
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetSeriesLine, 17); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kRed);
+         }},
+        {"Pareto: the cumulative line's marker", &Editor::pareto, Which::Single,
+         [](Editor&, ChartProperty& d) { choose(d, "ComboShape(0)", 12); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(1).SymBol.Shape, kSymbolBox);
+         }},
+        {"box plot: a typed y range on both y axes", &Editor::boxPlot, Which::Single,
+         [](Editor&, ChartProperty& d) { typeRange(d, true, "30", "-5"); },
+         [](const Chart2D&, const Chart2D& c) {
+             for (int a : {2, 3}) {
+                 EXPECT_EQ(c.AxisMax(a), 30);
+                 EXPECT_EQ(c.AxisMin(a), -5);
+             }
+         }},
+    };
+}
+
+TEST(ChartPropertyEditor, EveryKindFromItsPopupThroughApplyAndOk) {
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        Editor f;
+        (f.*c.make)();
+        ChartView* view = f.chartOf(c.which);
+        ASSERT_TRUE(view);
+        const Chart2D before = view->Chart();
+        const int logBefore = f.h.log().size();
+        f.openEditor(c.which, [&f, &c](ChartProperty& d) {
+            c.edit(f, d);
+            clickApplyThenOk(d);
+        });
+        EXPECT_EQ(f.popups, QStringList{"mnuProperty"});
+        EXPECT_TRUE(f.h.ui().formsShown().contains("ChartProperty"));
+        c.check(before, view->Chart());
+        EXPECT_TRUE(f.h.messages().empty());
+        EXPECT_EQ(f.h.log().size(), logBefore);
+    }
+}
+
+// Opening the editor and pressing OK without an edit leaves every chart as it was.
+TEST(ChartPropertyEditor, OkWithoutEditsLeavesEveryKindUnchanged) {
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        Editor f;
+        (f.*c.make)();
+        ChartView* view = f.chartOf(c.which);
+        ASSERT_TRUE(view);
+        const Chart2D before = view->Chart();
+        f.openEditor(c.which, [](ChartProperty& d) { clickApplyThenOk(d); });
+        EXPECT_EQ(view->Chart(), before);
+        EXPECT_TRUE(f.h.messages().empty());
+    }
+}
+
+TEST_F(EditorRun, CancelAndTheCloseBoxWriteNothingAndLogOneLine) {
+    xbarR();
+    ChartView* view = chartOf(Which::Upper);
+    const Chart2D before = view->Chart();
+    // A colour chosen, then "취소".
+    openEditor(Which::Upper, [this](ChartProperty& d) {
+        choosePaletteColor(h, d, kTargetMarker, 22);
+        Harness::clickButton(d, "cmdCancle");
+    });
+    EXPECT_EQ(view->Chart(), before);
+    EXPECT_EQ(h.log().count(kCancelLine), 1);
+    // The close box.
+    openEditor(Which::Upper, [this](ChartProperty& d) {
+        choosePaletteColor(h, d, kTargetMarker, 22);
+        d.close();
+    });
+    EXPECT_EQ(view->Chart(), before);
+    EXPECT_EQ(h.log().count(kCancelLine), 2);
+    // Apply, then Cancel: the chart keeps what was applied; OK logs nothing.
+    openEditor(Which::Upper, [this](ChartProperty& d) {
+        choosePaletteColor(h, d, kTargetMarker, 22);
+        Harness::clickButton(d, "CmdApply");
+        Harness::clickButton(d, "cmdCancle");
+    });
+    EXPECT_EQ(view->Chart().ChartGroups(1).StyleOf(4).SymBol.Color, kBlue);
+    EXPECT_EQ(h.log().count(kCancelLine), 3);
+    openEditor(Which::Upper, [](ChartProperty& d) { Harness::clickButton(d, "cmdOK"); });
+    EXPECT_EQ(h.log().count(kCancelLine), 3);
+    // Each opening starts from the chart, not from what was edited and cancelled before.
+    openEditor(Which::Upper, [](ChartProperty& d) {
+        EXPECT_EQ(d.values().marker.color, kBlue);
+        Harness::clickButton(d, "cmdOK");
+    });
+}
+
+// The target is fixed when the dialog opens: marks changed while it is open do not move it.
+TEST_F(EditorRun, TheChartOpenedIsTheChartWritten) {
+    xbarR();
+    ChartView* upper = chartOf(Which::Upper);
+    ChartView* lower = chartOf(Which::Lower);
+    const Chart2D upperBefore = upper->Chart();
+    openEditor(Which::Lower, [this](ChartProperty& d) {
+        EXPECT_EQ(d.target().role, ChartRole::Lower);
+        h.main().state().ChartOneSelected = true;
+        choosePaletteColor(h, d, kTargetMarker, 22);
+        Harness::clickButton(d, "cmdOK");
+    });
+    EXPECT_EQ(lower->Chart().ChartGroups(1).StyleOf(4).SymBol.Color, kBlue);
+    EXPECT_EQ(upper->Chart(), upperBefore);
+}
+
+// A mark left from another window names a chart this window lacks: nothing is read or
+// written, and nothing fails.
+TEST_F(EditorRun, AStaleMarkOpensNoChart) {
+    histogram();
+    ChartView* view = chartOf(Which::Single);
+    const Chart2D before = view->Chart();
+    ClassModule& s = h.main().state();
+    s.ChartOneSelected = true;
+    h.ui().onForm("ChartProperty", [this](QDialog& dialog) {
+        auto& d = static_cast<ChartProperty&>(dialog);
+        EXPECT_EQ(d.target().role, ChartRole::None);
+        choosePaletteColor(h, d, kTargetBars, 22);
+        clickApplyThenOk(d);
+    });
+    h.click("mnuChartProperty");
+    EXPECT_EQ(view->Chart(), before);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// The window closed while the dialog was open: Apply reports it, OK keeps the dialog.
+TEST_F(EditorRun, AWindowGoneIsReported) {
+    histogram();
+    bool accepted = true;
+    openEditor(Which::Single, [this, &accepted](ChartProperty& d) {
+        delete lastWindow();
+        choosePaletteColor(h, d, kTargetBars, 22);
+        Harness::clickButton(d, "cmdOK");
+        accepted = d.result() == QDialog::Accepted;
+    });
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages().back().title, QStringLiteral("안내"));
+}
+
+// A refused range: the message, the dialog stays open for a correction.
+TEST_F(EditorRun, OkWithARefusedRangeStaysOpen) {
+    scatter();
+    ChartView* view = chartOf(Which::Single);
+    const Chart2D before = view->Chart();
+    bool accepted = true;
+    openEditor(Which::Single, [&accepted](ChartProperty& d) {
+        typeRange(d, false, "3", "8");
+        Harness::clickButton(d, "cmdOK");
+        accepted = d.result() == QDialog::Accepted;
+    });
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("최대값은 최소값보다 커야합니다"));
+    EXPECT_EQ(view->Chart(), before);
+}
+
+}  // namespace
+}  // namespace tarvo::chartprop
