@@ -1,12 +1,16 @@
 #include "app/command_bindings.h"
 
+#include "app/anova/anova_commands.h"
 #include "app/attribute/attribute_commands.h"
 #include "app/capability/capability_commands.h"
 #include "app/chartprop/chartprop_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
+#include "app/distcalc/distribution_commands.h"
 #include "app/document/document_commands.h"
+#include "app/graphs/graph_commands.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
+#include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -28,6 +32,10 @@ void bindCommands(TarvoMainMDI& main) {
     bindCapabilityCommands(main);
     bindAttributeCommands(main);
     bindQcGraphCommands(main);
+    bindRegressionCommands(main);
+    bindAnovaCommands(main);
+    bindGraphCommands(main);
+    bindDistributionCommands(main);
     bindChartPropertyCommands(main);
 }
 

@@ -107,14 +107,7 @@ void HistogramView(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     const grid::Sheet& sheet = doc->sheet();
-    RawSelection raw;
-    raw.DataRowCnt = sheet.DataRowCnt();
-    raw.DataColCnt = sheet.DataColCnt();
-    raw.IsBlockSelected = sheet.IsBlockSelected();
-    raw.SelBlockCol = sheet.SelBlockCol();
-    raw.SelBlockRow = sheet.SelBlockRow();
-    raw.SelBlockCol2 = sheet.SelBlockCol2();
-    raw.SelBlockRow2 = sheet.SelBlockRow2();
+    const RawSelection raw = rawSelectionOf(sheet);
     const SelectionOutcome outcome = NormaliseSelection(raw, histogramRules());
     if (!outcome.accepted()) {
         if (!outcome.refusal.isEmpty()) warn(outcome.refusal);

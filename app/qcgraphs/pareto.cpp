@@ -13,7 +13,9 @@ namespace {
 const char* const kOthers = "기타";
 constexpr int kShareDecimals = 4;
 
-std::string trimmed(const std::string& text) {
+}  // namespace
+
+std::string trimmedItem(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
@@ -22,8 +24,6 @@ std::string trimmed(const std::string& text) {
 
 // Quantities live in the table as their general-format text; every later step reads that.
 double asWritten(double value) { return numtext::leadingNumber(numtext::formatGeneral(value)); }
-
-}  // namespace
 
 ParetoEntry paretoEntry(const ParetoRawSelection& raw) {
     ParetoEntry e;
@@ -100,7 +100,7 @@ ParetoResult computePareto(const std::vector<std::string>& items,
     std::vector<ParetoRow> rows;
     for (std::size_t i = 0; i < visited; ++i) {
         if (items[i].empty()) continue;
-        const std::string name = trimmed(items[i]);
+        const std::string name = trimmedItem(items[i]);
         const double q = numtext::leadingNumber(quantities[i]);
         if (name == kOthers) {
             others += q;

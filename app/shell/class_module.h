@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+
+#include "app/shell/random_colour.h"
 
 namespace tarvo {
 
@@ -23,6 +26,11 @@ struct ClassModule {
     double DlgParam3 = 0;
     double DlgParam4 = 0;
     float HypothValue = -1;  // -1: not given
+    // Whether the hypothesis box was shown and its value given; -1 is a value a test may take.
+    bool HypothGiven = false;
+    // Y columns of the graph column choice: slot s (1..100) is GraphYCols[s - 1]; the slots
+    // after the last chosen column hold 0.
+    std::array<double, 100> GraphYCols{};
 
     // Typed control limits (texts as typed) and the x-axis settings.
     bool UserLimitsFlag = false;
@@ -43,9 +51,17 @@ struct ClassModule {
     // Window id of the document or result window activated last; 0 none.
     int ActiveDocHwnd = 0;
 
+    // The generator of random series colours, shared by every chart that draws them.
+    ProgramRandom Random;
+
     // Rename dialogs' hand-over.
     QString RenameText;
     int HeaderCol = 0;
+
+    // The design of the last two-way analysis of variance: levels of A and B, replication.
+    double TwoWayLevelsA = 0;
+    double TwoWayLevelsB = 0;
+    double TwoWayReps = 0;
 
     // Titles of the columns of the normalised block, by column number order.
     QStringList ColumnTitles;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/grid/sheet.h"
+
 namespace tarvo {
 
 namespace {
@@ -12,6 +14,18 @@ SelectionOutcome refuse(const QString& text) { return SelectionOutcome{std::null
 int columnsOf(const RawSelection& raw) { return std::abs(raw.SelBlockCol2 - raw.SelBlockCol) + 1; }
 
 }  // namespace
+
+RawSelection rawSelectionOf(const grid::Sheet& sheet) {
+    RawSelection raw;
+    raw.DataRowCnt = sheet.DataRowCnt();
+    raw.DataColCnt = sheet.DataColCnt();
+    raw.IsBlockSelected = sheet.IsBlockSelected();
+    raw.SelBlockCol = sheet.SelBlockCol();
+    raw.SelBlockRow = sheet.SelBlockRow();
+    raw.SelBlockCol2 = sheet.SelBlockCol2();
+    raw.SelBlockRow2 = sheet.SelBlockRow2();
+    return raw;
+}
 
 SelectionOutcome NormaliseSelection(const RawSelection& raw, const SelectionRules& rules) {
     if (raw.DataRowCnt == 0 && raw.DataColCnt == 0) return refuse(kNoDataText);

@@ -5,6 +5,10 @@
 #include <QString>
 #include <optional>
 
+namespace tarvo::grid {
+class Sheet;
+}
+
 namespace tarvo {
 
 // The selection as the grid reports it: corners in drag order, -1 pairs for
@@ -18,6 +22,9 @@ struct RawSelection {
     int SelBlockCol2 = 0;
     int SelBlockRow2 = 0;
 };
+
+// The selection of a worksheet's grid as it stands.
+RawSelection rawSelectionOf(const grid::Sheet& sheet);
 
 // What the calling command asks of the selection.
 struct SelectionRules {

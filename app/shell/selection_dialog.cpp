@@ -104,6 +104,10 @@ void Selection::showSignificanceBox() {
     }
 }
 
+void Selection::setHypothesisCheck(std::function<QString(const QString&)> check) {
+    hypothesisCheck_ = std::move(check);
+}
+
 void Selection::SelOk_Click() {
     state_.FromDialogFlag = true;
     const int row1 = SelList1->currentRow();
@@ -113,6 +117,17 @@ void Selection::SelOk_Click() {
                        ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
+    const bool hypothesisShown = Mdtxt->isVisibleTo(this);
+    if (hypothesisShown && hypothesisCheck_) {
+        const QString refusal = hypothesisCheck_(Mdtxt->text());
+        if (!refusal.isEmpty()) {
+            ui::messageBox(refusal, QStringLiteral("입력 확인"), ui::Icon::Warning,
+                           ui::Buttons::Ok);
+            Mdtxt->selectAll();
+            Mdtxt->setFocus();
+            return;
+        }
+    }
     const auto entryValue = [](QListWidget* list) {
         QListWidgetItem* item = list->currentItem();
         return item ? leadingNumber(item->text()) : 0.0;
@@ -120,8 +135,8 @@ void Selection::SelOk_Click() {
     state_.SelectedCol1 = entryValue(SelList1);
     state_.SelectedCol2 = entryValue(SelList2);
     state_.DlgParam3 = leadingNumber(Alphatxt->text());
-    state_.HypothValue =
-        Mdtxt->isVisibleTo(this) ? static_cast<float>(leadingNumber(Mdtxt->text())) : -1.0f;
+    state_.HypothValue = hypothesisShown ? static_cast<float>(leadingNumber(Mdtxt->text())) : -1.0f;
+    state_.HypothGiven = hypothesisShown;
     hide();
     if (hooks_.runAnalysis && state_.AnalysisKind) {
         hooks_.runAnalysis(*state_.AnalysisKind, state_.FromDialogFlag);

@@ -32,6 +32,9 @@ public:
     void setCaptions(const QString& first, const QString& second);
     void showHypothesisBox(const QString& caption);
     void showSignificanceBox();
+    // Checks the hypothesis box's text on OK: a non-empty answer is shown (title "입력 확인")
+    // and keeps the dialog open with the box selected. Set by the entry that shows the box.
+    void setHypothesisCheck(std::function<QString(const QString&)> check);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -58,6 +61,7 @@ private:
 
     ClassModule& state_;
     Hooks hooks_;
+    std::function<QString(const QString&)> hypothesisCheck_;
     bool unloading_ = false;
 };
 

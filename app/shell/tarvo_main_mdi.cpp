@@ -598,14 +598,7 @@ bool TarvoMainMDI::normaliseSelection(const SelectionRules& rules) {
     TarvoDoc* doc = activeWorkSheet();
     if (!doc) return false;
     const grid::Sheet& sheet = doc->sheet();
-    RawSelection raw;
-    raw.DataRowCnt = sheet.DataRowCnt();
-    raw.DataColCnt = sheet.DataColCnt();
-    raw.IsBlockSelected = sheet.IsBlockSelected();
-    raw.SelBlockCol = sheet.SelBlockCol();
-    raw.SelBlockRow = sheet.SelBlockRow();
-    raw.SelBlockCol2 = sheet.SelBlockCol2();
-    raw.SelBlockRow2 = sheet.SelBlockRow2();
+    const RawSelection raw = rawSelectionOf(sheet);
     const SelectionOutcome outcome = NormaliseSelection(raw, rules);
     if (!outcome.accepted()) {
         if (!outcome.refusal.isEmpty()) {
