@@ -865,7 +865,7 @@ void ChartProperty::SubList_Click() {
     chart::ChartView* view = targetView();
     if (!view || target_.role != ChartRole::Single) return;
     PropertyValues v = values();
-    if (!loadLegendEntry(v, std::as_const(*view).Chart(), v.subList.index)) return;
+    if (!loadLegendEntry(v, std::as_const(*view).Chart(), target_.kind, v.subList.index)) return;
     setValues(v);
     loaded_.legendItem = v.legendItem;
 }

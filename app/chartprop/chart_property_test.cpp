@@ -55,8 +55,12 @@ struct Editor {
 
     void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // The window the editor works on: the one captioned so, else the last one made.
+    QString caption;
     ChildWindow* lastWindow() {
         const auto& windows = h.main().childWindows();
+        for (ChildWindow* w : windows)
+            if (!caption.isEmpty() && w->caption() == caption) return w;
         return windows.empty() ? nullptr : windows.back();
     }
 
@@ -181,6 +185,86 @@ struct Editor {
         flush();
     }
 
+    // Items in column 1, numbers in columns 2 and 3.
+    void itemColumns() {
+        column(1, {"A", "B", "C", "D"});
+        column(2, {"10", "20", "50", "30"});
+        column(3, {"2.5", "7", "4", "6"});
+        h.selectBlock(1, 1, 3, 4);
+    }
+    void chooseGraphColumns(const char* tool) {
+        h.ui().onForm("GraphSelection", [](QDialog& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("SelList2"));
+            list->clearSelection();
+            for (int r : {1, 2}) list->item(r)->setSelected(true);
+            Harness::clickButton(d, "SelOk");
+        });
+        h.click(tool);
+        flush();
+    }
+    void lineGraph() {
+        itemColumns();
+        chooseGraphColumns("mnuDotGraphPlot");
+    }
+    void barGraph() {
+        itemColumns();
+        chooseGraphColumns("mnuBarGraph");
+    }
+    void radar() {
+        itemColumns();
+        chooseGraphColumns("mnuRader");
+    }
+    void pie() {
+        column(1, {"Type (A)", "B", "C"});
+        column(2, {"5", "3", "2"});
+        h.selectBlock(1, 1, 2, 3);
+        twoColumnDialog("mnuPie");
+    }
+    void normality() {
+        column(1, {"4", "2", "1", "7", "5", "3"});
+        h.selectBlock(1, 1, 1, 6);
+        h.ui().onForm("NormalityVariable", [](QDialog& d) { Harness::clickButton(d, "cmdOk"); });
+        h.click("mnuNormalTest");
+        flush();
+    }
+    void regression() {
+        column(1, {"1", "2", "3", "4", "5"});
+        column(2, {"1", "3", "2", "5", "4"});
+        h.selectBlock(1, 1, 2, 5);
+        h.ui().onForm("Selection", [](QDialog& d) {
+            Harness::chooseRow(d, "SelList1", 0);
+            Harness::chooseRow(d, "SelList2", 1);
+            Harness::clickButton(d, "SelOk");
+        });
+        h.click("mnuSimpleReg");
+        flush();
+    }
+    void oneway() {
+        h.fill(1, 1, {{"1", "5"}, {"1", "7"}, {"2", "8"}, {"2", "10"}, {"3", "6"}, {"3", "6"}});
+        h.selectBlock(1, 1, 2, 6);
+        twoColumnDialog("mnuOneway");
+    }
+    void twoway() {
+        h.fill(1, 1,
+               {{"1", "1", "1"},
+                {"3", "1", "1"},
+                {"5", "1", "2"},
+                {"7", "1", "2"},
+                {"2", "2", "1"},
+                {"4", "2", "1"},
+                {"8", "2", "2"},
+                {"10", "2", "2"}});
+        h.selectColumns(1, 3);
+        h.ui().onForm("Selection2", [](QDialog& d) {
+            Harness::chooseRow(d, "SelList1", 1);
+            Harness::chooseRow(d, "SelList2", 2);
+            Harness::chooseRow(d, "SelList3", 0);
+            Harness::clickButton(d, "SelOk");
+        });
+        h.click("mnuTwoway");
+        flush();
+    }
+
     // --- The chart and the editor ---------------------------------------------------------
     ChartView* chartOf(Which which) {
         ChildWindow* w = lastWindow();
@@ -246,6 +330,7 @@ struct KindCase {
     const char* name;
     void (Editor::*make)();
     Which which;
+    const char* caption;  // of the window among several an analysis makes; "" the last
     // The dialog as it opened, an edit made in it, and what the chart must show afterwards.
     std::function<void(Editor&, ChartProperty&)> edit;
     std::function<void(const Chart2D& before, const Chart2D& after)> check;
@@ -256,7 +341,7 @@ const QColor kBlue(0, 0, 255);
 
 std::vector<KindCase> kindCases() {
     return {
-        {"x̄-R upper: marker colour", &Editor::xbarR, Which::Upper,
+        {"x̄-R upper: marker colour", &Editor::xbarR, Which::Upper, "",
          [](Editor& f, ChartProperty& d) {
              EXPECT_EQ(d.values().seriesCount.entries, QStringList{"1"});
              EXPECT_TRUE(d.values().pages.enabled(Tab::C1Tab1, 2));
@@ -266,7 +351,7 @@ std::vector<KindCase> kindCases() {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(4).SymBol.Color, kBlue);
              EXPECT_EQ(c.ChartGroups(1).StyleOf(7).SymBol.Color, kRed);
          }},
-        {"x̄-R lower: limit lines colour", &Editor::xbarR, Which::Lower,
+        {"x̄-R lower: limit lines colour", &Editor::xbarR, Which::Lower, "",
          [](Editor& f, ChartProperty& d) {
              EXPECT_FALSE(d.values().pages.enabled(Tab::C1Tab1, 2));
              choosePaletteColor(f.h, d, kTargetLimitLines, 22);
@@ -275,20 +360,20 @@ std::vector<KindCase> kindCases() {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Line.Color, kBlue);
              EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kBlue);
          }},
-        {"x̄-s upper: 2σ lines", &Editor::xbarS, Which::Upper,
+        {"x̄-s upper: 2σ lines", &Editor::xbarS, Which::Upper, "",
          [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetAuxLines, 22); },
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(10).Line.Color, kBlue);
              EXPECT_EQ(c.ChartGroups(1).StyleOf(11).Line.Color, kBlue);
          }},
-        {"x̄-s varying sizes, lower: the limit steps", &Editor::xbarSVarying, Which::Lower,
+        {"x̄-s varying sizes, lower: the limit steps", &Editor::xbarSVarying, Which::Lower, "",
          [](Editor&, ChartProperty& d) { choose(d, "ComboLine(1)", 6); },
          [](const Chart2D&, const Chart2D& c) {
              ASSERT_GE(c.ChartGroups(2).Data.NumSeries(), 2);
              EXPECT_EQ(c.ChartGroups(2).StyleOf(1).Line.Pattern, kLineSolid);
              EXPECT_EQ(c.ChartGroups(2).StyleOf(2).Line.Pattern, kLineSolid);
          }},
-        {"x-MR upper: a typed y range on both y axes", &Editor::xMR, Which::Upper,
+        {"x-MR upper: a typed y range on both y axes", &Editor::xMR, Which::Upper, "",
          [](Editor&, ChartProperty& d) { typeRange(d, true, "20", "0"); },
          [](const Chart2D&, const Chart2D& c) {
              for (int a : {2, 3}) {
@@ -296,7 +381,7 @@ std::vector<KindCase> kindCases() {
                  EXPECT_EQ(c.AxisMin(a), 0);
              }
          }},
-        {"np upper: marker size", &Editor::np, Which::Upper,
+        {"np upper: marker size", &Editor::np, Which::Upper, "",
          [](Editor&, ChartProperty& d) {
              child<QComboBox>(d, "SymbolSize(0)")->setEditText(QStringLiteral("12"));
          },
@@ -305,7 +390,7 @@ std::vector<KindCase> kindCases() {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(8).SymBol.Size, 16);
              EXPECT_EQ(c.ChartGroups(1).StyleOf(9).SymBol.Size, 14);
          }},
-        {"p lower: the 2σ steps", &Editor::p, Which::Lower,
+        {"p lower: the 2σ steps", &Editor::p, Which::Lower, "",
          [](Editor& f, ChartProperty& d) {
              EXPECT_TRUE(d.values().pages.enabled(Tab::C1Tab1, 2));
              choosePaletteColor(f.h, d, kTargetAuxLines, 22);
@@ -315,7 +400,7 @@ std::vector<KindCase> kindCases() {
              EXPECT_EQ(c.ChartGroups(2).StyleOf(3).Line.Color, kBlue);
              EXPECT_EQ(c.ChartGroups(2).StyleOf(4).Line.Color, kBlue);
          }},
-        {"u lower: the limit steps' colour", &Editor::u, Which::Lower,
+        {"u lower: the limit steps' colour", &Editor::u, Which::Lower, "",
          [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetLimitLines, 22); },
          [](const Chart2D&, const Chart2D& c) {
              for (int g : {1, 2}) {
@@ -323,14 +408,14 @@ std::vector<KindCase> kindCases() {
                  EXPECT_EQ(c.ChartGroups(g).StyleOf(2).Line.Color, kBlue);
              }
          }},
-        {"c lower: centre line width", &Editor::c, Which::Lower,
+        {"c lower: centre line width", &Editor::c, Which::Lower, "",
          [](Editor&, ChartProperty& d) {
              child<QComboBox>(d, "LineSize(2)")->setEditText(QStringLiteral("3"));
          },
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(3).Line.Width, 3);
          }},
-        {"run: the values' marker through entry 2", &Editor::run, Which::Single,
+        {"run: the values' marker through entry 2", &Editor::run, Which::Single, "",
          [](Editor& f, ChartProperty& d) {
              EXPECT_EQ(d.values().seriesCount.entries, (QStringList{"1", "2"}));
              child<QListWidget>(d, "Seriescount")->setCurrentRow(1);
@@ -340,12 +425,12 @@ std::vector<KindCase> kindCases() {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(1).SymBol.Color, kBlue);
              EXPECT_EQ(c.ChartGroups(2).StyleOf(1), before.ChartGroups(2).StyleOf(1));
          }},
-        {"capability: bar colour", &Editor::capability, Which::Single,
+        {"capability: bar colour", &Editor::capability, Which::Single, "",
          [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetBars, 22); },
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Fill.Color, kBlue);
          }},
-        {"histogram: bar fill", &Editor::histogram, Which::Single,
+        {"histogram: bar fill", &Editor::histogram, Which::Single, "",
          [](Editor&, ChartProperty& d) {
              auto* fill = child<QComboBox>(d, "BarType");
              fill->setCurrentIndex(fill->findText(QStringLiteral("대각선")));
@@ -354,23 +439,108 @@ std::vector<KindCase> kindCases() {
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Fill.Pattern, kFillDiagonal);
          }},
-        {"scatter: the line's colour", &Editor::scatter, Which::Single,
+        {"scatter: the line's colour", &Editor::scatter, Which::Single, "",
          [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetSeriesLine, 17); },
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kRed);
          }},
-        {"Pareto: the cumulative line's marker", &Editor::pareto, Which::Single,
+        {"Pareto: the cumulative line's marker", &Editor::pareto, Which::Single, "",
          [](Editor&, ChartProperty& d) { choose(d, "ComboShape(0)", 12); },
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(2).StyleOf(1).SymBol.Shape, kSymbolBox);
          }},
-        {"box plot: a typed y range on both y axes", &Editor::boxPlot, Which::Single,
+        {"box plot: a typed y range on both y axes", &Editor::boxPlot, Which::Single, "",
          [](Editor&, ChartProperty& d) { typeRange(d, true, "30", "-5"); },
          [](const Chart2D&, const Chart2D& c) {
              for (int a : {2, 3}) {
                  EXPECT_EQ(c.AxisMax(a), 30);
                  EXPECT_EQ(c.AxisMin(a), -5);
              }
+         }},
+        {"normality: the observations' marker", &Editor::normality, Which::Single, "",
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_FALSE(d.values().pages.enabled(Tab::ChartTab, kXAxisPage));
+             choosePaletteColor(f.h, d, kTargetMarker, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).SymBol.Color, kBlue);
+         }},
+        {"regression: the residuals' marker", &Editor::regression, Which::Single, "단순회귀분석",
+         [](Editor&, ChartProperty& d) {
+             EXPECT_TRUE(d.values().seriesLineCount.entries.isEmpty());
+             child<QComboBox>(d, "SymbolSize(0)")->setEditText(QStringLiteral("14"));
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).SymBol.Size, 14);
+         }},
+        {"regression's scatter window: its fitted line", &Editor::regression, Which::Single, "",
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetSeriesLine, 22); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kBlue);
+         }},
+        {"one-way: the intervals through line entry 2", &Editor::oneway, Which::Single, "",
+         [](Editor& f, ChartProperty& d) {
+             child<QListWidget>(d, "SeriesLinecount")->setCurrentRow(1);
+             choosePaletteColor(f.h, d, kTargetSeriesLine, 22);
+         },
+         [](const Chart2D& before, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(2).StyleOf(1).Line.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1), before.ChartGroups(1).StyleOf(1));
+         }},
+        {"two-way: factor B's marker", &Editor::twoway, Which::Single, "",
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_EQ(d.values().seriesCount.entries, (QStringList{"1", "2"}));
+             child<QListWidget>(d, "Seriescount")->setCurrentRow(1);
+             choosePaletteColor(f.h, d, kTargetMarker, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).SymBol.Color, kBlue);
+         }},
+        {"line graph: series 2's legend text and line colour", &Editor::lineGraph, Which::Single,
+         "",
+         [](Editor& f, ChartProperty& d) {
+             child<QListWidget>(d, "SubList")->setCurrentRow(1);
+             child<QLineEdit>(d, "SubMaintxt")->setText(QStringLiteral("둘째"));
+             choosePaletteColor(f.h, d, kTargetLegendItem, 22);
+             child<QTabWidget>(d, "ChartTab")->setCurrentIndex(kLegendPage);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).SeriesLabels.value(1), QStringLiteral("둘째"));
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kBlue);
+         }},
+        {"bar graph: bar 2's colour", &Editor::barGraph, Which::Single, "",
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_EQ(d.values().pages.current(Tab::ChartTab), kXAxisPage);
+             child<QListWidget>(d, "SubList")->setCurrentRow(1);
+             choosePaletteColor(f.h, d, kTargetLegendItem, 22);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Fill.Color, kBlue);
+         }},
+        {"radar: the radial range", &Editor::radar, Which::Single, "",
+         [](Editor&, ChartProperty& d) { typeRange(d, true, "100", "0"); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.AxisMax(2), 100);
+             EXPECT_EQ(c.AxisMin(2), 0);
+         }},
+        {"pie: a slice renamed and pulled out", &Editor::pie, Which::Single, "",
+         [](Editor&, ChartProperty& d) {
+             EXPECT_EQ(d.values().pages.current(Tab::ChartTab), kLegendPage);
+             auto* slices = child<QListWidget>(d, "SubList");
+             const int typeA = d.values().subList.entries.size() - 1;
+             slices->setCurrentRow(typeA);
+             child<QLineEdit>(d, "SubMaintxt")->setText(QStringLiteral("Type (B)"));
+             child<QListWidget>(d, "Labellist")->setCurrentRow(0);
+             child<QComboBox>(d, "ChartOffset")->setEditText(QStringLiteral("20"));
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             const int n = c.ChartGroups(1).Data.NumSeries();
+             EXPECT_EQ(c.ChartGroups(1).SeriesLabels.value(n - 1), QStringLiteral("Type (B)"));
+             const ChartLabel* label = sliceLabel(c, n);
+             ASSERT_TRUE(label);
+             EXPECT_TRUE(label->Text.startsWith(QStringLiteral("Type (B) (")));
+             EXPECT_EQ(label->Text.count(QLatin1Char('(')), 2);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Slice.Offset, 20);
          }},
     };
 }
@@ -379,11 +549,13 @@ TEST(ChartPropertyEditor, EveryKindFromItsPopupThroughApplyAndOk) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
         Editor f;
+        f.caption = QString::fromUtf8(c.caption);
         (f.*c.make)();
         ChartView* view = f.chartOf(c.which);
         ASSERT_TRUE(view);
         const Chart2D before = view->Chart();
         const int logBefore = f.h.log().size();
+        const std::size_t messagesBefore = f.h.messages().size();
         f.openEditor(c.which, [&f, &c](ChartProperty& d) {
             c.edit(f, d);
             clickApplyThenOk(d);
@@ -391,7 +563,7 @@ TEST(ChartPropertyEditor, EveryKindFromItsPopupThroughApplyAndOk) {
         EXPECT_EQ(f.popups, QStringList{"mnuProperty"});
         EXPECT_TRUE(f.h.ui().formsShown().contains("ChartProperty"));
         c.check(before, view->Chart());
-        EXPECT_TRUE(f.h.messages().empty());
+        EXPECT_EQ(f.h.messages().size(), messagesBefore);
         EXPECT_EQ(f.h.log().size(), logBefore);
     }
 }
@@ -401,13 +573,15 @@ TEST(ChartPropertyEditor, OkWithoutEditsLeavesEveryKindUnchanged) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
         Editor f;
+        f.caption = QString::fromUtf8(c.caption);
         (f.*c.make)();
         ChartView* view = f.chartOf(c.which);
         ASSERT_TRUE(view);
         const Chart2D before = view->Chart();
+        const std::size_t messagesBefore = f.h.messages().size();
         f.openEditor(c.which, [](ChartProperty& d) { clickApplyThenOk(d); });
         EXPECT_EQ(view->Chart(), before);
-        EXPECT_TRUE(f.h.messages().empty());
+        EXPECT_EQ(f.h.messages().size(), messagesBefore);
     }
 }
 

@@ -181,7 +181,7 @@ void readKind(PropertyValues& v, const KindSpec& spec, const Chart2D& chart) {
     if (spec.legend == LegendMode::SeriesLines || spec.legend == LegendMode::BarSeries ||
         spec.legend == LegendMode::Pie) {
         v.subList.fill(numberList(1, chart.ChartGroups(1).Data.NumSeries()));
-        if (v.subList.index == 0) loadLegendEntry(v, chart, 0);
+        if (v.subList.index == 0) loadLegendEntry(v, chart, spec.kind, 0);
     }
     if (spec.legend == LegendMode::Pie) readPieLists(v, chart);
 
@@ -211,6 +211,11 @@ const ChartLabel* sliceLabel(const Chart2D& chart, int slice) {
 }
 
 ChartLabel* sliceLabel(Chart2D& chart, int slice) { return findSliceLabel(chart, slice); }
+
+bool legendColorIsFill(ChartKind kind) {
+    const LegendMode mode = kindSpec(kind).legend;
+    return mode == LegendMode::Pie || mode == LegendMode::BarSeries;
+}
 
 bool limitsStepInGroup2(const Chart2D& chart) {
     return chart.ChartGroups(2).Data.NumSeries() >= kStepLimitSeries;
@@ -262,14 +267,14 @@ bool loadLineEntry(PropertyValues& v, const Chart2D& chart, ChartKind kind, int 
     return true;
 }
 
-bool loadLegendEntry(PropertyValues& v, const Chart2D& chart, int entry) {
+bool loadLegendEntry(PropertyValues& v, const Chart2D& chart, ChartKind kind, int entry) {
     const int k = entry + 1;
     if (k < 1) return false;
     const ChartGroup& group = chart.ChartGroups(1);
     v.legendItem.text = k <= group.SeriesLabels.size() ? group.SeriesLabels.at(k - 1) : QString();
     ChartStyle buffer;
     if (const ChartStyle* s = styleOf(chart, SeriesRef{1, k}, buffer)) {
-        v.legendItem.color = s->Line.Color;
+        v.legendItem.color = legendColorIsFill(kind) ? s->Fill.Color : s->Line.Color;
         if (const QString t = fillTextOfCode(s->Fill.Pattern); !t.isEmpty())
             v.legendItem.fillText = t;
     }

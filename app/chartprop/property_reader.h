@@ -22,7 +22,7 @@ void readChart(PropertyValues& v, ChartRole role, ChartKind kind, const chart::C
 bool loadMarkerEntry(PropertyValues& v, const chart::Chart2D& chart, ChartKind kind, int entry);
 bool loadLineEntry(PropertyValues& v, const chart::Chart2D& chart, ChartKind kind, int entry);
 // The legend item (series entry + 1 of group 1) and the pie slice and label (entry + 1).
-bool loadLegendEntry(PropertyValues& v, const chart::Chart2D& chart, int entry);
+bool loadLegendEntry(PropertyValues& v, const chart::Chart2D& chart, ChartKind kind, int entry);
 bool loadSliceEntry(PropertyValues& v, const chart::Chart2D& chart, int entry);
 
 // The style of a series, or null when the chart does not have it.
@@ -32,6 +32,9 @@ const chart::ChartStyle* styleOf(const chart::Chart2D& chart, SeriesRef ref,
 // The chart label of a pie slice (label k belongs to slice k), or null.
 const chart::ChartLabel* sliceLabel(const chart::Chart2D& chart, int slice);
 chart::ChartLabel* sliceLabel(chart::Chart2D& chart, int slice);
+
+// The colour of a legend item: the line of a line-type series, the body of a bar or a slice.
+bool legendColorIsFill(ChartKind kind);
 
 // Whether chart group 2 draws the limit lines (and the 2σ lines) as steps, as the charts with
 // limits per point do; otherwise it holds at most a single helper series.

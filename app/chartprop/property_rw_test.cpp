@@ -651,7 +651,7 @@ TEST(PropertyWrite, LegendItemsOfSeriesAndBars) {
          },
          [](Chart2D& c) {
              c.ChartGroups(1).SeriesLabels[1] = QStringLiteral("B");
-             st(c, 1, 2).Line.Color = kEdit;
+             st(c, 1, 2).Fill.Color = kEdit;
              st(c, 1, 2).Fill.Pattern = kFill50;
              c.Legend.Text = QStringLiteral("title");
              c.Legend.Font.Bold = true;
@@ -679,6 +679,7 @@ TEST(PropertyWrite, PieSlicesAndLabels) {
     // The share suffix begins at the last " (": an item name with brackets survives.
     EXPECT_EQ(sliceLabel(chart, 2)->Text, QStringLiteral("B (25%)"));
     EXPECT_EQ(chart.ChartGroups(1).SeriesLabels[1], QStringLiteral("B"));
+    EXPECT_EQ(st(chart, 1, 2).Fill.Color, kEdit);
     EXPECT_EQ(st(chart, 1, 2).Line.Color, kEdit);
     EXPECT_EQ(st(chart, 1, 3).Slice.Offset, 12.5);
     EXPECT_EQ(sliceLabel(chart, 3)->Offset, -20);
@@ -688,7 +689,7 @@ TEST(PropertyWrite, PieSlicesAndLabels) {
     // A new name with brackets of its own keeps the share once.
     PropertyValues again = readOf(chart, ChartKind::Pie);
     again.subList.index = 1;
-    loadLegendEntry(again, chart, 1);
+    loadLegendEntry(again, chart, ChartKind::Pie, 1);
     PropertyValues renamed = again;
     renamed.legendItem.text = QStringLiteral("B(1)");
     applyChart(chart, ChartRole::Single, ChartKind::Pie, renamed, again);

@@ -372,8 +372,13 @@ void applyPie(Writer& w) {
                 w.outcome.missingMembers = true;
         }
         w.seriesLabel(s);
-        if (w.legendColorEdited())
-            if (ChartStyle* st = w.style(SeriesRef{1, s})) st->Line.Color = now.legendItem.color;
+        // A slice's colour is its body, with the outline in the same colour.
+        if (w.legendColorEdited()) {
+            if (ChartStyle* st = w.style(SeriesRef{1, s})) {
+                st->Fill.Color = now.legendItem.color;
+                st->Line.Color = now.legendItem.color;
+            }
+        }
         w.legendFill(s);
     }
 
@@ -452,7 +457,8 @@ void applySingle(Writer& w, const KindSpec& spec) {
         if (spec.legend == LegendMode::SeriesLines) {
             seriesChartColors(w, lineSeries, k);
         } else if (w.legendColorEdited() && k >= 1) {
-            if (ChartStyle* st = w.style(SeriesRef{1, k})) st->Line.Color = now.legendItem.color;
+            // A bar's colour is its body; its outline keeps its own colour.
+            if (ChartStyle* st = w.style(SeriesRef{1, k})) st->Fill.Color = now.legendItem.color;
         }
         if (k >= 1) w.legendFill(k);
     }
