@@ -8,16 +8,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 
 #include "app/capability/cpk_form.h"
 #include "app/chartprop/chart_color.h"
 #include "app/chartprop/property_reader.h"
+#include "app/chartprop/style_previews.h"
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"
@@ -684,6 +687,223 @@ TEST_F(EditorRun, OkWithARefusedRangeStaysOpen) {
     EXPECT_FALSE(accepted);
     ASSERT_EQ(h.messages().size(), 1u);
     EXPECT_EQ(h.messages().back().text, QStringLiteral("최대값은 최소값보다 커야합니다"));
+    EXPECT_EQ(view->Chart(), before);
+}
+
+// --- The dialog's own rules ------------------------------------------------------------------
+
+// The size boxes judge the text before a key applies, and never swallow the key.
+TEST_F(EditorRun, SizeBoxesCheckTheirKeys) {
+    xbarR();
+    openEditor(Which::Upper, [](ChartProperty& d) {
+        auto* size = child<QComboBox>(d, "SymbolSize(0)");
+        QLineEdit* edit = size->lineEdit();
+        auto* preview = child<ChartView>(d, "SymBol");
+        size->setEditText(QStringLiteral("20"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(previewStyleOf(*preview).SymBol.Size, 20);
+        size->setEditText(QStringLiteral("25"));
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit, Qt::Key_3);
+        EXPECT_EQ(size->currentText(), QStringLiteral("3"));
+        size->setEditText(QStringLiteral("1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(size->currentText(), QString());
+
+        auto* width = child<QComboBox>(d, "LineSize(0)");
+        width->setEditText(QStringLiteral("2.5"));
+        QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(previewStyleOf(*child<ChartView>(d, "SymbolLine(0)")).Line.Width, 2);
+        width->setEditText(QStringLiteral("12"));
+        width->lineEdit()->setCursorPosition(2);
+        QTest::keyClick(width->lineEdit(), Qt::Key_A);
+        EXPECT_EQ(width->currentText(), QStringLiteral("a"));
+        // Choosing 15 from the list previews it: the list is not held to the typed range.
+        width->setCurrentIndex(width->findText(QStringLiteral("15")));
+        d.LineSize_Click(0);
+        EXPECT_EQ(previewStyleOf(*child<ChartView>(d, "SymbolLine(0)")).Line.Width, 15);
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+TEST_F(EditorRun, PieBoxesKeepTheirRanges) {
+    pie();
+    openEditor(Which::Single, [](ChartProperty& d) {
+        auto* offset = child<QComboBox>(d, "ChartOffset");
+        auto* distance = child<QComboBox>(d, "Labelsize");
+        auto* angle = child<QComboBox>(d, "LabelAngle");
+        const struct {
+            const char* typed;
+            const char* offset;
+            const char* distance;
+        } cases[] = {{"", "0", "-50"},
+                     {"-", "0", "-50"},
+                     {"51", "50", "50"},
+                     {"12.5", "12.5", "12.5"},
+                     {"-60", "0", "-50"}};
+        for (const auto& c : cases) {
+            offset->setEditText(QString::fromUtf8(c.typed));
+            distance->setEditText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(offset->currentText(), QString::fromUtf8(c.offset)) << c.typed;
+            EXPECT_EQ(distance->currentText(), QString::fromUtf8(c.distance)) << c.typed;
+        }
+        for (const char* typed : {"45", "0", "180"}) {
+            angle->setEditText(QString::fromUtf8(typed));
+            d.LabelAngle_LostFocus();
+            EXPECT_EQ(angle->currentText(), QStringLiteral("없음"));
+        }
+        angle->setEditText(QStringLiteral("90abc"));
+        d.LabelAngle_LostFocus();
+        EXPECT_EQ(angle->currentText(), QStringLiteral("90abc"));
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+TEST_F(EditorRun, RangeBoxesCheckNumbersAndOrder) {
+    scatter();
+    ChartView* view = chartOf(Which::Single);
+    openEditor(Which::Single, [this, view](ChartProperty& d) {
+        auto* automatic = child<QCheckBox>(d, "Autocheck");
+        auto* max = child<QLineEdit>(d, "AxisInterval(0)");
+        auto* min = child<QLineEdit>(d, "AxisInterval(2)");
+        const QString shownMax = max->text();
+        EXPECT_FALSE(max->isEnabled());
+        automatic->click();
+        EXPECT_TRUE(max->isEnabled());
+        EXPECT_EQ(max->text(), shownMax);
+
+        d.AxisInterval_GotFocus(kYMax);
+        max->setText(QStringLiteral("abc"));
+        d.AxisInterval_LostFocus(kYMax);
+        ASSERT_EQ(h.messages().size(), 1u);
+        EXPECT_EQ(h.messages().back().text, QStringLiteral("숫자를 입력하세요"));
+        EXPECT_EQ(h.messages().back().title, QStringLiteral("입력확인"));
+        EXPECT_EQ(max->text(), shownMax);
+
+        d.AxisInterval_GotFocus(kYMax);
+        max->setText(min->text());
+        d.AxisInterval_LostFocus(kYMax);
+        ASSERT_EQ(h.messages().size(), 2u);
+        EXPECT_EQ(h.messages().back().text, QStringLiteral("최대값은 최소값보다 커야합니다"));
+        EXPECT_EQ(max->text(), shownMax);
+
+        // Ticking "자동" again shows the chart's range and locks the boxes.
+        max->setText(QStringLiteral("99"));
+        automatic->click();
+        EXPECT_EQ(max->text(), QString::number(view->Chart().AxisMax(2)));
+        EXPECT_FALSE(max->isEnabled());
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+TEST_F(EditorRun, FontChoices) {
+    scatter();
+    ChartView* view = chartOf(Which::Single);
+    QFont chosen(QStringLiteral("NanumGothic"));
+    chosen.setPointSizeF(10.5);
+    chosen.setBold(true);
+    h.ui().answerFont(chosen);        // y axis
+    h.ui().answerFont(std::nullopt);  // header, cancelled
+    h.ui().answerFont(chosen);        // header
+    openEditor(Which::Single, [](ChartProperty& d) {
+        d.AxisFontShow_Click(kFontY);
+        // Both axes carry the font chosen last for either.
+        EXPECT_EQ(child<QLabel>(d, "AxisFont(0)")->text(), QStringLiteral("NanumGothic,10.5,굵게"));
+        EXPECT_EQ(child<QLabel>(d, "AxisFont(1)")->text(), QStringLiteral("NanumGothic,10.5,굵게"));
+        const QString header = child<QLabel>(d, "AxisFont(3)")->text();
+        d.AxisFontShow_Click(kFontHeader);
+        EXPECT_EQ(child<QLabel>(d, "AxisFont(3)")->text(), header);
+        d.AxisFontShow_Click(kFontHeader);
+        EXPECT_EQ(child<QLabel>(d, "AxisFont(3)")->text(), QStringLiteral("NanumGothic,10.5,굵게"));
+        clickApplyThenOk(d);
+    });
+    const Chart2D& c = view->Chart();
+    EXPECT_EQ(c.Axes(1).Font.Size, 10.5);
+    EXPECT_TRUE(c.Header.Font.Bold);
+    EXPECT_EQ(c.Header.Font.Name, QStringLiteral("NanumGothic"));
+}
+
+TEST_F(EditorRun, PaletteChoicesAndWaysOut) {
+    histogram();
+    openEditor(Which::Single, [this](ChartProperty& d) {
+        // Esc or a click outside closes the palette without a choice.
+        const QColor before = d.values().bar.color;
+        h.ui().onForm("ChartColor", [](QDialog& p) { p.reject(); });
+        d.ColorLabel_Click(kTargetBars);
+        EXPECT_EQ(d.values().bar.color, before);
+        // "다른 색..." cancelled leaves the palette open for another choice.
+        h.ui().answerColor(std::nullopt);
+        h.ui().answerColor(QColor(1, 2, 3));
+        bool stayedOpen = false;
+        h.ui().onForm("ChartColor", [&stayedOpen](QDialog& p) {
+            Harness::clickButton(p, "OtherColor");
+            stayedOpen = p.result() != QDialog::Accepted;
+            Harness::clickButton(p, "OtherColor");
+        });
+        d.ColorLabel_Click(kTargetBars);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(d.values().bar.color, QColor(1, 2, 3));
+        EXPECT_EQ(d.values().bar.preview.Color, QColor(1, 2, 3));
+        // Each label colours itself and its own preview.
+        choosePaletteColor(h, d, kTargetBars, 22);
+        EXPECT_EQ(colorValue(d.values().bar.color), 16711680);
+        choosePaletteColor(h, d, kTargetMarker, 17);
+        EXPECT_EQ(colorValue(d.values().marker.color), 255);
+        EXPECT_EQ(colorValue(d.values().marker.preview.Color), 255);
+        choosePaletteColor(h, d, kTargetAuxLines, 20);
+        EXPECT_EQ(d.values().lines[kAuxLines].preview.Color, paletteColor(20));
+        choosePaletteColor(h, d, kTargetXAxisLine, 20);
+        EXPECT_EQ(d.values().axes[kXAxisLine].preview.Color, paletteColor(20));
+        choosePaletteColor(h, d, kTargetWholeChart, 20);
+        EXPECT_EQ(d.values().colorView[kWholeChart], paletteColor(20));
+        choosePaletteColor(h, d, kTargetLegendItem, 20);
+        EXPECT_EQ(d.values().legendItem.color, paletteColor(20));
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+// OK runs exactly Apply's steps: with both colours of series 1 changed, the page shown decides.
+TEST_F(EditorRun, OkWritesWhatApplyWrites) {
+    lineGraph();
+    ChartView* view = chartOf(Which::Single);
+    openEditor(Which::Single, [this](ChartProperty& d) {
+        choosePaletteColor(h, d, kTargetSeriesLine, 22);
+        choosePaletteColor(h, d, kTargetLegendItem, 17);
+        child<QTabWidget>(d, "ChartTab")->setCurrentIndex(kLegendPage);
+        Harness::clickButton(d, "cmdOK");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(view->Chart().ChartGroups(1).StyleOf(1).Line.Color, kRed);
+}
+
+// The real palette closes on Esc without a choice.
+TEST(ChartColorPalette, EscapeClosesWithoutAChoice) {
+    int chosen = 0;
+    ChartColor palette(kTargetMarker, [&chosen](int, const QColor&) { ++chosen; });
+    palette.show();
+    QTest::keyClick(&palette, Qt::Key_Escape);
+    EXPECT_FALSE(palette.isVisible());
+    EXPECT_EQ(palette.result(), QDialog::Rejected);
+    EXPECT_EQ(chosen, 0);
+}
+
+// Choosing another series reloads its page from the chart; what was not applied is dropped.
+TEST_F(EditorRun, ChoosingASeriesReloadsItsPage) {
+    lineGraph();
+    ChartView* view = chartOf(Which::Single);
+    const Chart2D before = view->Chart();
+    openEditor(Which::Single, [this, &before](ChartProperty& d) {
+        auto* list = child<QListWidget>(d, "Seriescount");
+        choosePaletteColor(h, d, kTargetMarker, 17);
+        list->setCurrentRow(1);
+        EXPECT_EQ(d.values().marker.color, before.ChartGroups(1).StyleOf(2).SymBol.Color);
+        list->setCurrentRow(0);
+        EXPECT_EQ(d.values().marker.color, before.ChartGroups(1).StyleOf(1).SymBol.Color);
+        auto* lines = child<QListWidget>(d, "SeriesLinecount");
+        lines->setCurrentRow(1);
+        EXPECT_EQ(d.values().lines[kSeriesLine].color, before.ChartGroups(1).StyleOf(2).Line.Color);
+        clickApplyThenOk(d);
+    });
     EXPECT_EQ(view->Chart(), before);
 }
 
