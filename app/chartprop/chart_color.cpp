@@ -32,7 +32,8 @@ ChartColor::ChartColor(int colorTarget, Choose choose, QWidget* parent)
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Color1(%1)").arg(i));
         b->setFixedSize(kButtonSide, kButtonSide);
-        b->setAutoDefault(false);
+        // Enter takes the button that has the focus.
+        b->setAutoDefault(true);
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
                                         "#808080; } QPushButton:focus { border: 2px solid black; }")
                              .arg(paletteColor(i).name()));
@@ -45,7 +46,7 @@ ChartColor::ChartColor(int colorTarget, Choose choose, QWidget* parent)
     outer->addLayout(grid);
     auto* other = new QPushButton(QStringLiteral("다른 색..."), this);
     other->setObjectName(QStringLiteral("OtherColor"));
-    other->setAutoDefault(false);
+    other->setAutoDefault(true);
     other->installEventFilter(this);
     connect(other, &QPushButton::clicked, this, &ChartColor::OtherColor_Click);
     outer->addWidget(other);

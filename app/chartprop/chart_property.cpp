@@ -273,6 +273,12 @@ QWidget* ChartProperty::fontGroup(int slot) {
         named(new QPushButton(QStringLiteral("..."), page), arrayName("AxisFontShow", slot));
     axisFontShow_[i]->setAutoDefault(false);
     axisFontShow_[i]->setFixedWidth(32);
+    // The axis font buttons are lettered smaller.
+    if (slot == kFontX || slot == kFontY) {
+        QFont small = axisFontShow_[i]->font();
+        small.setPointSize(8);
+        axisFontShow_[i]->setFont(small);
+    }
     connect(axisFontShow_[i], &QPushButton::clicked, this,
             [this, slot] { AxisFontShow_Click(slot); });
     row->addWidget(axisFont_[i], 1);
