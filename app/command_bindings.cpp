@@ -8,12 +8,16 @@
 #include "app/distcalc/distribution_commands.h"
 #include "app/document/document_commands.h"
 #include "app/graphs/graph_commands.h"
+#include "app/doe/doe_commands.h"
+#include "app/factorial/factorial_view.h"
 #include "app/individuals/individuals_commands.h"
+#include "app/inference/inference_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "app/timeweighted/time_weighted_commands.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -36,6 +40,10 @@ void bindCommands(TarvoMainMDI& main) {
     bindAnovaCommands(main);
     bindGraphCommands(main);
     bindDistributionCommands(main);
+    bindInferenceCommands(main);
+    bindDoeCommands(main);
+    bindFactorialCommands(main);
+    bindTimeWeightedCommands(main);
     bindChartPropertyCommands(main);
 }
 

@@ -3,10 +3,12 @@
 
 #include "app/command_bindings.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo 2.0"));
+    tarvo::ui::installKoreanQtTranslations(app);
 
     tarvo::TarvoMainMDI main(QApplication::applicationDirPath());
     tarvo::bindCommands(main);

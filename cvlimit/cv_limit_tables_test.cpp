@@ -65,24 +65,38 @@ TEST(CvLimitTables, PublishedIrregularCells) {
     EXPECT_EQ(CVHighBT(54, 0), 11023.93614);
 }
 
-bool publishedHighIrregular(int r, int c) {
+// The only places where the upper table does not rise with γ: column n = 5 falls at γ = 0.29
+// and at γ = 0.31, and column n = 3 holds 2635.06 from γ = 0.77 on.
+bool upperMayNotRise(int r, int c) {
     return (c == 3 && (r == 28 || r == 30)) || (c == 1 && r >= 76);
 }
+
+// The first row at which the upper values exceed 100 (and stay above it), for n = 2 to 8.
+constexpr int kFirstRowAbove100[] = {54, 62, 70, 78, 83, 89, 95};
 
 TEST(CvLimitTables, Shape) {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            SCOPED_TRACE(testing::Message() << r << " " << c);
+            SCOPED_TRACE(testing::Message() << "γ " << (r + 1) / 100.0 << ", n " << kSizes[c]);
             EXPECT_LT(CVLowBT(r, c), CVHighBT(r, c));
+            EXPECT_GE(CVLowBT(r, c), 0.000011966);
+            EXPECT_LE(CVLowBT(r, c), 0.698156);
+            EXPECT_GE(CVHighBT(r, c), 0.01211);
+            EXPECT_LE(CVHighBT(r, c), 18201.77708);
             if (c + 1 < kColumns) EXPECT_LT(CVLowBT(r, c), CVLowBT(r, c + 1));
             if (r + 1 < kRows && !(r == 7 && c == 0)) EXPECT_LT(CVLowBT(r, c), CVLowBT(r + 1, c));
-            // Upper values below 100 are quantiles and rise with the CV; above 100 they are
-            // where the coarse sum happened to meet the window.
-            if (r + 1 < kRows && CVHighBT(r + 1, c) < 100 && !publishedHighIrregular(r + 1, c))
+            // The upper values rise with γ everywhere else, beyond 100 as below it.
+            if (r + 1 < kRows && !upperMayNotRise(r + 1, c))
                 EXPECT_LT(CVHighBT(r, c), CVHighBT(r + 1, c));
-            if (c >= 7) EXPECT_LT(CVHighBT(r, c), 100.0);
+            if (c < 7)
+                EXPECT_EQ(CVHighBT(r, c) > 100, r >= kFirstRowAbove100[c]);
+            else
+                EXPECT_LE(CVHighBT(r, c), 72.265);
         }
     }
+    EXPECT_EQ(CVLowBT(7, 0), CVLowBT(8, 0));
+    EXPECT_LT(CVHighBT(28, 3), CVHighBT(27, 3));
+    EXPECT_LT(CVHighBT(30, 3), CVHighBT(29, 3));
 }
 
 // A generated start value lies where the chart's integral meets its window.

@@ -21,7 +21,6 @@
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
-#include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
@@ -36,6 +35,20 @@ const QString kNotSuitableText = QStringLiteral("관리도를 작성하기에 �
 
 void warn(const QString& text) { ui::messageBox(text, kTitle, ui::Icon::Warning, ui::Buttons::Ok); }
 
+// The attribute charts carry their caption as header and "Sample" under the x axis, both at
+// size 12.
+constexpr double kTitleFontSize = 12;
+void captionAndSample(chart::Chart2D& chart, const QString& caption) {
+    chart.Header.Text = caption;
+    chart.Header.Font.Size = kTitleFontSize;
+    chart.Footer.Text = QStringLiteral("Sample");
+    chart.Footer.Font.Size = kTitleFontSize;
+}
+
+bool anyValidCell(const std::vector<std::optional<double>>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [](const auto& c) { return c.has_value(); });
+}
+
 // The selection as one column; the other refusals are shown by the shared normalisation.
 bool readSelectedColumn(TarvoMainMDI& main, const QString& refusalText) {
     SelectionRules rules;
@@ -43,6 +56,7 @@ bool readSelectedColumn(TarvoMainMDI& main, const QString& refusalText) {
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
     rules.tooFewColumnsText = refusalText;
+    rules.blockTakenWhole = true;
     if (!main.normaliseSelection(rules)) return false;
     if (main.selection().colCount() != 1) {
         warn(refusalText);
@@ -75,15 +89,13 @@ void cRun(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     if (!readSelectedColumn(main, kCOneColumnText)) return;
+    if (!askXAxisLabels(main)) return;
     CChartInput in;
     in.cells = readColumn(doc->sheet(), main.selection());
-    bool anyValid = false;
-    for (const auto& c : in.cells) anyValid = anyValid || c.has_value();
-    if (!anyValid) {
+    if (!anyValidCell(in.cells)) {
         warn(kNoValidText);
         return;
     }
-    if (!askXAxisLabels(main)) return;
 
     const ClassModule& state = main.state();
     if (state.UserLimitsFlag)
@@ -96,9 +108,10 @@ void cRun(TarvoMainMDI& main) {
         return;
     }
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    presentControlChart(
-        main, controlChartShowOf(
-                  result, controlToolCaption(main, QStringLiteral("mnuC"), "c 관리도"), angle));
+    const QString caption = controlToolCaption(main, QStringLiteral("mnuC"), "c 관리도");
+    ControlChartShow show = controlChartShowOf(result, caption, angle);
+    show.finish = [caption](ControlChartWindow& w) { captionAndSample(w.chartTwo(), caption); };
+    presentControlChart(main, show);
 }
 
 const QString kNpOneColumnText = QStringLiteral("np 관리도 작성에는 하나의 열만 필요합니다");
@@ -110,21 +123,21 @@ void npRun(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return;
     if (!readSelectedColumn(main, kNpOneColumnText)) return;
+    if (!askXAxisLabels(main)) return;
     NpChartInput in;
     in.cells = readColumn(doc->sheet(), main.selection());
-    bool anyValid = false;
-    bool allValid = true;
-    double largest = -std::numeric_limits<double>::infinity();
-    for (const auto& c : in.cells) {
-        anyValid = anyValid || c.has_value();
-        allValid = allValid && c.has_value();
-        if (c) largest = std::max(largest, *c);
-    }
-    if (!anyValid) {
+    if (!anyValidCell(in.cells)) {
         warn(kNoValidText);
         return;
     }
-    if (!askXAxisLabels(main)) return;
+    // The size is asked only of a column whose every cell holds a count of 0 or more; any other
+    // column is refused by the data pass before that.
+    bool allCounts = true;
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const auto& c : in.cells) {
+        allCounts = allCounts && c.has_value() && *c >= 0;
+        if (c) largest = std::max(largest, *c);
+    }
 
     ClassModule& state = main.state();
     in.xLabelTexts = xLabelTextsOfAnswer(main);
@@ -133,14 +146,14 @@ void npRun(TarvoMainMDI& main) {
                                 leadingNumber(state.UserLCL1)};
     // The size is asked only once the column has been read whole and limits are to be computed.
     bool startLineWritten = false;
-    if (allValid) {
+    if (allCounts) {
         state.PnDataCount = largest;
         if (!in.typed) {
             main.AppendSessionText(QString::fromUtf8(kNpStartLine));
             startLineWritten = true;
             PnSubForm form(main, largest, &main);
             ui::execModal(form);
-            if (form.sampleSize() < 0) return;
+            if (form.cancelled()) return;
             in.subgroupSize = form.sampleSize();
         }
     }
@@ -155,38 +168,14 @@ void npRun(TarvoMainMDI& main) {
         return;
     }
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    presentControlChart(
-        main, controlChartShowOf(
-                  result, controlToolCaption(main, QStringLiteral("mnuPn"), "np 관리도"), angle));
+    const QString caption = controlToolCaption(main, QStringLiteral("mnuPn"), "np 관리도");
+    ControlChartShow show = controlChartShowOf(result, caption, angle);
+    show.finish = [caption](ControlChartWindow& w) { captionAndSample(w.chartOne(), caption); };
+    presentControlChart(main, show);
 }
 
 const QString kPTwoColumnsText = QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다");
 const QString kNotSelectedText = QStringLiteral("자료를 먼저 선택하여 주십시요");
-constexpr int kStepGroup = 2;
-constexpr int kStepLimitSeries = 2;  // UCL and LCL short-dashed; the 2σ lines dotted
-
-// The limit steps of the samples in chart group 2, red, without symbols.
-void fillSteps(chart::Chart2D& chart, const PLimitSteps& steps) {
-    chart::ChartGroup& group = chart.ChartGroups(kStepGroup);
-    chart::ChartData& data = group.Data;
-    const int seriesCount = static_cast<int>(steps.series.size());
-    const int points = static_cast<int>(steps.x.size());
-    data.SetNumSeries(seriesCount);
-    data.SetNumPointsAll(points);
-    for (int p = 1; p <= points; ++p) data.SetX(1, p, steps.x[static_cast<std::size_t>(p - 1)]);
-    for (int s = 1; s <= seriesCount; ++s) {
-        const std::vector<double>& ys = steps.series[static_cast<std::size_t>(s - 1)];
-        for (int p = 1; p <= points && p <= static_cast<int>(ys.size()); ++p) {
-            const double y = ys[static_cast<std::size_t>(p - 1)];
-            data.SetY(s, p, std::isnan(y) ? chart::kHoleValue : y);
-        }
-        chart::ChartStyle& style = group.Styles(s);
-        style.Line.Pattern = s <= kStepLimitSeries ? chart::kLineShortDash : chart::kLineDot;
-        style.Line.Color = QColor(255, 0, 0);
-        style.SymBol.Shape = chart::kSymbolNone;
-    }
-}
-
 // The entry of the charts of a sample-size column and a count column: the block checked, its
 // columns offered in the two-list dialog.
 void selectSizeAndCount(TarvoMainMDI& main, const QString& twoColumnsText,
@@ -202,6 +191,9 @@ void selectSizeAndCount(TarvoMainMDI& main, const QString& twoColumnsText,
     rules.columnsNeeded = 2;
     rules.tooFewColumnsText = twoColumnsText;
     rules.dialogEntry = true;
+    rules.wholeSheetColumnsCounted = true;
+    // Whole columns right of the data and whole rows below it hold no sample either.
+    rules.beyondDataTestedFirst = true;
     if (!main.normaliseSelection(rules)) return;
     const NormalisedSelection& sel = main.selection();
     QStringList entries;
@@ -233,10 +225,19 @@ void presentRateChart(TarvoMainMDI& main, const RateChartResult& result, const Q
     }
     const ClassModule& state = main.state();
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    ControlChartShow show =
-        controlChartShowOf(result, controlToolCaption(main, tool, fallbackCaption), angle);
+    const QString caption = controlToolCaption(main, tool, fallbackCaption);
+    ControlChartShow show = controlChartShowOf(result, caption, angle);
     if (startLineWritten) show.logLines.clear();
-    show.finish = [&result](ControlChartWindow& w) { fillSteps(w.chartTwo(), result.steps); };
+    show.finish = [&result, caption](ControlChartWindow& w) {
+        chart::Chart2D& chart = w.chartTwo();
+        fillLimitSteps(chart, result.steps);
+        captionAndSample(chart, caption);
+        // The x axis spans the limit steps exactly, so the first and the last step are whole.
+        if (!result.steps.x.empty()) {
+            chart.Axes(1).Min.Fix(result.steps.x.front());
+            chart.Axes(1).Max.Fix(result.steps.x.back());
+        }
+    };
     presentControlChart(main, show);
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <cmath>
 #include <utility>
 
 #include "app/attribute/attribute_commands.h"
@@ -421,6 +422,118 @@ TEST(NpChart, TypedLimitsSkipTheSizeDialog) {
     const chart::Chart2D& up = std::as_const(*f.forms().back()->ChartOne()).Chart();
     EXPECT_EQ(series(up, 10), std::vector<double>(5, 6.6666666664));
     EXPECT_EQ(series(up, 11), std::vector<double>(5, 1.3333333336));
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The frame asks for the x axis before it counts the valid cells: a column without a number
+// shows the x-axis dialog first, then its message.
+TEST(AttributeFrame, XAxisDialogComesBeforeTheCountOfValidCells) {
+    for (const char* tool : {"mnuC", "mnuPn"}) {
+        SCOPED_TRACE(tool);
+        Fixture f;
+        f.column({"a", "b"});
+        f.h.selectBlock(1, 1, 1, 2);
+        f.h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
+        f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        f.h.click(tool);
+        EXPECT_TRUE(f.h.ui().formsShown().contains(QStringLiteral("ControlData")));
+        ASSERT_EQ(f.h.messages().size(), 1u);
+        EXPECT_EQ(f.h.messages().back().text, QStringLiteral("유효한 자료가 없습니다"));
+        EXPECT_TRUE(f.forms().empty());
+    }
+}
+
+// A block in one column is read as selected, its rows past the data included: their empty
+// cells refuse the chart after its start line.
+TEST(AttributeFrame, OneColumnBlockReachingPastTheDataIsReadWhole) {
+    Fixture f;
+    f.column({"3", "5", "4", "4"});
+    f.h.selectBlock(1, 1, 1, 6);
+    const int before = f.h.log().size();
+    f.runC();
+    EXPECT_TRUE(f.forms().empty());
+    ASSERT_EQ(f.h.messages().size(), 1u);
+    EXPECT_EQ(f.h.messages().back().text, QStringLiteral("유효한 자료를 입력하세요"));
+    EXPECT_EQ(f.newLines(before), QStringList({kStart}));
+}
+
+// Every attribute chart carries its caption as header and "Sample" under the x axis at size
+// 12; p and u show their limit steps whole, from 0.5 to N + 0.5.
+TEST(AttributeFrame, HeadersFootersAndTheRangeOfTheLimitSteps) {
+    struct Case {
+        const char* tool;
+        std::vector<QStringList> rows;
+        bool upper;         // the chart shown is the upper one
+        double xMin, xMax;  // NaN: the shared control-chart range
+    };
+    const double shared = std::nan("");
+    const Case cases[] = {
+        {"mnuC", {{"3"}, {"5"}, {"4"}}, false, shared, shared},
+        {"mnuPn", {{"2"}, {"3"}, {"1"}}, true, shared, shared},
+        {"mnuP", {{"50", "2"}, {"50", "3"}, {"100", "5"}}, false, 0.5, 3.5},
+        {"mnuU", {{"10", "2"}, {"10", "4"}, {"20", "3"}}, false, 0.5, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Fixture f;
+        f.h.fill(1, 1, c.rows);
+        f.h.selectBlock(1, 1, static_cast<int>(c.rows.front().size()), 3);
+        f.h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
+        f.h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
+        f.h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        f.h.ui().onForm("PnSubForm", [](QDialog& d) {
+            Harness::setText(d, "Pntxt", "50");
+            Harness::clickButton(d, "PnOk");
+        });
+        f.h.click(c.tool);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(f.forms().size(), 1u);
+        ControlForm& w = *f.forms().back();
+        const chart::Chart2D& chart = c.upper ? std::as_const(*w.ChartOne()).Chart() : two(w);
+        EXPECT_EQ(chart.Header.Text, w.caption());
+        EXPECT_EQ(chart.Header.Font.Size, 12);
+        EXPECT_EQ(chart.Footer.Text, QStringLiteral("Sample"));
+        EXPECT_EQ(chart.Footer.Font.Size, 12);
+        if (!std::isnan(c.xMin)) {
+            EXPECT_DOUBLE_EQ(chart.AxisMin(1), c.xMin);
+            EXPECT_DOUBLE_EQ(chart.AxisMax(1), c.xMax);
+        }
+    }
+}
+
+// The p chart refuses whole columns right of the data at its entry, before its dialog and
+// without a log line.
+TEST(PChart, WholeColumnsBeyondTheDataAreRefusedAtTheEntry) {
+    Fixture f;
+    f.h.fill(1, 1, {{"50", "2"}, {"50", "3"}});
+    f.h.selectColumns(4, 5);
+    const int before = f.h.log().size();
+    runP(f);
+    EXPECT_FALSE(f.h.ui().formsShown().contains(QStringLiteral("Selection")));
+    ASSERT_EQ(f.h.messages().size(), 1u);
+    EXPECT_EQ(f.h.messages().back().text, QStringLiteral("유효한 자료를 입력하세요"));
+    EXPECT_TRUE(f.newLines(before).isEmpty());
+}
+
+// A size of 0 or below is refused by the dialog: a negative size is not a cancel.
+TEST(NpChart, NegativeSizeIsRefusedNotTakenAsACancel) {
+    Harness h;
+    PnSubForm form(h.main(), 4);
+    form.show();
+    auto* text = form.findChild<QLineEdit*>("Pntxt");
+    ASSERT_NE(text, nullptr);
+    text->setText(QStringLiteral("-1"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &enter);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.cancelled());
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("유효한 숫자를 입력하세요"));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ CChartResult computeCChart(const CChartInput& in) {
     counts.reserve(k);
     StableSum sum;
     for (const std::optional<double>& c : in.cells) {
-        if (!c) return refused(kMsgInvalidCell, true, {kStartLine});
+        // A count is 0 or more: a negative one is refused like a cell without a number.
+        if (!c || *c < 0) return refused(kMsgInvalidCell, true, {kStartLine});
         counts.push_back(valueAsShown(roundHalfEven(*c, kCountDecimals)));
         sum.add(*c);
     }

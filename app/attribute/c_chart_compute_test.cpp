@@ -86,8 +86,10 @@ TEST(CChartCompute, RefusalsCarryTheirMessagesAndLogLines) {
         {"no valid cell", {std::nullopt, std::nullopt}, "유효한 자료가 없습니다", false, {}},
         {"a gap", {3, std::nullopt, 4}, "유효한 자료를 입력하세요", true, {start}},
         {"all zero", {0, 0, 0}, "관리도를 작성하기에 적합하지 않습니다", true, {start, cancel}},
-        // A negative mean has no square root: refused, never NaN limits on a chart.
-        {"negative mean", {-3, -5}, "관리도를 작성하기에 적합하지 않습니다", true, {start, cancel}},
+        // A count is 0 or more: a single negative one is refused like a cell without a count,
+        // never charted.
+        {"negative count", {3, -1, 4}, "유효한 자료를 입력하세요", true, {start}},
+        {"negative counts", {-3, -5}, "유효한 자료를 입력하세요", true, {start}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,8 @@ CChartResult computeNpChart(const NpChartInput& in) {
     std::vector<double> counts;
     StableSum sum;
     for (const std::optional<double>& c : in.cells) {
-        if (!c) return refused(kMsgInvalidCell, true, {kStartLine});
+        // A count is 0 or more: a negative one is refused like a cell without a number.
+        if (!c || *c < 0) return refused(kMsgInvalidCell, true, {kStartLine});
         counts.push_back(valueAsShown(roundHalfEven(*c, kCountDecimals)));
         sum.add(*c);
     }

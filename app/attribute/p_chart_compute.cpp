@@ -15,6 +15,10 @@ using numtext::formatGeneral;
 using numtext::roundHalfEven;
 
 constexpr int kDecimals = 8;  // proportions, limits and 2σ lines
+// The run rules judge the samples at the precision of the limits and the centre line, so a
+// statistic shown with more decimals, or a centre line kept unrounded, puts no in-control
+// sample on the wrong side of the centre line.
+constexpr int kRuleDecimals = 8;
 constexpr int kWindowLower = 7;
 constexpr int kStepSeries = 4;
 
@@ -69,7 +73,13 @@ void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLa
                 series[s][i] = shown[i];
         }
     }
-    std::vector<double> marks = applyRunRules(shown, last, true, codes);
+    std::vector<double> judged(count);
+    for (std::size_t i = 0; i < count; ++i) judged[i] = roundHalfEven(shown[i], kRuleDecimals);
+    ControlLines ruleLines = last;
+    ruleLines.cl = roundHalfEven(v.centre, kRuleDecimals);
+    std::vector<double> marks = applyRunRules(judged, ruleLines, true, codes);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!std::isnan(marks[i])) marks[i] = shown[i];
     series[ControlSeries::RunRuleOuter] = marks;
     series[ControlSeries::RunRuleInner] = std::move(marks);
     half.codes = std::move(codes);

@@ -31,12 +31,8 @@ struct PChartInput {
     std::vector<std::string> xLabelTexts;
 };
 
-// The limit steps in chart group 2: sample k (1-based) spans x = k − 0.5 … k + 0.5 at points
-// 2k − 1 and 2k of each series (UCL, LCL, upper 2σ, lower 2σ); a hole is NaN.
-struct PLimitSteps {
-    std::vector<double> x;
-    std::vector<std::vector<double>> series;
-};
+// The limit steps of the samples: UCL, LCL, upper 2σ, lower 2σ.
+using PLimitSteps = LimitSteps;
 
 // The per-sample values of a chart whose limits follow the sample size, as the table shows them.
 struct RateChartValues {

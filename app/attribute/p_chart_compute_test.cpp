@@ -103,12 +103,23 @@ TEST(PChartCompute, HalfWithSizeTwoKeepsUclAboveOneAndClipsLcl) {
     EXPECT_EQ(r.grid.at(1, 9).text, "0");
 }
 
-TEST(PChartCompute, AllCountsZeroGiveZeroLines) {
-    const PChartResult r = pChart({{50, 0}, {40, 0}});
+TEST(PChartCompute, AllCountsZeroGiveZeroLinesAndNoAlarm) {
+    const PChartResult r = pChart(Samples(10, PChartSample{50, 0}));
     ASSERT_FALSE(r.refusal);
     for (const std::vector<double>& s : r.steps.series)
         for (double v : s)
             if (!std::isnan(v)) EXPECT_EQ(v, 0);
+    // Zones of no width judge nothing.
+    EXPECT_EQ(columnTexts(r.grid, 10, 10), std::vector<std::string>(10, ""));
+}
+
+// One in three everywhere: the proportions shown at 8 decimals lie on the centre line at the
+// same precision, not below the unrounded 1/3.
+TEST(PChartCompute, SamplesOnTheCentreLineRaiseNoRunAlarm) {
+    const PChartResult r = pChart(Samples(8, PChartSample{3, 1}));
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(r.grid.at(1, 6).text, "0.33333333");
+    EXPECT_EQ(columnTexts(r.grid, 10, 8), std::vector<std::string>(8, ""));
 }
 
 TEST(PChartCompute, RefusalsInSampleOrderThenTheCountComparison) {

@@ -63,7 +63,8 @@ void PnSubForm::onOk() {
     const double size = leadingNumber(Pntxt->text());
     state.PnSampleSize = size;
     QString refusal;
-    if (size == 0 || std::isnan(size))
+    // A subgroup holds a positive number of items.
+    if (!(size > 0))
         refusal = QStringLiteral("유효한 숫자를 입력하세요");
     else if (size < largestCount_)
         refusal = QStringLiteral("시료군의 크기는 부적합품수보다 커야합니다");
@@ -84,6 +85,7 @@ void PnSubForm::reject() {
         main_.AppendSessionText(kCancelLine);
         main_.state().PnSampleSize = kCancelled;
         size_ = kCancelled;
+        cancelled_ = true;
     }
     QDialog::reject();
 }

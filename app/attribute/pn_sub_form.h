@@ -18,6 +18,8 @@ public:
 
     // The accepted size as typed (fractions kept); -1 after a cancel.
     double sampleSize() const { return size_; }
+    // Cancel button or close box: no size was accepted.
+    bool cancelled() const { return cancelled_; }
 
     void onOk();
     void reject() override;
@@ -27,7 +29,8 @@ private:
     QLineEdit* Pntxt = nullptr;
     double largestCount_ = 0;
     double size_ = -1;
-    bool closing_ = false;  // the dialog's own close after OK or cancel does nothing more
+    bool closing_ = false;
+    bool cancelled_ = false;  // the dialog's own close after OK or cancel does nothing more
 };
 
 }  // namespace tarvo

@@ -35,18 +35,25 @@ RateChartResult computeUChart(const UChartInput& in) {
     StableSum sumC;
     std::vector<double> u;
     std::vector<double> sizes;
+    std::size_t validCounts = 0;
     for (const PChartSample& s : in.samples) {
         // A sample needs a positive size: anything else has no rate and no spread.
         if (!s.size || !(*s.size > 0)) return refused(kMsgInvalidSize);
-        if (!s.count) return refused(kMsgUnequalCounts);
-        // A negative count would make the centre line negative, which has no spread.
-        if (*s.count < 0) return refused(kMsgInvalidSize);
+        // A missing count does not stop the reading: a later sample without a size still
+        // refuses first, and the counts are compared once all samples are read.
+        double count = 0;
+        if (s.count) {
+            // A negative count would make the centre line negative, which has no spread.
+            if (*s.count < 0) return refused(kMsgInvalidSize);
+            count = *s.count;
+            ++validCounts;
+        }
         sumN.add(*s.size);
-        sumC.add(*s.count);
+        sumC.add(count);
         sizes.push_back(*s.size);
-        u.push_back(roundHalfEven(*s.count / *s.size, kRateDecimals));
+        u.push_back(roundHalfEven(count / *s.size, kRateDecimals));
     }
-    if (u.empty()) return refused(kMsgUnequalCounts);
+    if (u.empty() || validCounts != u.size()) return refused(kMsgUnequalCounts);
 
     const double ubar = roundHalfEven(sumC.value() / sumN.value(), kLimitDecimals);
     const std::size_t count = u.size();

@@ -66,15 +66,25 @@ TEST(UChartCompute, LimitsAndTwoSigmaLinesOfEachSample) {
     }
 }
 
-TEST(UChartCompute, RatesToTenDecimalsAgainstACentreLineOfEight) {
-    const RateChartResult r = uChart(std::vector<PChartSample>(7, PChartSample{3, 1}));
+TEST(UChartCompute, RatesToTenDecimalsJudgedAtThePrecisionOfTheCentreLine) {
+    for (double count : {1.0, 2.0}) {
+        SCOPED_TRACE(count);
+        const RateChartResult r = uChart(std::vector<PChartSample>(7, PChartSample{3, count}));
+        ASSERT_FALSE(r.refusal);
+        EXPECT_EQ(r.grid.at(1, 6).text, count == 1 ? "0.3333333333" : "0.6666666667");
+        EXPECT_EQ(r.grid.at(1, 8).text, count == 1 ? "0.33333333" : "0.66666667");
+        EXPECT_EQ(r.grid.headers[5], "u");
+        // Every sample lies on the centre line: no run-rule alarm.
+        for (int row = 1; row <= 7; ++row) EXPECT_EQ(r.grid.at(row, 10).text, "") << row;
+    }
+}
+
+// Samples without nonconformities lie on an LCL and a lower 2σ line of 0: a zone of no width
+// holds no point.
+TEST(UChartCompute, ZeroCountsOnAZeroWidthZoneRaiseNoAlarm) {
+    const RateChartResult r = uChart({{10, 0}, {10, 0}, {10, 3}, {10, 0}, {10, 2}, {10, 1}});
     ASSERT_FALSE(r.refusal);
-    EXPECT_EQ(r.grid.at(1, 6).text, "0.3333333333");
-    EXPECT_EQ(r.grid.at(1, 8).text, "0.33333333");
-    EXPECT_EQ(r.grid.headers[5], "u");
-    // Every rate lies above the centre line the run rules use: rule A marks all seven.
-    for (int row = 1; row <= 7; ++row)
-        EXPECT_NE(r.grid.at(row, 10).text.find("A "), std::string::npos);
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(r.grid.at(row, 10).text, "") << row;
 }
 
 TEST(UChartCompute, Refusals) {
@@ -88,6 +98,10 @@ TEST(UChartCompute, Refusals) {
         {"empty count",
          {{10, 2}, {10, std::nullopt}},
          "u 관리도는 유효한 자료수가 동일하여야 합니다"},
+        // The reading goes on past an empty count: the missing size after it decides.
+        {"empty count, then an empty size",
+         {{10, std::nullopt}, {std::nullopt, 3}},
+         "유효한 자료를 입력하세요"},
         {"no sample", {}, "u 관리도는 유효한 자료수가 동일하여야 합니다"},
         // Sizes of 0 or below and negative counts have no rate or no spread.
         {"zero size", {{0, 0}}, "유효한 자료를 입력하세요"},

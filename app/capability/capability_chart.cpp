@@ -20,46 +20,21 @@ constexpr double kTitleFontSize = 12;
 constexpr double kValueSymbolSize = 5;
 constexpr double kMeanLineWidth = 2;
 
-// The chart model keeps one row of x values per chart group, shared by its series, while the
-// six series of group 2 each have x values of their own. So each series takes a stretch of the
-// group's points for itself, in series order, and holds holes everywhere else: lines break at
-// holes, and every series is drawn as if it were alone in the group.
-class SeriesStretches {
-public:
-    explicit SeriesStretches(const CapabilityChart& data) {
-        const std::array<std::size_t, kLineSeriesCount> sizes = {
-            data.normalCurve.size(), 3, 3, 3, data.values.size(), data.meanMark.size()};
-        std::size_t next = 0;
-        for (std::size_t s = 0; s < sizes.size(); ++s) {
-            first_[s] = next;
-            next += sizes[s];
-        }
-        total_ = next;
-    }
-    int total() const { return static_cast<int>(total_); }
-    // The point of the group that holds point `point` (from 1) of `series` (from 1).
-    int groupPoint(int series, int point) const {
-        return static_cast<int>(first_[static_cast<std::size_t>(series - 1)]) + point;
-    }
-
-private:
-    std::array<std::size_t, kLineSeriesCount> first_{};
-    std::size_t total_ = 0;
-};
-
-void putSeries(ChartGroup& group, const SeriesStretches& stretches, int series,
-               std::span<const ChartPoint> points) {
+// Each series of group 2 carries its own x values, numbered from point 1 as the chart
+// property editor and the document address them.
+void putSeries(ChartGroup& group, int series, std::span<const ChartPoint> points) {
+    group.Data.SetNumPoints(series, static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const int p = stretches.groupPoint(series, static_cast<int>(i) + 1);
+        const int p = static_cast<int>(i) + 1;
         group.Data.SetX(series, p, points[i].x);
         group.Data.SetY(series, p, points[i].y);
     }
 }
 
-// A missing limit keeps its stretch but draws nothing there: x is the no-value mark, no y.
-void putAbsentLine(ChartGroup& group, const SeriesStretches& stretches, int series) {
-    for (int i = 1; i <= 3; ++i)
-        group.Data.SetX(series, stretches.groupPoint(series, i), chart::kHoleValue);
+// A missing limit keeps its three points but draws nothing: x is the no-value mark, no y.
+void putAbsentLine(ChartGroup& group, int series) {
+    group.Data.SetNumPoints(series, 3);
+    for (int p = 1; p <= 3; ++p) group.Data.SetX(series, p, chart::kHoleValue);
 }
 
 void styleLineSeries(ChartGroup& group) {
@@ -104,27 +79,27 @@ void FillCapabilityChart(Chart2D& chart, const CapabilityChart& data, const QStr
 
     ChartGroup& lines = chart.ChartGroups(2);
     lines.ChartType = chart::kChartTypePlot;
+    lines.Data.SetLayout(chart::kDataLayoutGeneral);
     lines.Data.SetNumSeries(kLineSeriesCount);
-    const SeriesStretches stretches(data);
-    lines.Data.SetNumPointsAll(stretches.total());
     styleLineSeries(lines);
-    putSeries(lines, stretches, kCurveSeries, data.normalCurve);
+    putSeries(lines, kCurveSeries, data.normalCurve);
     if (data.uslLine)
-        putSeries(lines, stretches, kUslSeries, *data.uslLine);
+        putSeries(lines, kUslSeries, *data.uslLine);
     else
-        putAbsentLine(lines, stretches, kUslSeries);
+        putAbsentLine(lines, kUslSeries);
     if (data.lslLine)
-        putSeries(lines, stretches, kLslSeries, *data.lslLine);
+        putSeries(lines, kLslSeries, *data.lslLine);
     else
-        putAbsentLine(lines, stretches, kLslSeries);
-    putSeries(lines, stretches, kCentreSeries, data.centreLine);
-    putSeries(lines, stretches, kValueSeries, data.values);
-    putSeries(lines, stretches, kMeanSeries, data.meanMark);
+        putAbsentLine(lines, kLslSeries);
+    putSeries(lines, kCentreSeries, data.centreLine);
+    putSeries(lines, kValueSeries, data.values);
+    putSeries(lines, kMeanSeries, data.meanMark);
 
     for (const PointLabel& l : data.labels) {
         chart::ChartLabel& label = chart.AddChartLabel(QString::fromStdString(l.name));
         label.Text = QString::fromStdString(l.text);
-        label.AttachDataIndex = {2, l.series, stretches.groupPoint(l.series, l.point)};
+        label.AttachDataIndex = {2, l.series, l.point};
+        label.Anchor = l.placement;
         label.Border.Type = 0;
     }
 

@@ -47,8 +47,13 @@ constexpr double kLimitLabelHeight = 0.98;
 constexpr double kCentreMarkHeight = 0.1;
 // The row of single values sits half a count high; the mean mark spans 0 to 1.
 constexpr double kValueRowHeight = 0.5;
-// Widening of the x range at each end, as a part of the end's size.
-constexpr double kXRangePad = 0.01;
+// Widening of the x range at each end, as a part of the range's width.
+constexpr double kXRangePad = 0.02;
+// Placement codes of the chart labels: the USL label to the right of its line, the LSL label
+// to the left of its line, the mean label above the mean mark.
+constexpr int kUslLabelPlacement = 34;
+constexpr int kLslLabelPlacement = 33;
+constexpr int kMeanLabelPlacement = 0;
 
 Refusal refuse(const char* message, bool logCancel) {
     Refusal r;
@@ -245,30 +250,33 @@ CapabilityChart capabilityChart(const CapabilityStudy& s, const SpecLimits& limi
     const double meanX = roundHalfEven(s.mean, 6);
     if (limits.hasUpper()) {
         chart.uslLine = verticalLine(limits.usl, chart.yMin, kLimitLabelHeight * top, top);
-        chart.labels.push_back(
-            {"Label2", "규격상한: " + formatGeneral(limits.usl), 2, 2, (*chart.uslLine)[1]});
+        chart.labels.push_back({"Label2", "규격상한: " + formatGeneral(limits.usl), 2, 2,
+                                (*chart.uslLine)[1], kUslLabelPlacement});
     }
     if (limits.hasLower()) {
         chart.lslLine = verticalLine(limits.lsl, chart.yMin, kLimitLabelHeight * top, top);
-        chart.labels.push_back(
-            {"Label1", "규격하한: " + formatGeneral(limits.lsl), 3, 2, (*chart.lslLine)[1]});
+        chart.labels.push_back({"Label1", "규격하한: " + formatGeneral(limits.lsl), 3, 2,
+                                (*chart.lslLine)[1], kLslLabelPlacement});
     }
     chart.centreLine = verticalLine(chart.centre, chart.yMin, kCentreMarkHeight * top, top);
     chart.values.reserve(values.size());
     for (double x : values) chart.values.push_back({x, kValueRowHeight});
     chart.meanMark = {ChartPoint{meanX, 0}, ChartPoint{meanX, 1}};
-    chart.labels.push_back({"Label3", "평균:" + formatGeneral(s.mean), 6, 2, chart.meanMark[1]});
+    chart.labels.push_back(
+        {"Label3", "평균:" + formatGeneral(s.mean), 6, 2, chart.meanMark[1], kMeanLabelPlacement});
 
     // The range holds the curve, the classes, the limits and, for one-sided limits, the centre
-    // line on the open side; each end moves outward by a part of its size, whatever its sign.
+    // line on the open side; each end moves outward by a part of the range's width, so the
+    // picture fills the plot for measurements near 74 mm as for values near 0.
     double lo = std::min(chart.normalCurve.front().x, classes.boundaries.front());
     double hi = std::max(chart.normalCurve.back().x, classes.boundaries.back());
     if (limits.hasLower()) lo = std::min(lo, limits.lsl);
     if (limits.hasUpper()) hi = std::max(hi, limits.usl);
     if (limits.kind == LimitKind::UpperOnly) lo = std::min(lo, chart.centre);
     if (limits.kind == LimitKind::LowerOnly) hi = std::max(hi, chart.centre);
-    chart.xMin = lo - kXRangePad * std::fabs(lo);
-    chart.xMax = hi + kXRangePad * std::fabs(hi);
+    const double pad = hi > lo ? kXRangePad * (hi - lo) : kXRangePad * std::max(1.0, std::fabs(hi));
+    chart.xMin = lo - pad;
+    chart.xMax = hi + pad;
 
     chart.header = kCapabilityCaption;
     const char* gap = "   ";

@@ -86,13 +86,15 @@ struct AxisLabel {
     std::string text;
 };
 
-// A chart label attached to a point of chart group 2 (series and point numbered from 1).
+// A chart label attached to a point of chart group 2 (series and point numbered from 1), with
+// the chart's placement code of the text around that point.
 struct PointLabel {
     std::string name;
     std::string text;
     int series = 0;
     int point = 0;
     ChartPoint at;
+    int placement = 0;
 };
 
 // Everything the chart page draws. Group 1 holds the bars; group 2 holds the six series below,
@@ -110,8 +112,9 @@ struct CapabilityChart {
     std::vector<AxisLabel> xLabels;  // at each class midpoint, the midpoint's text
     double yMin = 0;
     double yMax = 0;  // 1.001 × the tallest bar
-    // x range holding the whole curve, the classes and the limit and centre lines, widened by
-    // 1 % of each end's size away from the middle.
+    // x range holding the whole curve, the classes and the limit and centre lines, widened at
+    // each end by a small part of its width, so that all of them fill the plot whatever the
+    // scale of the measurements.
     double xMin = 0;
     double xMax = 0;
     std::string header;

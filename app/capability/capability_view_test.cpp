@@ -245,9 +245,12 @@ TEST_F(CapabilityRun, ChartOfOneToTenHasClassesCurveLinesValuesAndLabels) {
     EXPECT_EQ(c.AxisMin(2), 0);
     EXPECT_FALSE(c.Axes(3).AxisShowing);
 
-    // The curve: 161 points from x̄ − 4σ to x̄ + 4σ, peaking at x̄.
+    // The curve: points 1 to 161 of its own series, from x̄ − 4σ to x̄ + 4σ, peaking at x̄.
     const std::vector<ChartPoint> curve = drawnPoints(c, 2, capability::kCurveSeries);
     ASSERT_EQ(curve.size(), 161u);
+    EXPECT_EQ(c.ChartGroups(2).Data.NumPoints(capability::kCurveSeries), 161);
+    EXPECT_NEAR(c.ChartGroups(2).Data.X(capability::kCurveSeries, 1), -6.9505, 1e-4);
+    EXPECT_NEAR(c.ChartGroups(2).Data.X(capability::kCurveSeries, 161), 17.9505, 1e-4);
     EXPECT_NEAR(curve.front().x, -6.9505, 1e-4);
     EXPECT_NEAR(curve.back().x, 17.9505, 1e-4);
     EXPECT_NEAR(curve[80].x, 5.5, 1e-12);
@@ -295,10 +298,11 @@ TEST_F(CapabilityRun, ChartOfOneToTenHasClassesCurveLinesValuesAndLabels) {
         const char* text;
         int series;
         ChartPoint at;
+        int placement;
     };
-    const Expected labels[] = {{"Label2", "규격상한: 10.5", 2, {10.5, 0.98 * 2.002}},
-                               {"Label1", "규격하한: 0.5", 3, {0.5, 0.98 * 2.002}},
-                               {"Label3", "평균:5.5", 6, {5.5, 1}}};
+    const Expected labels[] = {{"Label2", "규격상한: 10.5", 2, {10.5, 0.98 * 2.002}, 34},
+                               {"Label1", "규격하한: 0.5", 3, {0.5, 0.98 * 2.002}, 33},
+                               {"Label3", "평균:5.5", 6, {5.5, 1}, 0}};
     ASSERT_EQ(c.ChartLabels.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const chart::ChartLabel& l = c.ChartLabels[i];
@@ -307,6 +311,8 @@ TEST_F(CapabilityRun, ChartOfOneToTenHasClassesCurveLinesValuesAndLabels) {
         EXPECT_EQ(l.Text, QString::fromUtf8(labels[i].text));
         EXPECT_EQ(l.AttachDataIndex.Group, 2);
         EXPECT_EQ(l.AttachDataIndex.Series, labels[i].series);
+        EXPECT_EQ(l.AttachDataIndex.Point, 2);
+        EXPECT_EQ(l.Anchor, labels[i].placement);
         EXPECT_DOUBLE_EQ(g.Data.X(l.AttachDataIndex.Series, l.AttachDataIndex.Point),
                          labels[i].at.x);
         EXPECT_DOUBLE_EQ(g.Data.Y(l.AttachDataIndex.Series, l.AttachDataIndex.Point),
@@ -316,6 +322,26 @@ TEST_F(CapabilityRun, ChartOfOneToTenHasClassesCurveLinesValuesAndLabels) {
     // The x range holds the whole curve.
     EXPECT_LE(c.AxisMin(1), -6.9505);
     EXPECT_GE(c.AxisMax(1), 17.9505);
+}
+
+// 125 diameters near 74 mm: the histogram, the curve and both limits fill the plot, rather than
+// a sliver in a range widened by a part of the values themselves.
+TEST_F(CapabilityRun, MeasurementsFarFromZeroFillThePlot) {
+    QStringList diameters;
+    for (int i = 0; i < 125; ++i)
+        diameters << QString::number(74.0 + 0.002 * ((i * 37) % 21 - 10), 'f', 3);
+    fillAndSelect(h, diameters);
+    DataChart* w = runStudy({Entry::Two, "74.05", "73.95"});
+    ASSERT_NE(w, nullptr);
+    const chart::Chart2D& c = std::as_const(*w->DataChartView()).Chart();
+    const std::vector<ChartPoint> curve = drawnPoints(c, 2, capability::kCurveSeries);
+    ASSERT_FALSE(curve.empty());
+    const double lo = std::min(73.95, curve.front().x);
+    const double hi = std::max(74.05, curve.back().x);
+    EXPECT_LE(c.AxisMin(1), lo);
+    EXPECT_GE(c.AxisMax(1), hi);
+    // What the chart shows beyond the picture is a small margin, not most of the plot.
+    EXPECT_LT(c.AxisMax(1) - c.AxisMin(1), 1.5 * (hi - lo));
 }
 
 TEST_F(CapabilityRun, OneSidedChartsLeaveOutTheMissingLimit) {
@@ -359,12 +385,15 @@ TEST_F(CapabilityRun, DrawnChartBreaksEachLineSeriesAtItsOwnPoints) {
     // join it to a stray point.
     const int sizes[] = {161, 3, 3, 3, 10, 2};
     for (int s = 1; s <= capability::kLineSeriesCount; ++s) {
-        auto* curve = qobject_cast<QCPCurve*>(view.SeriesPlottable(2, s));
-        ASSERT_NE(curve, nullptr) << s;
+        QCPAbstractPlottable* plottable = view.SeriesPlottable(2, s);
+        ASSERT_NE(plottable, nullptr) << s;
+        QCPPlottableInterface1D* points = plottable->interface1D();
+        ASSERT_NE(points, nullptr) << s;
         int drawn = 0, runs = 0;
         bool inRun = false;
-        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
-            const bool point = !std::isnan(it->key) && !std::isnan(it->value);
+        for (int i = 0; i < points->dataCount(); ++i) {
+            const bool point =
+                !std::isnan(points->dataMainKey(i)) && !std::isnan(points->dataMainValue(i));
             drawn += point;
             if (point && !inRun) ++runs;
             inRun = point;

@@ -12,7 +12,9 @@ namespace {
 
 // The x axis runs from just before the first point to just after the last.
 constexpr double kXMargin = 0.05;
-// Room of 1 % of a bound's size where the bound has no decimals to round at.
+// Room of 1 % of the range shown where a bound has no decimals to round at: a part of the
+// span of the data and the limits, not of the bound's own size, so that values far from 0
+// (diameters near 74 mm) still fill the chart.
 constexpr double kWidenFraction = 0.01;
 
 double step(int decimals) { return std::pow(10.0, -decimals); }
@@ -32,14 +34,22 @@ double roundDownTo(double v, int k) {
     return r <= v ? r : (nearest - 1) / s;
 }
 
-// Room away from zero; `span` gives the scale when the bound itself is 0.
+// Room away from the data: a part of the span shown; a bound's own size only gives the scale
+// when there is no span (a single value), and 1 when that is 0 too.
 double padFor(double v, double span) {
-    if (v != 0) return kWidenFraction * std::fabs(v);
     if (span > 0) return kWidenFraction * span;
+    if (v != 0) return kWidenFraction * std::fabs(v);
     return 1.0;
 }
 double widenUp(double v, double span) { return v + padFor(v, span); }
 double widenDown(double v, double span) { return v - padFor(v, span); }
+// A whole minimum the data touch: `fraction` of the span shown below it (of its own size
+// without a span); a minimum of 0 stays 0, the floor of the counts, ranges and deviations that
+// most charts show.
+double lowerWholeMinimum(double v, double fraction, double span) {
+    if (v == 0) return 0.0;
+    return v - fraction * (span > 0 ? span : std::fabs(v));
+}
 
 // A top that lies on the data maximum M gets the next round value strictly above it.
 double topAboveData(double m, double span) {
@@ -122,14 +132,18 @@ AxisRanges controlChartAxisRanges(const AxisRangeInput& in) {
         const double delta = *left.dataMin;
         if (delta < mu) {
             const int k = fractionDecimals(delta);
-            out.yMin = k >= 1 ? roundDownTo(delta, k - 1) : widenDown(delta, span);
+            out.yMin = k >= 1       ? roundDownTo(delta, k - 1)
+                       : delta == 0 ? 0.0
+                                    : widenDown(delta, span);
         } else if (in.kind == AxisRangeKind::Upper) {
             if (delta == mu) {
                 const int k = fractionDecimals(mu);
-                out.yMin = k >= 1 ? mu - step(k - 1) : widenDown(mu, span);
+                out.yMin =
+                    k >= 1 ? mu - step(k - 1) : lowerWholeMinimum(mu, in.wholeMinimumRoom, span);
             } else if (rightDataAtMin) {
                 const int k = fractionDecimals(out.y2Min);
-                out.yMin = k >= 1 ? mu - step(k - 1) : widenDown(mu, span);
+                out.yMin =
+                    k >= 1 ? mu - step(k - 1) : lowerWholeMinimum(mu, kWholeMinimumRoom, span);
             }
         }
     }

@@ -9,6 +9,9 @@
 
 namespace tarvo {
 
+// Room below a touched whole minimum on most charts: 1 % of the range shown.
+inline constexpr double kWholeMinimumRoom = 0.01;
+
 // What the chart component reports for a y axis: the range it would choose by itself and the
 // smallest and largest value plotted against the axis (empty when nothing is plotted).
 struct AxisExtent {
@@ -25,6 +28,9 @@ struct AxisRangeInput {
     // no range of its own (it then takes the left axis's).
     std::optional<AxisExtent> right;
     int pointCount = 0;
+    // Room below a whole minimum that the smallest value touches, as a fraction of the range
+    // shown (the varying-size x̄ chart leaves a tenth). A minimum of 0 keeps no room: it stays 0.
+    double wholeMinimumRoom = kWholeMinimumRoom;
 };
 
 struct AxisRanges {

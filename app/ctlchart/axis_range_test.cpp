@@ -45,20 +45,51 @@ TEST(AxisRange, XAxisSpansThePoints) {
     EXPECT_DOUBLE_EQ(r.xMax, 7.05);
 }
 
+// A bound with decimals steps down one unit of its last decimal but one; a whole bound leaves a
+// hundredth of the range shown below it (10 on a chart spanning 10 … 20 becomes 9.9).
 TEST(AxisRange, BottomOnTheSmallestValue) {
-    EXPECT_NEAR(controlChartAxisRanges(upperInput(40, 50, 40, 45)).yMin, 39.6, 1e-12);
-    EXPECT_NEAR(controlChartAxisRanges(upperInput(12.34, 50, 12.34, 45)).yMin, 12.24, 1e-12);
+    const struct {
+        double autoMin, autoMax, expected;
+    } cases[] = {
+        {10, 20, 9.9},   {3, 6, 2.97},  {40, 50, 39.9}, {12.34, 50, 12.24},
+        {0.25, 5, 0.15}, {1.5, 5, 0.5}, {0, 50, 0},  // a minimum of 0 on the data stays 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoMin);
+        const AxisRanges r =
+            controlChartAxisRanges(upperInput(c.autoMin, c.autoMax, c.autoMin, c.autoMax - 1));
+        EXPECT_NEAR(r.yMin, c.expected, 1e-12);
+    }
+    // The varying-size x̄ chart leaves a tenth below a whole minimum on its lowest mean, and the
+    // usual hundredth below one that only a lower limit step touches.
+    AxisRangeInput varying = upperInput(10, 20, 10, 15);
+    varying.wholeMinimumRoom = 0.1;
+    EXPECT_NEAR(controlChartAxisRanges(varying).yMin, 9, 1e-12);
+    varying.left = {4, 8, 6, 7};
+    varying.right = AxisExtent{4, 8, 4, 7};
+    EXPECT_NEAR(controlChartAxisRanges(varying).yMin, 3.96, 1e-12);
+    varying.right.reset();
+    varying.left = {0, 50, 0, 45};
+    EXPECT_EQ(controlChartAxisRanges(varying).yMin, 0);
     // The lower chart keeps its automatic minimum.
     AxisRangeInput lower = upperInput(0, 50, 3, 45);
     lower.kind = AxisRangeKind::Lower;
     EXPECT_EQ(controlChartAxisRanges(lower).yMin, 0);
 }
 
-// Bounds are widened away from zero, so negative data stay inside too.
-TEST(AxisRange, NegativeBoundsWidenAwayFromZero) {
+// Bounds are widened away from the data, so negative data stay inside too.
+TEST(AxisRange, NegativeBoundsWidenAwayFromTheData) {
     const AxisRanges r = controlChartAxisRanges(upperInput(-60, -40, -60, -40));
-    EXPECT_NEAR(r.yMax, -39.6, 1e-12);
-    EXPECT_NEAR(r.yMin, -60.6, 1e-12);
+    EXPECT_NEAR(r.yMax, -39.8, 1e-12);
+    EXPECT_NEAR(r.yMin, -60.2, 1e-12);
+}
+
+// Whole bounds far from 0 get room by the range shown, not by their own size: means of
+// diameters near 74 mm with a whole top of 74 keep their spread on the chart.
+TEST(AxisRange, WholeBoundsFarFromZeroKeepTheDataSpread) {
+    const AxisRanges r = controlChartAxisRanges(upperInput(73, 74, 73, 74));
+    EXPECT_NEAR(r.yMax, 74.01, 1e-12);
+    EXPECT_NEAR(r.yMin, 72.99, 1e-12);
 }
 
 // A largest value above the automatic maximum is rounded up, never down past itself.

@@ -1,5 +1,6 @@
 #include "app/ctlchart/control_chart_presenter.h"
 
+#include <QColor>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "platform/numtext/numtext.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
+#include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
 #include "platform/ui/ui.h"
 
@@ -48,6 +50,7 @@ void setAxisRanges(chart::Chart2D& chart, const ControlChartPanel& panel) {
     }
     AxisRangeInput in;
     in.kind = panel.rangeKind;
+    in.wholeMinimumRoom = panel.wholeMinimumRoom;
     in.left.autoMin = chart.AxisMin(2);
     in.left.autoMax = chart.AxisMax(2);
     in.left.dataMin = finite(panel.dataMin);
@@ -96,7 +99,31 @@ void writeResultGrid(grid::Sheet& sheet, const ResultGrid& g) {
             if (cell.align == CellAlign::Left) sheet.setTypeHAlign(c, r, grid::kAlignLeft);
             if (cell.color != CellColor::Default) sheet.setForeColor(c, r, gridColor(cell.color));
             if (cell.fontSize > 0) sheet.setFontSize(c, r, static_cast<float>(cell.fontSize));
+            if (cell.bold) sheet.setFontBold(c, r, true);
         }
+    }
+}
+
+void fillLimitSteps(chart::Chart2D& chart, const LimitSteps& steps) {
+    if (steps.empty()) return;
+    constexpr int kLimitSeries = 2;
+    chart::ChartGroup& group = chart.ChartGroups(kLabelGroup);
+    chart::ChartData& data = group.Data;
+    const int seriesCount = static_cast<int>(steps.series.size());
+    const int points = static_cast<int>(steps.x.size());
+    data.SetNumSeries(seriesCount);
+    data.SetNumPointsAll(points);
+    for (int p = 1; p <= points; ++p) data.SetX(1, p, steps.x[static_cast<std::size_t>(p - 1)]);
+    for (int s = 1; s <= seriesCount; ++s) {
+        const std::vector<double>& ys = steps.series[static_cast<std::size_t>(s - 1)];
+        for (int p = 1; p <= points && p <= static_cast<int>(ys.size()); ++p) {
+            const double y = ys[static_cast<std::size_t>(p - 1)];
+            if (!std::isnan(y)) data.SetY(s, p, y);
+        }
+        chart::ChartStyle& style = group.Styles(s);
+        style.Line.Pattern = s <= kLimitSeries ? chart::kLineShortDash : chart::kLineDot;
+        style.Line.Color = QColor(255, 0, 0);
+        style.SymBol.Shape = chart::kSymbolNone;
     }
 }
 
@@ -140,6 +167,9 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
         for (const ValueLabel& l : panel.rightAxisLabels) y2.AddValueLabel(l.value, qs(l.text));
     }
 
+    // The steps go against the second y axis before the ranges, so that its own automatic range
+    // leaves room around them as the first axis's does around the points.
+    fillLimitSteps(chart, panel.steps);
     setAxisRanges(chart, panel);
 }
 

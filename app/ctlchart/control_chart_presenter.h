@@ -41,10 +41,14 @@ void presentRefusal(TarvoMainMDI& main, const Refusal& refusal);
 // columns, then the cells with their alignment, colour and font size.
 void writeResultGrid(grid::Sheet& sheet, const ResultGrid& grid);
 
+// The limit steps in chart group 2 in place of its empty point, red, without symbols: series 1
+// and 2 (control limits) short-dashed, further series (2σ lines) dotted. Nothing without steps.
+void fillLimitSteps(chart::Chart2D& chart, const LimitSteps& steps);
+
 // Fills a styled chart with one chart half: the series of group 1 (holes stay unset), the empty
-// one-point series of group 2, the x labels at the given angle (a panel without x labels keeps
-// the axis's number scale), the limit labels of the second y axis, the y title, and the axis
-// ranges.
+// one-point series of group 2 (or the panel's limit steps), the x labels at the given angle (a
+// panel without x labels keeps the axis's number scale), the limit labels of the second y axis,
+// the y title, and the axis ranges.
 void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle);
 
 struct ControlChartShow {

@@ -44,15 +44,33 @@ void ResultGrid::appendRows(std::size_t count) {
     cells.resize(cells.size() + count * static_cast<std::size_t>(columnCount));
 }
 
+LimitSteps LimitSteps::of(const std::vector<double>& upper, const std::vector<double>& lower) {
+    LimitSteps steps;
+    const std::size_t points = std::min(upper.size(), lower.size());
+    steps.x.resize(2 * points);
+    steps.series.assign(2, std::vector<double>(2 * points));
+    for (std::size_t k = 0; k < points; ++k) {
+        const double x = static_cast<double>(k) + 1;
+        steps.x[2 * k] = x - 0.5;
+        steps.x[2 * k + 1] = x + 0.5;
+        steps.series[0][2 * k] = steps.series[0][2 * k + 1] = upper[k];
+        steps.series[1][2 * k] = steps.series[1][2 * k + 1] = lower[k];
+    }
+    return steps;
+}
+
 void computeDataExtent(ControlChartPanel& panel) {
     double low = INFINITY;
     double high = -INFINITY;
-    for (const auto& s : panel.series.y)
-        for (double v : s)
+    const auto take = [&low, &high](const std::vector<double>& values) {
+        for (double v : values)
             if (!std::isnan(v)) {
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
+    };
+    for (const auto& s : panel.series.y) take(s);
+    for (const auto& s : panel.steps.series) take(s);
     panel.dataMin = std::isinf(low) ? kHole : low;
     panel.dataMax = std::isinf(high) ? kHole : high;
 }

@@ -59,6 +59,7 @@ struct GridCell {
     CellAlign align = CellAlign::Default;
     CellColor color = CellColor::Default;
     int fontSize = 0;  // 0: the grid's default size
+    bool bold = false;
 
     static GridCell numberCell(double value, const std::string& shown);
 };
@@ -109,6 +110,18 @@ Result refusedResult(std::string message, bool windowCreated, std::vector<std::s
     return result;
 }
 
+// Limits that change from point to point, drawn as steps in chart group 2: point k (1-based)
+// spans x = k − 0.5 … k + 0.5 at points 2k − 1 and 2k of each series. Series 1 and 2 are control
+// limits (short dashes), further series 2σ lines (dots); a hole is NaN.
+struct LimitSteps {
+    std::vector<double> x;
+    std::vector<std::vector<double>> series;
+
+    bool empty() const { return x.empty(); }
+    // Steps of the upper and the lower control limit, one value of each per point.
+    static LimitSteps of(const std::vector<double>& upper, const std::vector<double>& lower);
+};
+
 // Which axis-range rules a chart gets: the upper chart widens its minimum too.
 enum class AxisRangeKind { Upper, Lower };
 
@@ -122,14 +135,20 @@ struct ControlChartPanel {
     std::vector<ValueLabel> rightAxisLabels;
     std::string yTitle;
     AxisRangeKind rangeKind = AxisRangeKind::Upper;
+    // Room below a whole minimum touched by the data, as a fraction of the range shown (the axis
+    // rules' kWholeMinimumRoom, 0.01; the varying-size x̄ chart leaves 0.1).
+    double wholeMinimumRoom = 0.01;
     // The LCL the styling of the lower chart compares with 0 to hide the LCL line.
     double styleLcl = 0;
-    // Smallest and largest value of the series of group 1 (the left axis's data extent).
+    // Smallest and largest value of the series of group 1 and of the limit steps (the left
+    // axis's data extent).
     double dataMin = kHole;
     double dataMax = kHole;
+    // Drawn in chart group 2 in place of its empty point; they share the y range.
+    LimitSteps steps;
 };
 
-// Smallest and largest non-hole value over all series.
+// Smallest and largest non-hole value over all series and limit steps.
 void computeDataExtent(ControlChartPanel& panel);
 
 }  // namespace tarvo

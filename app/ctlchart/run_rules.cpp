@@ -52,8 +52,11 @@ private:
     std::vector<double> marks_;
 };
 
+// A zone of no width (a 2σ line on its limit, as with limits of 0) holds no point.
 bool inZone(double x, const ControlLines& l) {
-    return (x >= l.upper2s && x <= l.ucl) || (x >= l.lcl && x <= l.lower2s);
+    const bool upper = l.ucl > l.upper2s && x >= l.upper2s && x <= l.ucl;
+    const bool lower = l.lower2s > l.lcl && x >= l.lcl && x <= l.lower2s;
+    return upper || lower;
 }
 
 }  // namespace

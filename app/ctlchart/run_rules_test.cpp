@@ -112,6 +112,16 @@ TEST(RunRules, ZoneBoundsAreInclusiveAndZonesAddUp) {
     }
 }
 
+// A 2σ line on its limit leaves a zone of no width, which holds no point: all values 0 on
+// limits of 0 (a p chart without nonconforming items), or zeros on an LCL and a lower 2σ line
+// of 0.
+TEST(RunRules, ZonesOfNoWidthHoldNoPoint) {
+    const Outcome allZero = run(std::vector<double>(10, 0), true, ControlLines{0, 0, 0, 0, 0});
+    for (const auto& c : allZero.codes) EXPECT_EQ(c.find_first_of("GHI"), std::string::npos) << c;
+    const Outcome zeros = run({0, 0, 0.3}, true, ControlLines{0.4, 0.1, 0, 0.3, 0});
+    EXPECT_EQ(zeros.codes[2], "");
+}
+
 TEST(RunRules, ZoneWindowsHAndI) {
     // Zone points 1, 4, 7 and 10 (9 in the upper zone, 1 in the lower), the others alternating
     // around the centre line: never 2 in 3, H at k = 7 and k = 10, I at k = 10.

@@ -59,11 +59,12 @@ void applyExcelImportLayout(grid::Sheet& sheet, const QString& fontName) {
 void DataExchange::ImportDataFile() {
     ui::FileRequest request;
     request.filter = kFilter;
-    request.dir = lastPath_;
+    request.dir = lastPath_.isEmpty() ? main_.fileDialogFolder() : lastPath_;
     request.selectedFilter = lastFilter_;
     const std::optional<ui::FileAnswer> answer = ui::backend().openFile(request);
     if (!answer || answer->path.isEmpty()) return;
     lastPath_ = answer->path;
+    main_.noteFileUsed(answer->path);
     lastFilter_ = answer->selectedFilter;
     TarvoDoc* doc = main_.activeWorkSheet();
     if (!doc) return;
@@ -94,11 +95,12 @@ void DataExchange::ImportDataFile() {
 void DataExchange::ExportDataFile() {
     ui::FileRequest request;
     request.filter = kFilter;
-    request.dir = lastPath_;
+    request.dir = lastPath_.isEmpty() ? main_.fileDialogFolder() : lastPath_;
     request.selectedFilter = lastFilter_;
     const std::optional<ui::FileAnswer> answer = ui::backend().saveFile(request);
     if (!answer || answer->path.isEmpty()) return;
     lastPath_ = answer->path;
+    main_.noteFileUsed(answer->path);
     lastFilter_ = answer->selectedFilter;
     TarvoDoc* doc = main_.activeWorkSheet();
     if (!doc) return;

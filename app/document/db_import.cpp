@@ -45,9 +45,10 @@ void DatabaseImport::DBConnect() {
     ui::FileRequest request;
     request.title = kDialogTitle;
     request.filter = kFilter;
-    request.dir = main_.programFolder();
+    request.dir = main_.fileDialogFolder();
     const std::optional<ui::FileAnswer> answer = ui::backend().openFile(request);
     if (!answer || answer->path.isEmpty()) return;
+    main_.noteFileUsed(answer->path);
     TarvoDoc* doc = main_.activeWorkSheet();
     if (!doc) return;
 

@@ -119,6 +119,24 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// File dialogs start where the user works: at first the home folder, after a file was chosen
+// in its folder, never in the program's own folder.
+TEST(DocumentCommands, FileDialogsStartInTheFolderOfTheLastFileElseHome) {
+    QTemporaryDir dir;
+    Harness h;
+    h.type(1, 1, "1");
+    h.click(QStringLiteral("mnuOpen"));  // cancelled
+    ASSERT_EQ(h.ui().fileRequests().size(), 1u);
+    EXPECT_EQ(h.ui().fileRequests().back().dir, QDir::homePath());
+    EXPECT_NE(h.ui().fileRequests().back().dir, h.main().programFolder());
+
+    saveAs(h, dir.filePath("a.tvo"));
+    h.click(QStringLiteral("mnuOpen"));
+    EXPECT_EQ(h.ui().fileRequests().back().dir, dir.path());
+    h.click(QStringLiteral("mnuDataImport"));
+    EXPECT_EQ(h.ui().fileRequests().back().dir, dir.path());
+}
+
 class StandIn : public ChildWindow {
 public:
     std::vector<QByteArray> parts;

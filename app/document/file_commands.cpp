@@ -69,9 +69,10 @@ void FileCommands::saveThroughDialog(const QString& filter, bool informationIcon
     ui::FileRequest request;
     request.title = kSaveTitle;
     request.filter = filter;
-    request.dir = main_.programFolder();
+    request.dir = main_.fileDialogFolder();
     const std::optional<ui::FileAnswer> answer = ui::backend().saveFile(request);
     if (!answer || answer->path.isEmpty()) return;
+    main_.noteFileUsed(answer->path);
     const QString path = answer->path;
     if (QFileInfo::exists(path)) {
         const ui::Answer replace = ui::messageBox(
@@ -123,9 +124,10 @@ std::optional<std::vector<PendingWindow>> FileCommands::readDocument(const QStri
 void FileCommands::FileOpen() {
     ui::FileRequest request;
     request.filter = kOpenFilter;
-    request.dir = main_.programFolder();
+    request.dir = main_.fileDialogFolder();
     const std::optional<ui::FileAnswer> answer = ui::backend().openFile(request);
     if (!answer || answer->path.isEmpty()) return;
+    main_.noteFileUsed(answer->path);
     const QString path = answer->path;
 
     // The document shown now; a path may hold "-" itself, so the caption is

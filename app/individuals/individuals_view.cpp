@@ -28,8 +28,8 @@ const QString kNoValidText = QStringLiteral("유효한 자료가 없습니다");
 const QString kNotSuitableText = QStringLiteral("관리도를 작성하기에 적합하지 않습니다");
 const QString kMrCancelLine = QStringLiteral("MR 관리도 작성이 취소되었습니다");
 
-// The moving-range charts have no point at the first value: their x axis starts just before
-// the second.
+// The MR chart alone has no point at the first value: its x axis starts just before the second.
+// Under the x chart the moving ranges keep the x chart's range, each under its own point.
 constexpr double kMovingRangeXMin = 1.95;
 constexpr double kHeaderFontSize = 10;
 
@@ -46,6 +46,7 @@ ColumnReading readSelectedColumn(TarvoMainMDI& main, const QString& refusalText)
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
     rules.tooFewColumnsText = refusalText;
+    rules.blockTakenWhole = true;
     if (!main.normaliseSelection(rules)) return ColumnReading::Refused;
     if (main.selection().colCount() != 1) {
         warn(refusalText);
@@ -75,7 +76,7 @@ void present(TarvoMainMDI& main, const IndividualsResult& result, const QString&
     // starting beyond its end.
     const bool hasMovingRange = result.valueCount >= 2;
     show.finish = [caption, lowerAlone, hasMovingRange](ControlChartWindow& w) {
-        if (hasMovingRange) w.chartTwo().Axes(1).Min.Fix(kMovingRangeXMin);
+        if (lowerAlone && hasMovingRange) w.chartTwo().Axes(1).Min.Fix(kMovingRangeXMin);
         if (lowerAlone) {
             // The MR chart alone carries the header the upper chart would have had.
             w.chartTwo().Header.Text = caption;

@@ -130,8 +130,9 @@ TEST(XmrChart, ComputedLimitsFillTableChartsAndLog) {
     EXPECT_EQ(labels(low.Axes(1)), QStringList({"2", "3", "4"}));
     EXPECT_EQ(labels(low.Axes(3)), QStringList({"UCL= 7.623", "LCL= 0", "CL= 2.33333333"}));
     EXPECT_EQ(low.Axes(2).Title.Text, QStringLiteral("MR"));
-    EXPECT_DOUBLE_EQ(low.AxisMin(1), 1.95);
-    EXPECT_DOUBLE_EQ(low.AxisMax(1), 4.05);
+    // Both charts span the same x range, so the moving range of point i stands under point i.
+    EXPECT_DOUBLE_EQ(low.AxisMin(1), up.AxisMin(1));
+    EXPECT_DOUBLE_EQ(low.AxisMax(1), up.AxisMax(1));
 }
 
 TEST(XmrChart, TypedLimits) {

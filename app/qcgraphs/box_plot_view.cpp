@@ -153,18 +153,27 @@ void BoxPlotView(TarvoMainMDI& main) {
         warn("유효한 자료를 선택하세요");
         return;
     }
-    if (C1 == -1 && C2 == -1 && R1 == -1 && R2 == -1) {
-        sel.SelColFrom = 1, sel.SelColTo = DC, sel.SelRowFrom = 1, sel.SelRowTo = DR;
-    } else if (R1 == -1 && R2 == -1) {
-        sel.SelColFrom = C1, sel.SelColTo = C2, sel.SelRowFrom = 1, sel.SelRowTo = DR;
-    } else if (C1 == -1 && C2 == -1) {
-        sel.SelColFrom = 1, sel.SelColTo = DC, sel.SelRowFrom = R1, sel.SelRowTo = R2;
-    } else {
-        sel.SelColFrom = C1, sel.SelColTo = C2 >= DC ? DC : C2;
-        sel.SelRowFrom = R1, sel.SelRowTo = R2 >= DR ? DR : R2;
+    // The selected columns and rows, each in drag order. A -1 pair spans the data; whole
+    // columns or rows are kept as selected (an empty one is refused as it is read); a block
+    // keeps only what it shares with the data, so no row or column outside it is ever read.
+    const bool block = C1 != -1 && C2 != -1 && R1 != -1 && R2 != -1;
+    const auto span = [block](int first, int second, int extent, int& from, int& to) {
+        if (first == -1 && second == -1) {
+            from = 1, to = extent;
+            return extent >= 1;
+        }
+        const int lo = block ? std::max(std::min(first, second), 1) : std::min(first, second);
+        const int hi = block ? std::min(std::max(first, second), extent) : std::max(first, second);
+        if (lo > hi) return false;
+        from = second >= first ? lo : hi;
+        to = second >= first ? hi : lo;
+        return true;
+    };
+    if (!span(C1, C2, DC, sel.SelColFrom, sel.SelColTo) ||
+        !span(R1, R2, DR, sel.SelRowFrom, sel.SelRowTo)) {
+        warn("유효한 자료를 입력하세요");
+        return;
     }
-    // A block that starts past the data's end and is clipped there is read over the span it
-    // covers, from its first to its last column and row.
     if (static_cast<std::size_t>(std::abs(sel.SelColFrom - sel.SelColTo)) + 1 >
         qcgraphs::kMaxBoxColumns) {
         warn("최대 10열까지만 Box-plot을 그릴 수 있습니다");

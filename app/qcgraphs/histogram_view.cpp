@@ -46,6 +46,8 @@ SelectionRules histogramRules() {
     rules.noBlockText = QStringLiteral("자료를 선택하지 않았습니다");
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
+    // A block beyond the data reads no value; the count of values then refuses it.
+    rules.beyondDataRefused = false;
     return rules;
 }
 

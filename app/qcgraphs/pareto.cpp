@@ -83,17 +83,24 @@ ParetoResult computePareto(const std::vector<std::string>& items,
                            const std::vector<std::string>& quantities) {
     ParetoResult r;
     const std::size_t visited = std::min(items.size(), quantities.size());
-    std::size_t itemCount = 0, quantityCount = 0;
+    // Items and quantities are paired row by row: an item without a quantity beside it, or a
+    // quantity without an item, would otherwise be matched with a neighbour's entry.
     for (std::size_t i = 0; i < visited; ++i) {
-        if (!items[i].empty()) ++itemCount;
-        if (!quantities[i].empty() && numtext::isNumeric(quantities[i])) ++quantityCount;
-    }
-    if (itemCount != quantityCount) {
-        r.refusal =
-            "선택한 두 열의 자료 크기가 같지 않습니다. 항목은 문자열, 수량은 숫자가 포함되어야 "
-            "합니다";
-        r.logCancel = true;
-        return r;
+        const bool hasItem = !items[i].empty();
+        const bool hasQuantity = !quantities[i].empty() && numtext::isNumeric(quantities[i]);
+        if (hasItem != hasQuantity) {
+            r.refusal =
+                "선택한 두 열의 자료 크기가 같지 않습니다. 항목은 문자열, 수량은 숫자가 포함되어야 "
+                "합니다";
+            r.logCancel = true;
+            return r;
+        }
+        // A share of a negative quantity has no meaning on a chart of parts of a whole.
+        if (hasQuantity && numtext::leadingNumber(quantities[i]) < 0) {
+            r.refusal = "수량은 0 이상의 숫자여야 합니다";
+            r.logCancel = true;
+            return r;
+        }
     }
     double others = 0;
     // Item rows in the reverse of the visiting order, as the table holds them before the sort.
@@ -117,7 +124,7 @@ ParetoResult computePareto(const std::vector<std::string>& items,
             if (rows[i].quantity < rows[j].quantity) std::swap(rows[i], rows[j]);
     if (others > 0) rows.push_back(ParetoRow{kOthers, asWritten(others)});
     // Shares of a total of 0 do not exist; an empty table draws nothing.
-    if (rows.empty() || total == 0) {
+    if (rows.empty() || !(total > 0)) {
         r.refusal = rows.empty() ? "파레토도에 나타낼 항목이 없습니다"
                                  : "수량의 합계가 0이어서 점유율을 계산할 수 없습니다";
         r.logCancel = true;

@@ -53,29 +53,55 @@ TEST(Pareto, OthersArePooledAndLast) {
     const ParetoResult big = computePareto({"X", "기타"}, {"1", "50"});
     EXPECT_EQ(itemsOf(big), (std::vector<std::string>{"X", "기타"}));
 
-    // A negative others sum shows no row but still counts in the total.
-    const ParetoResult negative = computePareto({"X", "기타"}, {"10", "-2"});
-    EXPECT_EQ(itemsOf(negative), (std::vector<std::string>{"X"}));
-    EXPECT_DOUBLE_EQ(negative.rows[0].cumulativeShare, 125);
+    // Others adding up to 0 show no row; the cumulative share still ends at 100.
+    const ParetoResult none = computePareto({"X", "기타"}, {"10", "0"});
+    EXPECT_EQ(itemsOf(none), (std::vector<std::string>{"X"}));
+    EXPECT_DOUBLE_EQ(none.rows[0].cumulativeShare, 100);
 }
 
-TEST(Pareto, CountsAreComparedNotRows) {
-    const ParetoResult r = computePareto({"A", "B", ""}, {"3", "", "5"});
-    ASSERT_FALSE(r.refusal);
-    ASSERT_EQ(itemsOf(r), (std::vector<std::string>{"A", "B"}));
-    EXPECT_DOUBLE_EQ(r.rows[1].quantity, 0);
-    EXPECT_DOUBLE_EQ(r.rows[0].share, 100);
-
-    const ParetoResult refused = computePareto({"A", "B", "C"}, {"1", "2", ""});
-    ASSERT_TRUE(refused.refusal);
-    EXPECT_TRUE(refused.logCancel);
+// Each item takes the quantity of its own row: a row with only one of the two is refused, even
+// when another row makes up the count.
+TEST(Pareto, ItemsAndQuantitiesArePairedRowByRow) {
+    const std::string sizes =
+        "선택한 두 열의 자료 크기가 같지 않습니다. 항목은 문자열, 수량은 숫자가 포함되어야 합니다";
+    const struct {
+        std::vector<std::string> items, quantities;
+    } refused[] = {
+        {{"A", "B", ""}, {"3", "", "5"}},
+        {{"A", "B", "C"}, {"1", "2", ""}},
+        {{"A", "B"}, {"1", "x"}},
+    };
+    for (const auto& c : refused) {
+        const ParetoResult r = computePareto(c.items, c.quantities);
+        ASSERT_TRUE(r.refusal);
+        EXPECT_EQ(*r.refusal, sizes);
+        EXPECT_TRUE(r.logCancel);
+    }
+    const ParetoResult gaps = computePareto({"A", "", "B"}, {"3", "", "5"});
+    ASSERT_FALSE(gaps.refusal);
+    EXPECT_EQ(itemsOf(gaps), (std::vector<std::string>{"B", "A"}));
 }
 
-// A total of 0 would divide by zero in every share: refused before any window.
-TEST(Pareto, ZeroTotalAndEmptyTableAreRefused) {
-    EXPECT_TRUE(computePareto({"A", "B"}, {"0", "0"}).refusal);
-    EXPECT_TRUE(computePareto({"A", "B"}, {"3", "-3"}).refusal);
-    EXPECT_TRUE(computePareto({"기타"}, {"0"}).refusal);
+// Shares exist only for quantities of 0 or more with a positive total: negative quantities
+// (among them a negative others pool) and a total of 0 are refused before any window.
+TEST(Pareto, NegativeQuantitiesAndAZeroTotalAreRefused) {
+    const struct {
+        std::vector<std::string> items, quantities;
+        const char* message;
+    } cases[] = {
+        {{"A", "B"}, {"0", "0"}, "수량의 합계가 0이어서 점유율을 계산할 수 없습니다"},
+        {{"기타"}, {"0"}, "파레토도에 나타낼 항목이 없습니다"},
+        {{"A", "B"}, {"3", "-3"}, "수량은 0 이상의 숫자여야 합니다"},
+        {{"A", "B"}, {"-3", "-1"}, "수량은 0 이상의 숫자여야 합니다"},
+        {{"X", "기타"}, {"10", "-2"}, "수량은 0 이상의 숫자여야 합니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ParetoResult r = computePareto(c.items, c.quantities);
+        ASSERT_TRUE(r.refusal);
+        EXPECT_EQ(*r.refusal, c.message);
+        EXPECT_TRUE(r.logCancel);
+    }
 }
 
 TEST(Pareto, EntrySelections) {

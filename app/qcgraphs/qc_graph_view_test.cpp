@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/resultwin/data_chart.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
@@ -28,6 +30,20 @@ protected:
     Harness h;
     void column(int col, const QStringList& values) {
         for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
+    }
+    // Rows 8 to 12 of `col`, below data that end in row 7 at the latest, dragged downward and
+    // upward: refused with `message`, no window, no log line.
+    void expectBlocksBelowTheDataRefused(const QString& tool, int col, const QString& message) {
+        for (const auto& rows : {std::array{8, 12}, std::array{12, 8}}) {
+            h.selectBlock(col, rows[0], col, rows[1]);
+            const QStringList before = h.log();
+            const std::size_t shown = h.messages().size();
+            h.click(tool);
+            EXPECT_EQ(resultWindow(h), nullptr);
+            ASSERT_EQ(h.messages().size(), shown + 1);
+            EXPECT_EQ(h.messages().back().text, message);
+            EXPECT_EQ(h.log(), before);
+        }
     }
 };
 
@@ -56,6 +72,9 @@ TEST_F(QcGraphRun, WorkedExampleMakesTableChartAndLog) {
     EXPECT_DOUBLE_EQ(bars.Data.Y(1, 2), 2);
     EXPECT_NEAR(bars.Data.X(1, 1), 2.1, 1e-12);
     EXPECT_NEAR(c.Axes(2).Max.FixedValue, 2.5, 1e-12);
+    // The right-hand axis mirrors the left one.
+    EXPECT_DOUBLE_EQ(c.AxisMax(3), c.AxisMax(2));
+    EXPECT_DOUBLE_EQ(c.AxisMin(3), c.AxisMin(2));
     EXPECT_NEAR(c.Axes(1).Min.FixedValue, 1.72 - 0.38, 1e-12);
     EXPECT_NEAR(c.Axes(1).Max.FixedValue, 6.28 + 0.38, 1e-12);
     ASSERT_EQ(c.Axes(1).ValueLabels.size(), 6u);
@@ -84,6 +103,13 @@ TEST_F(QcGraphRun, RefusalsLeaveNoWindowAndNoLog) {
         EXPECT_EQ(run.messages()[0].title, QStringLiteral("자료 확인"));
         EXPECT_EQ(run.log(), logBefore);
     }
+}
+
+// A block wholly below the data reads no value: the histogram's own count refuses it.
+TEST_F(QcGraphRun, HistogramOfABlockBelowTheDataHasTooFewValues) {
+    column(1, {"1", "2", "3", "4", "5"});
+    expectBlocksBelowTheDataRefused(QStringLiteral("mnuHistogram"), 1,
+                                    QStringLiteral("전체자료의 수가 너무 적습니다"));
 }
 
 const QString kParetoStart = QStringLiteral("파레토도 생성이 시작되었습니다");
@@ -173,6 +199,20 @@ TEST_F(QcGraphRun, BoxPlotOfTwoColumnsDraggedFromTheRight) {
     EXPECT_EQ(c.Axes(2).Max.FixedValue, c.Axes(3).Max.FixedValue);
     EXPECT_GT(c.Axes(2).Max.FixedValue, 20);
     EXPECT_LT(c.Axes(2).Min.FixedValue, 1);
+}
+
+// Only what the block shares with the data is read: a block below the data reads nothing and
+// is refused, whichever way it was dragged; one reaching past the data reads its own rows.
+TEST_F(QcGraphRun, BoxPlotReadsOnlyTheSelectedRowsWithinTheData) {
+    column(1, {"1", "2", "3", "4", "5", "6", "7"});
+    column(2, {"1", "2", "3", "4", "5"});
+    expectBlocksBelowTheDataRefused(QStringLiteral("mnuBoxPlot"), 2,
+                                    QStringLiteral("유효한 자료를 입력하세요"));
+    h.selectBlock(1, 9, 1, 6);
+    h.click(QStringLiteral("mnuBoxPlot"));
+    DataChart* w = resultWindow(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dataSheet().text(2, 1), "2");  // n: rows 7 and 6 only
 }
 
 TEST_F(QcGraphRun, BoxPlotRefusesElevenColumnsBeforeAnyLogLine) {

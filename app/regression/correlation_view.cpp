@@ -34,13 +34,6 @@ void warn(const std::string& text) {
                    ui::Buttons::Ok);
 }
 
-// rho0 must lie strictly between -1 and 1: the Fisher transformation has no value at the ends.
-QString checkRho0(const QString& text) {
-    const auto v = parseNumber(text);
-    if (v && *v > -1 && *v < 1) return {};
-    return QStringLiteral("상관계수는 -1과 1 사이의 숫자를 입력하세요");
-}
-
 void writeTable(grid::Sheet& s, const CorrelationResult& r) {
     s.setMaxCols(kColumns);
     s.setMaxRows(kRows);
@@ -65,23 +58,11 @@ void writeTable(grid::Sheet& s, const CorrelationResult& r) {
 
 }  // namespace
 
-void CorrelationSelect(TarvoMainMDI& main) {
-    TarvoDoc* doc = main.activeWorkSheet();
-    if (!doc) return;
-    SelectionRules rules;
-    rules.columnsNeeded = 2;
-    rules.tooFewColumnsText = kTwoColumnsText;
-    rules.dialogEntry = true;
-    if (!main.normaliseSelection(rules)) return;
-    const NormalisedSelection& sel = main.selection();
-    QStringList entries;
-    for (int c = sel.colMin(); c <= sel.colMax(); ++c) entries << QString::number(c);
-    Selection& dialog = main.selectionDialog();
-    dialog.setColumns(entries);
-    dialog.setCaptions(QStringLiteral("모집단1"), QStringLiteral("모집단2"));
-    dialog.showHypothesisBox(QStringLiteral("상관계수 = "));
-    dialog.setHypothesisCheck(&checkRho0);
-    ui::execModal(dialog);
+// rho0 must lie strictly between -1 and 1: the Fisher transformation has no value at the ends.
+QString checkRho0(const QString& text) {
+    const auto v = parseNumber(text);
+    if (v && *v > -1 && *v < 1) return {};
+    return QStringLiteral("상관계수는 -1과 1 사이의 숫자를 입력하세요");
 }
 
 void CorrelationAnalysis(TarvoMainMDI& main, bool fromDialog) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace tarvo {
 
 class TarvoMainMDI;
 
-// The entry of the correlation tool: the selection checked, the two-list dialog shown with the
-// box of the hypothesised correlation coefficient.
-void CorrelationSelect(TarvoMainMDI& main);
+// The check of the hypothesised correlation coefficient typed in the two-list dialog: an empty
+// answer accepts it, else the refusal's text.
+QString checkRho0(const QString& text);
 
 // The two-list dialog's OK for the correlation: r, covariances and the test of rho = rho0 in
 // a table-only window.

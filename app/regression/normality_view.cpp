@@ -3,9 +3,10 @@
 #include <QString>
 #include <exception>
 
+#include "app/inference/normality_variable.h"
+#include "app/inference/parameter_dialog.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/regression/normality.h"
-#include "app/regression/normality_variable.h"
 #include "app/regression/probability_window.h"
 #include "app/regression/sheet_columns.h"
 #include "app/regression/stat_functions_bound.h"
@@ -41,14 +42,18 @@ void NormalTestView(TarvoMainMDI& main) {
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
     if (!main.normaliseSelection(rules)) return;
-    const std::optional<NormalityChoice> choice = askNormalityParameters(main);
-    if (!choice) return;  // the dialog logged its own line
+    ShowNormalityVariable(main);
+    const ClassModule& state = main.state();
+    if (state.DlgParam1 == kCancelMarker) return;  // the dialog logged its own line
+    std::optional<std::array<double, 2>> typed;
+    if (state.DlgParam1 != kEstimateBothMarker)
+        typed = std::array<double, 2>{state.DlgParam0, state.DlgParam1};
     main.AppendSessionText(QString::fromUtf8(kNormalityStartLine));
     DataChart* window = nullptr;
     try {
         const BoundStatFunctions bound = bindStatFunctions();
-        const NormalityResult result = testNormality(
-            readBlockNumbers(doc->sheet(), main.selection()), choice->typed, bound.lib);
+        const NormalityResult result =
+            testNormality(readBlockNumbers(doc->sheet(), main.selection()), typed, bound.lib);
         if (bound.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(kNormalityCancelLine));

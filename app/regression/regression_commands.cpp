@@ -1,5 +1,6 @@
 #include "app/regression/regression_commands.h"
 
+#include "app/inference/two_column_select.h"
 #include "app/regression/correlation_view.h"
 #include "app/regression/normality_view.h"
 #include "app/regression/regression_view.h"
@@ -10,7 +11,7 @@ namespace tarvo {
 
 void bindRegressionCommands(TarvoMainMDI& main) {
     main.commands().bind("mnuNormalTest", [&main] { NormalTestView(main); });
-    main.commands().bind("mnuCorrelation", [&main] { CorrelationSelect(main); });
+    main.commands().bind("mnuCorrelation", [&main] { TwoSampleSelect(main, &checkRho0); });
     main.commands().bindDialogAnalysis(
         akCorrelation, [&main](bool fromDialog) { CorrelationAnalysis(main, fromDialog); });
     main.commands().bindDialogAnalysis(

@@ -78,6 +78,7 @@ GridPrintLayout GridPrinter::layout(const QRectF& paper, double dpi) const {
         out.colWidths.push_back(grid::widthUnitsToPixels(sheet_.ColWidth(c)) * scale);
     }
     for (int r = 1; r <= lastRow; ++r) {
+        if (sheet_.RowHidden(r)) continue;
         out.rows.push_back(r);
         out.rowHeights.push_back(grid::pointsToPixels(sheet_.RowHeight(r)) * scale);
     }

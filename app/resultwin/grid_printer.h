@@ -43,7 +43,7 @@ struct GridPage {
 
 // The cut of a grid into pages for one paper size and resolution.
 struct GridPrintLayout {
-    std::vector<int> rows;           // printed rows in order
+    std::vector<int> rows;           // printed (not hidden) rows in order
     std::vector<double> rowHeights;  // device pixels
     std::vector<int> cols;           // printed (not hidden) columns in order
     std::vector<double> colWidths;   // device pixels

@@ -172,9 +172,11 @@ void GraphCopy(TarvoMainMDI& main) {
     if (!target || (!qobject_cast<ControlForm*>(target) && !qobject_cast<DataChart*>(target)))
         return;
     main.activateChild(target);
-    const std::optional<QString> name = ui::getSaveFileName(
-        QStringLiteral("JPEG파일 저장"), QStringLiteral("JPEG 파일(*.jpeg)"), main.programFolder());
+    const std::optional<QString> name =
+        ui::getSaveFileName(QStringLiteral("JPEG파일 저장"), QStringLiteral("JPEG 파일(*.jpeg)"),
+                            main.fileDialogFolder());
     if (!name || name->isEmpty()) return;
+    main.noteFileUsed(*name);
     chart::ChartView* view = markedChart(main, *target, false);
     if (!view) return;
 

@@ -73,7 +73,9 @@ QPoint pixelAtDistance(chart::ChartView& view, int series, int point, int distan
     const QPointF exact(view.QcpAxis(1)->coordToPixel(d.X(1, point)),
                         view.QcpAxis(2)->coordToPixel(d.Y(series, point)));
     const QPoint base = exact.toPoint();
-    for (int dy = -1; dy <= 1; ++dy) {
+    // Any pixel of the ring at that distance will do; which ones exist depends on where the
+    // point falls between pixels.
+    for (int dy = -distance; dy <= distance; ++dy) {
         for (int dx = distance - 2; dx <= distance + 2; ++dx) {
             const QPoint candidate(base.x() + dx, base.y() + dy);
             const double dist = std::hypot(candidate.x() - exact.x(), candidate.y() - exact.y());
@@ -429,6 +431,9 @@ TEST_F(ResultWindows, JpegSaveAddsTheSuffixOnceAndWritesTheChart) {
     const ui::FileRequest& request = h.ui().fileRequests().back();
     EXPECT_EQ(request.title, QStringLiteral("JPEG파일 저장"));
     EXPECT_EQ(request.filter, QStringLiteral("JPEG 파일(*.jpeg)"));
+    // The first dialog starts in the home folder, the next ones where the last picture went.
+    EXPECT_EQ(h.ui().fileRequests().front().dir, QDir::homePath());
+    EXPECT_EQ(request.dir, dir.path());
     EXPECT_TRUE(h.messages().empty());
 }
 

@@ -137,12 +137,12 @@ TEST(ValueTooltips, RoundsHalvesToEven) {
     chart::ChartData data;
     data.SetNumSeries(4);
     data.SetNumPointsAll(2);
-    data.SetY(4, 1, 0.12345);  // half: to the even neighbour
+    data.SetY(4, 1, 0.03125);  // an exact half: to the even neighbour
     data.SetY(4, 2, -2.00005);
     data.SetY(1, 1, 1.0);
     data.SetX(1, 1, 3.125);  // predicted value, 2 decimals
     EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 1), data),
-              QStringLiteral("Number: 3.125 | Value: 0.1234"));
+              QStringLiteral("Number: 3.125 | Value: 0.0312"));
     EXPECT_EQ(tooltipText(ChartTwo, QStringLiteral("R 관리도"), at(4, 2), data),
               QStringLiteral("Number: 2 | Value: -2"));
     EXPECT_EQ(tooltipText(DataChartView, QStringLiteral("단순회귀분석"), at(1, 1), data),

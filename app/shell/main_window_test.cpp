@@ -457,8 +457,7 @@ TEST(SelectionDialog, CloseBoxLogsOnceAndTheNextUseStartsFresh) {
     h.fill(1, 1, {{"1", "2"}, {"2", "3"}});
     h.selectBlock(1, 1, 2, 2);
     h.ui().onForm("Selection", [](QDialog& d) { d.reject(); });
-    h.click("mnuIndependent");  // not yet bound: the box is shown, then unloaded
-    h.click("mnuOneway");
+    h.click("mnuIndependent");  // shown with its level box, closed by the close box
     EXPECT_EQ(h.log().count(QStringLiteral("변수 선택이 취소되었습니다")), 1);
     EXPECT_FALSE(h.main().selectionDialogLoaded());
     h.ui().onForm("Selection", [](QDialog& d) {

@@ -30,6 +30,12 @@ RawSelection rawSelectionOf(const grid::Sheet& sheet) {
 SelectionOutcome NormaliseSelection(const RawSelection& raw, const SelectionRules& rules) {
     if (raw.DataRowCnt == 0 && raw.DataColCnt == 0) return refuse(kNoDataText);
 
+    if (rules.beyondDataTestedFirst &&
+        ((raw.SelBlockCol > raw.DataColCnt && raw.SelBlockCol2 > raw.DataColCnt) ||
+         (raw.SelBlockRow > raw.DataRowCnt && raw.SelBlockRow2 > raw.DataRowCnt))) {
+        return refuse(kNoDataText);
+    }
+
     NormalisedSelection sel;
     sel.SelColStep = raw.SelBlockCol2 >= raw.SelBlockCol ? 1 : -1;
     sel.SelRowStep = raw.SelBlockRow2 >= raw.SelBlockRow ? 1 : -1;
@@ -40,7 +46,8 @@ SelectionOutcome NormaliseSelection(const RawSelection& raw, const SelectionRule
     const bool allRows = raw.SelBlockRow == -1 && raw.SelBlockRow2 == -1;
 
     if (allCols && allRows) {
-        if (raw.DataColCnt < rules.columnsNeeded) return refuse(rules.tooFewColumnsText);
+        if (rules.wholeSheetColumnsCounted && raw.DataColCnt < rules.columnsNeeded)
+            return refuse(rules.tooFewColumnsText);
         sel.SelColFrom = 1;
         sel.SelColTo = raw.DataColCnt;
         sel.SelRowFrom = 1;
@@ -92,16 +99,30 @@ SelectionOutcome NormaliseSelection(const RawSelection& raw, const SelectionRule
         return refuse(kNoDataText);
     }
 
+    sel.SelRowFrom = raw.SelBlockRow;
+    sel.SelColFrom = raw.SelBlockCol;
+    if (rules.blockTakenWhole) {
+        sel.SelRowTo = raw.SelBlockRow2;
+        sel.SelColTo = raw.SelBlockCol2;
+        return {sel, {}};
+    }
+
     // A block lying wholly right of the last data column or wholly below the
     // last data row holds nothing to analyse; clipping it would reverse its
     // direction and give an empty or phantom range.
-    if (std::min(raw.SelBlockCol, raw.SelBlockCol2) > raw.DataColCnt ||
-        std::min(raw.SelBlockRow, raw.SelBlockRow2) > raw.DataRowCnt) {
-        return refuse(kNoDataText);
+    const bool colsBeyond = std::min(raw.SelBlockCol, raw.SelBlockCol2) > raw.DataColCnt;
+    const bool rowsBeyond = std::min(raw.SelBlockRow, raw.SelBlockRow2) > raw.DataRowCnt;
+    if (colsBeyond || rowsBeyond) {
+        if (rules.beyondDataRefused) return refuse(kNoDataText);
+        // A range that walks nothing: the first bound beyond the data, the last at its end.
+        sel.SelColFrom = std::max(std::min(raw.SelBlockCol, raw.SelBlockCol2), raw.DataColCnt + 1);
+        sel.SelColTo = raw.DataColCnt;
+        sel.SelRowFrom = std::max(std::min(raw.SelBlockRow, raw.SelBlockRow2), raw.DataRowCnt + 1);
+        sel.SelRowTo = raw.DataRowCnt;
+        sel.SelColStep = sel.SelRowStep = 1;
+        return {sel, {}};
     }
 
-    sel.SelRowFrom = raw.SelBlockRow;
-    sel.SelColFrom = raw.SelBlockCol;
     sel.SelRowTo = raw.SelBlockRow2 >= raw.DataRowCnt ? raw.DataRowCnt : raw.SelBlockRow2;
     sel.SelColTo = raw.SelBlockCol2 >= raw.DataColCnt ? raw.DataColCnt : raw.SelBlockCol2;
     return {sel, {}};

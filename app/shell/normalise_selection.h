@@ -38,6 +38,22 @@ struct SelectionRules {
     // Column-choice dialogs: a block with a header row or a half -1 pair
     // matches no case and ends the command without a message.
     bool dialogEntry = false;
+    // The whole sheet is refused with the too-few-columns text when its data
+    // occupy fewer columns than needed (entries whose lists must offer a
+    // second column); otherwise the whole sheet is taken as it stands.
+    bool wholeSheetColumnsCounted = false;
+    // Commands reading one column: a block is taken as selected, neither its
+    // rows nor its column cut back to the data, so a block reaching past the
+    // data reads its empty cells too.
+    bool blockTakenWhole = false;
+    // A block lying wholly right of or below the data holds nothing to
+    // analyse: refused as holding no data; when false the range then walks
+    // nothing (From beyond To with a step of +1), so the command's own count
+    // of values decides.
+    bool beyondDataRefused = true;
+    // The beyond-the-data refusal is tested first, before the shape, and
+    // covers whole columns right of the data and whole rows below it too.
+    bool beyondDataTestedFirst = false;
 };
 
 // Loops run from ...From to ...To by ...Step (+1 or -1, the drag direction).

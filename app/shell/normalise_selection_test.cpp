@@ -19,6 +19,7 @@ SelectionRules dialogEntry() {
     r.columnsNeeded = 2;
     r.tooFewColumnsText = kTwoColumnsText;
     r.dialogEntry = true;
+    r.wholeSheetColumnsCounted = true;
     return r;
 }
 
@@ -28,6 +29,30 @@ SelectionRules blockAnalysis() {
     r.wholeRowsAccepted = true;
     r.columnsNeeded = 2;
     r.tooFewColumnsText = QStringLiteral("시료군의 크기가 1인 경우에는 x-MR 관리도를 그려야 합니다");
+    return r;
+}
+
+// The commands reading one column take a block as selected.
+SelectionRules oneColumnReader() {
+    SelectionRules r = blockAnalysis();
+    r.columnsNeeded = 1;
+    r.blockTakenWhole = true;
+    return r;
+}
+
+// The histogram lets its own count of values refuse a block beyond the data.
+SelectionRules countingReader() {
+    SelectionRules r = blockAnalysis();
+    r.columnsNeeded = 1;
+    r.beyondDataRefused = false;
+    return r;
+}
+
+// The sample-size charts refuse anything beyond the data before its shape.
+SelectionRules sampleChartEntry() {
+    SelectionRules r = dialogEntry();
+    r.tooFewColumnsText = QStringLiteral("p 관리도는 두 열 이상의 선택이 필요합니다");
+    r.beyondDataTestedFirst = true;
     return r;
 }
 
@@ -65,6 +90,22 @@ const Case kCases[] = {
      blockAnalysis(), nullptr, {1, 3, 1, 2, 4, 1}},
     {"one column gives the analysis's own too-few text", {5, 3, true, 1, 1, 1, 5},
      blockAnalysis(), "시료군의 크기가 1인 경우에는 x-MR 관리도를 그려야 합니다", {}},
+    {"the whole sheet of one data column passes an analysis that counts its own columns",
+     {5, 1, true, -1, -1, -1, -1}, blockAnalysis(), nullptr, {1, 1, 1, 1, 5, 1}},
+    {"a one-column block reaching below the data is read whole", {5, 3, true, 2, 3, 2, 9},
+     oneColumnReader(), nullptr, {2, 2, 1, 3, 9, 1}},
+    {"a one-column block wholly below the data is read as selected", {5, 3, true, 2, 12, 2, 8},
+     oneColumnReader(), nullptr, {2, 2, 1, 12, 8, -1}},
+    {"a block wholly below the data walks nothing for a counting reader", {5, 3, true, 1, 8, 2, 12},
+     countingReader(), nullptr, {4, 3, 1, 8, 5, 1}},
+    {"dragged upward, a block below the data still walks nothing", {5, 3, true, 2, 12, 1, 8},
+     countingReader(), nullptr, {4, 3, 1, 8, 5, 1}},
+    {"whole columns right of the data are refused first", {5, 4, true, 5, -1, 6, -1},
+     sampleChartEntry(), "유효한 자료를 입력하세요", {}},
+    {"whole rows below the data are refused before their shape", {5, 4, true, -1, 7, -1, 9},
+     sampleChartEntry(), "유효한 자료를 입력하세요", {}},
+    {"whole rows within the data get the shape refusal", {5, 4, true, -1, 2, -1, 3},
+     sampleChartEntry(), "p 관리도는 두 열 이상의 선택이 필요합니다", {}},
 };
 
 TEST(NormaliseSelection, Cases) {

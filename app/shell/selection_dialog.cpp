@@ -77,6 +77,8 @@ Selection::Selection(ClassModule& state, Hooks hooks, QWidget* parent)
 }
 
 void Selection::setColumns(const QStringList& entries) {
+    // A field check belongs to the command that set it, never to the next user of the dialog.
+    hypothesisCheck_ = nullptr;
     SelList1->clear();
     SelList2->clear();
     SelList1->addItems(entries);
@@ -115,6 +117,14 @@ void Selection::SelOk_Click() {
     if (row1 == row2) {
         ui::messageBox(QStringLiteral("동일한 두 열을 선택할 수 없습니다"), QStringLiteral("자료 확인"),
                        ui::Icon::Warning, ui::Buttons::Ok);
+        return;
+    }
+    // A level that is no number would be read as 0% and reject nothing.
+    if (Alphatxt->isVisibleTo(this) && !parseNumber(Alphatxt->text())) {
+        ui::messageBox(QStringLiteral("유효한 숫자를 입력하세요"), QStringLiteral("자료 확인"),
+                       ui::Icon::Warning, ui::Buttons::Ok);
+        Alphatxt->clear();
+        Alphatxt->setFocus();
         return;
     }
     const bool hypothesisShown = Mdtxt->isVisibleTo(this);

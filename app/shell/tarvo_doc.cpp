@@ -4,13 +4,11 @@
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/bar_access.h"
-#include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/shell/tool_sets.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
-#include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -27,7 +25,6 @@ constexpr int kGridMargin = 60 / 15;
 
 const QString kEditBand = QStringLiteral("mnuEdit");
 const QString kStandardBand = QStringLiteral("barStandard");
-const QString kFormatBand = QStringLiteral("barFormat");
 
 // The tools a block selection switches off and a cell click back on.
 const QStringList kPositionTools = {QStringLiteral("mnuInsertRow"), QStringLiteral("mnuInsertCol"),
@@ -37,8 +34,7 @@ const QStringList kPositionTools = {QStringLiteral("mnuInsertRow"), QStringLiter
 
 }  // namespace
 
-TarvoDoc::TarvoDoc(TarvoMainMDI& main, QWidget* parent)
-    : ChildWindow(parent), main_(main) {
+TarvoDoc::TarvoDoc(TarvoMainMDI& main, QWidget* parent) : ChildWindow(parent), main_(main) {
     setObjectName(QStringLiteral("TarvoDoc"));
     view_ = new grid::SheetView(this);
     sheet_ = &view_->sheet();
@@ -96,8 +92,8 @@ bool TarvoDoc::Form_QueryUnload() {
     if (sheet_->DataRowCnt() > 0 || sheet_->DataColCnt() > 0) {
         const QString text = caption() + QStringLiteral("에 자료가 있습니다\r\n\r") + caption() +
                              QStringLiteral("를 닫으시겠습니까?");
-        if (ui::messageBox(text, QStringLiteral("확인"), ui::Icon::Question, ui::Buttons::OkCancel) !=
-            ui::Answer::Ok) {
+        if (ui::messageBox(text, QStringLiteral("확인"), ui::Icon::Question,
+                           ui::Buttons::OkCancel) != ui::Answer::Ok) {
             return false;
         }
         main_.AppendSessionText(caption() + QStringLiteral(" 해제되었습니다"));
@@ -130,16 +126,7 @@ void TarvoDoc::TarvoSheet_KeyUp(int keyCode, int shift) {
 void TarvoDoc::TarvoSheet_LeaveCell(int newCol, int newRow) {
     curRow_ = newRow;
     curCol_ = newCol;
-    const grid::CellFormat format = sheet_->format(curCol_, curRow_);
-    CommandBar& bar = main_.TarvoMDI();
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuBold"), format.FontBold);
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuUnderline"), format.FontUnderline);
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuItalic"), format.FontItalic);
-    const int align = format.TypeHAlign;
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuLeft"), align == grid::kAlignLeft);
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuCenter"), align == grid::kAlignCenter);
-    setToolChecked(bar, kFormatBand, QStringLiteral("mnuRight"),
-                   align != grid::kAlignLeft && align != grid::kAlignCenter);
+    markFormatBarForCell(main_.TarvoMDI(), sheet_->format(curCol_, curRow_));
 }
 
 void TarvoDoc::TarvoSheet_BlockSelected() {
@@ -159,18 +146,7 @@ void TarvoDoc::EnableEditTools() {
 
 void TarvoDoc::TarvoSheet_Click() {
     EnableEditTools();
-    CommandBar& bar = main_.TarvoMDI();
-    const grid::CellFormat format = sheet_->format(curCol_, curRow_);
-    const QString font = QString::fromStdString(format.Font);
-    if (toolText(bar, kFormatBand, QStringLiteral("mnuFontName")) != font) {
-        setToolText(bar, kFormatBand, QStringLiteral("mnuFontName"), font);
-    }
-    // A size text that is not a number counts as different from the cell's.
-    const auto shown = parseNumber(toolText(bar, kFormatBand, QStringLiteral("mnuFontSize")));
-    if (!shown || static_cast<float>(*shown) != format.FontSize) {
-        setToolText(bar, kFormatBand, QStringLiteral("mnuFontSize"),
-                    QString::fromStdString(numtext::formatSignificant(format.FontSize, 7)));
-    }
+    mirrorFontCombos(main_.TarvoMDI(), sheet_->format(curCol_, curRow_));
     update();
 }
 

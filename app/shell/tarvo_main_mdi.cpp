@@ -592,6 +592,22 @@ void TarvoMainMDI::ShowDeveloperInfo() {
 }
 
 // ---------------------------------------------------------------------------
+// File dialogs
+
+QString TarvoMainMDI::fileDialogFolder() const {
+    if (!lastFileFolder_.isEmpty() && QDir(lastFileFolder_).exists()) return lastFileFolder_;
+    if (!state_.DocumentPath.isEmpty()) {
+        const QString folder = QFileInfo(state_.DocumentPath).absolutePath();
+        if (QDir(folder).exists()) return folder;
+    }
+    return QDir::homePath();
+}
+
+void TarvoMainMDI::noteFileUsed(const QString& path) {
+    if (!path.isEmpty()) lastFileFolder_ = QFileInfo(path).absolutePath();
+}
+
+// ---------------------------------------------------------------------------
 // Selection
 
 bool TarvoMainMDI::normaliseSelection(const SelectionRules& rules) {
@@ -630,6 +646,8 @@ void TarvoMainMDI::ShowVariableSelection() {
     rules.columnsNeeded = 2;
     rules.tooFewColumnsText = kTwoColumnsText;
     rules.dialogEntry = true;
+    // Both lists must offer a second column.
+    rules.wholeSheetColumnsCounted = true;
     if (!normaliseSelection(rules)) return;
 
     QStringList entries;

@@ -52,6 +52,11 @@ public:
     bool FontListsFilled = false;
     QString helpFile() const { return helpFile_; }
     QString programFolder() const { return programFolder_; }
+    // Where a file dialog starts: the folder of the last file used through one, else the
+    // document's folder, else the home folder; never the program's own folder.
+    QString fileDialogFolder() const;
+    // A file chosen in a file dialog: later dialogs start in its folder.
+    void noteFileUsed(const QString& path);
 
     // Opens a document named on the command line; bound by the document
     // commands. Returns false when the document could not be opened.
@@ -138,6 +143,7 @@ private:
 
     QString programFolder_;
     QString helpFile_;
+    QString lastFileFolder_;
     ClassModule state_;
     NormalisedSelection sel_;
     CommandTable commands_;

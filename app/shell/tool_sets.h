@@ -9,6 +9,10 @@ namespace tarvo {
 
 class CommandBar;
 
+namespace grid {
+struct CellFormat;
+}
+
 struct ToolRef {
     std::string_view band;
     std::string_view tool;
@@ -28,5 +32,12 @@ void switchToolsForResultWindowActivate(CommandBar& bar);
 void switchToolsForNoDocument(CommandBar& bar);
 // What the New command and a document open switch back on.
 void switchToolsForDocumentOpened(CommandBar& bar);
+
+// A sheet's cell became current: the format bar's style and alignment marks
+// follow its format.
+void markFormatBarForCell(CommandBar& bar, const grid::CellFormat& format);
+// A click or a typed character in a sheet: the font combos show the current
+// cell's font name and size where they differ from it.
+void mirrorFontCombos(CommandBar& bar, const grid::CellFormat& format);
 
 }  // namespace tarvo

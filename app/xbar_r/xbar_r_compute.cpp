@@ -140,10 +140,11 @@ XbarRResult computeBoth(const XbarRInput& in) {
 
     ControlLines x;
     ControlLines r;
-    // A range of one value is always 0: an R chart of single values has no meaning, whatever
-    // the limits, so subgroups of one are refused like limits without spread.
+    // Typed limits always pass, whatever the subgroup size; computed limits need subgroups of
+    // two values at least (a range of one value has no spread to compute limits from).
     bool suitable = n >= 2;
-    if (suitable && in.limitMode == LimitMode::Typed) {
+    if (in.limitMode == LimitMode::Typed) {
+        suitable = true;
         x = typedControlLines(in.xbarLimits.ucl, in.xbarLimits.cl, in.xbarLimits.lcl);
         r = typedControlLines(in.rangeLimits.ucl, in.rangeLimits.cl, in.rangeLimits.lcl);
     } else if (suitable) {

@@ -228,6 +228,17 @@ TEST(XbarRCompute, TypedLimits) {
     EXPECT_TRUE(std::isnan(r.lower.series[ControlSeries::Lcl][0]));
     EXPECT_EQ(r.lower.rightAxisLabels.size(), 2u);
     EXPECT_EQ(r.grid.at(1, 10).text, "");
+
+    // Typed limits always pass, one value per subgroup included: every range is 0.
+    XbarRInput single = inputOf(XbarRChartKind::XbarR, blockOf({{4}, {6}, {5}}));
+    single.limitMode = LimitMode::Typed;
+    single.xbarLimits = {10, 5, 0};
+    single.rangeLimits = {3, 1, 0};
+    const XbarRResult s = computeXbarR(single);
+    ASSERT_FALSE(s.refusal.has_value());
+    EXPECT_EQ(s.subgroupSize, 1u);
+    EXPECT_EQ(s.grid.at(2, 1).text, "6");
+    EXPECT_EQ(s.grid.at(2, 6).text, "0");
 }
 
 // Subgroups of more than 25 take A2, D3 and D4 from d2 and d3 of their own size.

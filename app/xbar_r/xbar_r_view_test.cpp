@@ -375,6 +375,14 @@ TEST(XbarRChart, RefusalsShowTheirMessageLeaveNoWindowAndLogAsDue) {
          false,
          kNotSuitable,
          {kStartXR, kCancelXR}},
+        // The whole sheet is not refused for its one data column: the run goes through the
+        // x-axis dialog and ends with subgroups of one value.
+        {"whole sheet of one column",
+         {{"1"}, {"2"}, {"4"}},
+         [](Harness& h) { h.selectSheet(); },
+         false,
+         kNotSuitable,
+         {kStartXR, kCancelXR}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,6 +399,27 @@ TEST(XbarRChart, RefusalsShowTheirMessageLeaveNoWindowAndLogAsDue) {
         EXPECT_EQ(f.openForms(), 0);
         EXPECT_EQ(f.h.windowCaptions(), QStringList({QStringLiteral("WorkSheet 1")}));
     }
+}
+
+TEST(XbarRChart, WholeSheetOfOneColumnAsksForTheXAxisFirst) {
+    Fixture f;
+    f.h.fill(1, 1, {{"1"}, {"2"}, {"4"}});
+    f.h.selectSheet();
+    f.runXbarR({}, Fixture::byOrder);
+    EXPECT_TRUE(f.h.ui().formsShown().contains(QStringLiteral("ControlData")));
+    ASSERT_EQ(f.h.messages().size(), 1u);
+    EXPECT_EQ(f.h.messages()[0].text, kNotSuitable);
+}
+
+// Typed limits always pass: one value per subgroup is charted, its ranges all 0.
+TEST(XbarRChart, OneValuePerSubgroupIsChartedWithTypedLimits) {
+    Fixture f;
+    f.h.fill(1, 1, {{"5"}, {"7"}, {"6"}});
+    f.h.selectRows(1, 3);
+    f.runXbarR({"8", "6", "4", "1", "0.5", "0"}, Fixture::byOrder);
+    EXPECT_TRUE(f.h.messages().empty());
+    ASSERT_EQ(f.openForms(), 1);
+    EXPECT_EQ(column(f.window().dataSheet(), 6, 3), QStringList({"0", "0", "0"}));
 }
 
 TEST(XbarRChart, BlockWithoutSpreadIsChartedWithTypedLimits) {

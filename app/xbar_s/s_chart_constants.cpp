@@ -37,10 +37,12 @@ std::optional<SChartFactors> sChartFactors(int n) {
         const auto i = static_cast<std::size_t>(n - kFirstTabulatedN);
         return SChartFactors{kA3Table.at(i), kB3Table.at(i), kB4Table.at(i)};
     }
+    // A3 from c4, where the frozen n = 25 value would make the limits ever too wide; the s
+    // limits keep the chart's long-standing 1 ∓ 3/√(2n), which stays close to the exact factor.
+    const double m = static_cast<double>(n);
     const double c4 = c4Factor(n);
-    const double spread = 3.0 * std::sqrt(1.0 - c4 * c4) / c4;
-    return SChartFactors{3.0 / (c4 * std::sqrt(static_cast<double>(n))),
-                         std::max(0.0, 1.0 - spread), 1.0 + spread};
+    const double spread = 3.0 / std::sqrt(2.0 * m);
+    return SChartFactors{3.0 / (c4 * std::sqrt(m)), 1.0 - spread, 1.0 + spread};
 }
 
 }  // namespace tarvo

@@ -20,8 +20,8 @@ inline constexpr int kPrintedSFactorsMaxN = 25;
 double c4Factor(int n);
 
 // The factors for subgroup size n (n ≥ 2): the printed table for n ≤ 25, and above it
-// A3 = 3/(c4·√n), B3 = max(0, 1 − 3·√(1 − c4²)/c4), B4 = 1 + 3·√(1 − c4²)/c4. Empty for n < 2,
-// where a standard deviation does not exist.
+// A3 = 3/(c4·√n), B3 = 1 − 3/√(2n), B4 = 1 + 3/√(2n). Empty for n < 2, where a standard
+// deviation does not exist.
 std::optional<SChartFactors> sChartFactors(int n);
 
 }  // namespace tarvo

@@ -47,8 +47,8 @@ TEST(SChartConstants, ComputedBeyondTheTable) {
     const auto f26 = sChartFactors(26);
     ASSERT_TRUE(f26.has_value());
     EXPECT_NEAR(f26->A3, 0.5943, 0.00005);
-    EXPECT_NEAR(f26->B3, 0.5737, 0.00005);
-    EXPECT_NEAR(f26->B4, 1.4263, 0.00005);
+    EXPECT_DOUBLE_EQ(f26->B3, 1 - 3 / std::sqrt(52.0));
+    EXPECT_DOUBLE_EQ(f26->B4, 1 + 3 / std::sqrt(52.0));
     const auto f100 = sChartFactors(100);
     ASSERT_TRUE(f100.has_value());
     EXPECT_NEAR(f100->A3, 0.3008, 0.00005);

@@ -25,6 +25,10 @@ constexpr int kConstantLimitDecimals = 4;  // limits of constant subgroup sizes
 constexpr int kVaryingLimitDecimals = 8;   // per-subgroup limits of varying sizes
 constexpr int kVaryingUclColumnDecimals = 9;
 constexpr int kSAloneDecimals = 8;  // limits and the s of the s chart alone
+// Room below the varying-size x̄ chart's whole minimum when its lowest mean touches it.
+constexpr double kVaryingMeansMinimumRoom = 0.1;
+// Beyond every double's last digit: rounding to it changes nothing.
+constexpr int kUnroundedDecimals = 400;
 
 constexpr int kWindowBoth = 5;
 constexpr int kWindowLower = 7;
@@ -101,10 +105,10 @@ std::vector<ValueLabel> xLabelsFor(const XbarSInput& in, const std::vector<Subgr
     return columnLabels(texts);
 }
 
-std::vector<ValueLabel> limitLabels(const ControlLines& l) {
-    return {limitValueLabel(LimitLine::Ucl, l.ucl, roundHalfEven(l.ucl, kConstantLimitDecimals)),
-            limitValueLabel(LimitLine::Lcl, l.lcl, roundHalfEven(l.lcl, kConstantLimitDecimals)),
-            limitValueLabel(LimitLine::Cl, l.cl, roundHalfEven(l.cl, kConstantLimitDecimals))};
+std::vector<ValueLabel> limitLabels(const ControlLines& l, int decimals) {
+    return {limitValueLabel(LimitLine::Ucl, l.ucl, roundHalfEven(l.ucl, decimals)),
+            limitValueLabel(LimitLine::Lcl, l.lcl, roundHalfEven(l.lcl, decimals)),
+            limitValueLabel(LimitLine::Cl, l.cl, roundHalfEven(l.cl, decimals))};
 }
 
 ControlChartPanel panelOf(ControlChartSeries&& series, const char* title, AxisRangeKind kind,
@@ -145,6 +149,7 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
 
     ControlLines x;
     ControlLines s;
+    int limitDecimals = kConstantLimitDecimals;  // of the limits as the table shows them
     if (in.typedLimits) {
         x = typedControlLines(in.xbarLimits.ucl, in.xbarLimits.cl, in.xbarLimits.lcl);
         s = typedSLines(in.sLimits);
@@ -153,8 +158,19 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
         const double k = static_cast<double>(count);
         const double xbarbar = roundHalfEven(meanSum.value() / k, kStatisticDecimals);
         const double sbar = roundHalfEven(sdSum.value() / k, kStatisticDecimals);
+        // Suitability is a matter of the data, not of the decimals shown: data on a small
+        // scale (means near 0.001) have limits that 4 decimals would fold onto the centre line.
+        // Such limits keep their full precision.
+        const ControlLines exact = xbarLinesFromData(xbarbar, sbar, f, kUnroundedDecimals);
+        if (!limitsSuitable(exact))
+            return refused(kMsgNotSuitable, true, {kXbarSStart, kXbarSCancel});
         x = xbarLinesFromData(xbarbar, sbar, f, kConstantLimitDecimals);
         s = sLinesFromData(sbar, f, kConstantLimitDecimals);
+        if (!limitsSuitable(x)) {
+            limitDecimals = kUnroundedDecimals;
+            x = exact;
+            s = sLinesFromData(sbar, f, kUnroundedDecimals);
+        }
     }
     if (!limitsSuitable(x)) return refused(kMsgNotSuitable, true, {kXbarSStart, kXbarSCancel});
 
@@ -177,9 +193,9 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
     writeChartHalfHeaders(out.grid, 6, "s");
     // The table shows the limits at 4 decimals; the charts keep typed limits as typed.
     ChartHalfInput upperTable = upperInput;
-    upperTable.lines = rounded(x, kConstantLimitDecimals);
+    upperTable.lines = rounded(x, limitDecimals);
     ChartHalfInput lowerTable = lowerInput;
-    lowerTable.lines = rounded(s, kConstantLimitDecimals);
+    lowerTable.lines = rounded(s, limitDecimals);
     writeChartHalfRows(out.grid, 1, upperTable, upperHalf);
     writeChartHalfRows(out.grid, 6, lowerTable, lowerHalf);
     appendDecisionCodeLegend(out.grid, 1);
@@ -188,12 +204,12 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
     out.upper = panelOf(std::move(upperHalf.series), "xbar", AxisRangeKind::Upper, x.lcl);
     out.upper.xLabels = xLabels;
     out.upper.rightAxisShown = true;
-    out.upper.rightAxisLabels = limitLabels(x);
+    out.upper.rightAxisLabels = limitLabels(x, limitDecimals);
     computeDataExtent(out.upper);
     out.lower = panelOf(std::move(lowerHalf.series), "s", AxisRangeKind::Lower, s.lcl);
     out.lower.xLabels = std::move(xLabels);
     out.lower.rightAxisShown = true;
-    out.lower.rightAxisLabels = limitLabels(s);
+    out.lower.rightAxisLabels = limitLabels(s, limitDecimals);
     computeDataExtent(out.lower);
 
     out.logLines = {kXbarSStart};
@@ -333,9 +349,13 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
     }
     appendDecisionCodeLegend(out.grid, 1);
 
+    const double lowestMean = means.empty() ? kHole : *std::min_element(means.begin(), means.end());
     out.upper = panelOf(std::move(upper), "xbar", AxisRangeKind::Upper, 0);
     out.upper.rightAxisShown = true;
     extendExtent(out.upper, out.upperSteps);
+    // A tenth of room below a whole minimum on the lowest mean; one that only a lower limit
+    // step reaches gets the usual hundredth.
+    if (lowestMean <= out.upper.dataMin) out.upper.wholeMinimumRoom = kVaryingMeansMinimumRoom;
     out.lower = panelOf(std::move(lower), "s", AxisRangeKind::Lower, 0);
     out.lower.rightAxisShown = true;
     extendExtent(out.lower, out.lowerSteps);

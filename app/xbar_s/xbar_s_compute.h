@@ -37,14 +37,6 @@ struct XbarSInput {
     std::vector<std::string> xLabelTexts;
 };
 
-// Limit steps of varying subgroup sizes, drawn in chart group 2 against the second y axis:
-// subgroup k (1-based) spans x = k − 0.5 … k + 0.5 at points 2k − 1 and 2k of every series.
-struct LimitSteps {
-    std::vector<double> x;
-    std::vector<std::vector<double>> series;  // x̄ chart: UCL, LCL, U2σ, L2σ; s chart: UCL, LCL
-    bool empty() const { return series.empty(); }
-};
-
 struct XbarSResult {
     // Set when the data are refused; nothing below it is filled then.
     std::optional<Refusal> refusal;
@@ -54,7 +46,8 @@ struct XbarSResult {
     ResultGrid grid;  // subgroup rows, then the 13 legend rows
     ControlChartPanel upper;
     ControlChartPanel lower;
-    LimitSteps upperSteps;  // filled only for varying subgroup sizes
+    // Filled only for varying subgroup sizes; x̄ chart: UCL, LCL, U2σ, L2σ; s chart: UCL, LCL.
+    LimitSteps upperSteps;
     LimitSteps lowerSteps;
     bool varyingSizes = false;
     // The lines the run rules judged by; for varying sizes the limits of the last subgroup.

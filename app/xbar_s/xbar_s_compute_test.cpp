@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo {
 namespace {
 
@@ -236,6 +238,23 @@ TEST(XbarSCompute, LargeSubgroupsUseComputedFactors) {
     const double sbar = r.sLines.cl;
     // A3(30) = 3/(c4·√30) ≈ 0.5525, well below the n = 25 value 0.606.
     EXPECT_NEAR((r.xbarLines.ucl - r.xbarLines.cl) / sbar, 0.5525, 0.0005);
+    // The s limits keep 1 ∓ 3/√(2n): 1 ∓ 3/√60.
+    EXPECT_NEAR(r.sLines.ucl, numtext::roundHalfEven(sbar * (1 + 3 / std::sqrt(60.0)), 4), 1e-12);
+    EXPECT_NEAR(r.sLines.lcl, numtext::roundHalfEven(sbar * (1 - 3 / std::sqrt(60.0)), 4), 1e-12);
+}
+
+// Means near 0.001 with a spread of 0.00001: the limits lie closer to the centre line than four
+// decimals show. The chart is drawn with its limits on either side of the centre line.
+TEST(XbarSCompute, SmallScaleDataIsChartedNotRefused) {
+    const XbarSResult r = computeXbarS(inputOf(
+        XbarSChartKind::XbarS, blockOf({{0.001230, 0.001240, 0.001235, 0.001228, 0.001241},
+                                        {0.001232, 0.001238, 0.001229, 0.001236, 0.001240},
+                                        {0.001233, 0.001231, 0.001239, 0.001230, 0.001237}})));
+    ASSERT_FALSE(r.refusal.has_value());
+    EXPECT_GT(r.xbarLines.ucl, r.xbarLines.cl);
+    EXPECT_LT(r.xbarLines.lcl, r.xbarLines.cl);
+    EXPECT_GT(r.sLines.ucl, r.sLines.cl);
+    EXPECT_NE(r.grid.at(1, 2).text, r.grid.at(1, 4).text);
 }
 
 // With typed limits, a subgroup of more than 25 values keeps the typed limits too.

@@ -10,7 +10,6 @@
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/xbar_s/xbar_s_compute.h"
 #include "platform/chart/chart2d.h"
-#include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
 #include "platform/ui/ui.h"
 
@@ -23,10 +22,6 @@ const QString kOneColumnText =
 const QString kNotSuitableText = QStringLiteral("관리도를 작성하기에 적합하지 않습니다");
 
 constexpr double kHeaderFontSize = 10;
-// The chart group of the limit steps, plotted against the second y axis.
-constexpr int kStepGroup = 2;
-// Step series 1 and 2 are control limits (short dashes), 3 and 4 the 2σ lines (dots).
-constexpr int kStepLimitSeries = 2;
 
 SelectionRules selectionRules() {
     SelectionRules rules;
@@ -40,27 +35,6 @@ SelectionRules selectionRules() {
 
 SChartTypedLines typedLines(const QString& ucl, const QString& cl, const QString& lcl) {
     return SChartTypedLines{leadingNumber(ucl), leadingNumber(cl), leadingNumber(lcl)};
-}
-
-// The limit steps of varying subgroup sizes in chart group 2, red, without symbols.
-void fillSteps(chart::Chart2D& chart, const LimitSteps& steps) {
-    if (steps.empty()) return;
-    chart::ChartGroup& group = chart.ChartGroups(kStepGroup);
-    chart::ChartData& data = group.Data;
-    const int seriesCount = static_cast<int>(steps.series.size());
-    const int points = static_cast<int>(steps.x.size());
-    data.SetNumSeries(seriesCount);
-    data.SetNumPointsAll(points);
-    for (int p = 1; p <= points; ++p) data.SetX(1, p, steps.x[static_cast<std::size_t>(p - 1)]);
-    for (int s = 1; s <= seriesCount; ++s) {
-        const std::vector<double>& ys = steps.series[static_cast<std::size_t>(s - 1)];
-        for (int p = 1; p <= points && p <= static_cast<int>(ys.size()); ++p)
-            data.SetY(s, p, ys[static_cast<std::size_t>(p - 1)]);
-        chart::ChartStyle& style = group.Styles(s);
-        style.Line.Pattern = s <= kStepLimitSeries ? chart::kLineShortDash : chart::kLineDot;
-        style.Line.Color = QColor(255, 0, 0);
-        style.SymBol.Shape = chart::kSymbolNone;
-    }
 }
 
 void present(TarvoMainMDI& main, const XbarSResult& result, const QString& caption,
@@ -78,8 +52,8 @@ void present(TarvoMainMDI& main, const XbarSResult& result, const QString& capti
         };
     } else if (result.varyingSizes) {
         show.finish = [&result](ControlChartWindow& w) {
-            fillSteps(w.chartOne(), result.upperSteps);
-            fillSteps(w.chartTwo(), result.lowerSteps);
+            fillLimitSteps(w.chartOne(), result.upperSteps);
+            fillLimitSteps(w.chartTwo(), result.lowerSteps);
         };
     }
     presentControlChart(main, show);

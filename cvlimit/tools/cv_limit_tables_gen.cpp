@@ -4,11 +4,19 @@
 // scale) holds a start value for the CV chart's search of its probability limits: an x at
 // which P(x) = Simpson38(0, x, 10000, n, γ), the integral of the library's CV density computed
 // exactly as the chart computes it, meets the chart's window: [0.00135, 0.00137] for the lower
-// table, [0.99865, 0.99867] for the upper one. The generator aims at the middle of the window
-// (0.00136 and 0.99866), finds a bracket by halving or doubling x, and closes it by the
-// Illinois variant of false position. Where the density's mass stays below the upper target
-// (small n, large γ) the coarse 3/8 sum still meets it somewhere far out, and the generator
-// returns that crossing, as the original tables did.
+// table, [0.99865, 0.99867] for the upper one. For the lower table the generator aims at the
+// middle of the window (0.00136); for the upper one at the first x where the integral enters
+// the window from below (0.998652, just inside its lower edge), as the chart's own upward
+// search would meet it. It finds a bracket by halving x, or by raising it in steps of a
+// quarter, and closes it by the Illinois variant of false position. Where the density's mass
+// stays below the upper target (small n, large γ) the coarse 3/8 sum still meets it somewhere
+// far out, and the generator returns that crossing, as the original tables did.
+//
+// The original's column n = 5 runs one row late where its values exceed 100: its published
+// cells at γ = 0.80, 0.90 and 1.00 are the crossings of γ = 0.79, 0.89 and 0.99, and the column
+// exceeds 100 only from γ = 0.79. The generator keeps that lag. At γ = 0.78, where the
+// integral no longer reaches the window below its far crossings, the cell holds 100, the top
+// of the range in which the column's other values below 100 lie.
 //
 // The cells whose values the original library published are then overlaid verbatim.
 //
@@ -32,11 +40,13 @@ constexpr int kRows = 100;
 constexpr int kColumns = 22;
 constexpr int kSizes[kColumns] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 20,
                                   25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
-constexpr double kPanels = 10000;         // the chart's panel count
-constexpr double kLowerTarget = 0.00136;  // middle of the lower window [0.00135, 0.00137]
-constexpr double kUpperTarget = 0.99866;  // middle of the upper window [0.99865, 0.99867]
-constexpr double kFarthest = 1e7;         // no start value lies beyond this
-constexpr int kMaxSteps = 200;
+constexpr double kPanels = 10000;          // the chart's panel count
+constexpr double kLowerTarget = 0.00136;   // middle of the lower window [0.00135, 0.00137]
+constexpr double kUpperTarget = 0.998652;  // just inside the upper window [0.99865, 0.99867]
+constexpr double kScanFactor = 1.25;       // upward bracket steps: fine enough to meet the first
+                                           // of the far crossings, which lie close together
+constexpr double kFarthest = 1e7;          // no start value lies beyond this
+constexpr int kMaxSteps = 400;
 constexpr double kRelativeWidth = 1e-10;  // bracket width at which the search stops
 
 enum Table { kLower = 0, kUpper = 1 };
@@ -132,7 +142,7 @@ double solve(double n, double gamma, double target) {
         for (int i = 0; i < kMaxSteps && pHi < target && hi < kFarthest; ++i) {
             lo = hi;
             pLo = pHi;
-            hi *= 2.0;
+            hi *= kScanFactor;
             pHi = probability(hi, n, gamma);
         }
         if (pHi < target) return hi;  // never reached: the farthest point tried
@@ -186,6 +196,18 @@ int main(int argc, char** argv) {
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
     for (auto& t : pool) t.join();
+    // The lag of column n = 5 (see above): from γ = 0.79 on each row holds the crossing of the
+    // row above, computed at its own γ; γ = 0.78 holds 100.
+    {
+        constexpr int kLagColumn = 3;
+        constexpr int kLagFirstRow = 78;
+        std::vector<std::string>& upper = cells;
+        const std::size_t base = static_cast<std::size_t>(kRows * kColumns);
+        for (int row = kRows - 1; row >= kLagFirstRow; --row)
+            upper[base + static_cast<std::size_t>(row * kColumns + kLagColumn)] =
+                text(solve(kSizes[kLagColumn], row / 100.0, kUpperTarget));
+        upper[base + static_cast<std::size_t>((kLagFirstRow - 1) * kColumns + kLagColumn)] = "100";
+    }
     for (const auto& p : kPublished) {
         cells[p.table * kRows * kColumns + p.row * kColumns + p.column] = p.value;
     }

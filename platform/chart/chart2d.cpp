@@ -50,9 +50,27 @@ ChartStyle DefaultStyle(int series) {
 // ---------------------------------------------------------------------------------------------
 // ChartData
 
+bool ChartData::SetLayout(int layout) {
+    if (layout != kDataLayoutArray && layout != kDataLayoutGeneral) return false;
+    if (layout == layout_) return true;
+    if (layout == kDataLayoutGeneral) {
+        seriesX_.assign(y_.size(), {});
+        for (size_t s = 0; s < y_.size(); ++s)
+            seriesX_[s].assign(x_.begin(), x_.begin() + static_cast<std::ptrdiff_t>(
+                                                            std::min(x_.size(), y_[s].size())));
+        for (size_t s = 0; s < y_.size(); ++s) seriesX_[s].resize(y_[s].size(), kUnset);
+    } else {
+        if (!seriesX_.empty()) std::copy(seriesX_[0].begin(), seriesX_[0].end(), x_.begin());
+        seriesX_.clear();
+    }
+    layout_ = layout;
+    return true;
+}
+
 bool ChartData::SetNumSeries(int n) {
     if (n < 0 || n > kMaxNumSeries) return false;
     y_.resize(static_cast<size_t>(n));
+    if (General()) seriesX_.resize(static_cast<size_t>(n));
     return true;
 }
 
@@ -68,6 +86,7 @@ void ChartData::GrowX(int n) {
 bool ChartData::SetNumPoints(int series, int n) {
     if (series < 1 || series > NumSeries() || n < 0 || n > kMaxNumPoints) return false;
     y_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
+    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
     return true;
 }
@@ -75,20 +94,32 @@ bool ChartData::SetNumPoints(int series, int n) {
 bool ChartData::SetNumPointsAll(int n) {
     if (n < 0 || n > kMaxNumPoints) return false;
     for (auto& series : y_) series.resize(static_cast<size_t>(n), kUnset);
+    for (auto& series : seriesX_) series.resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
     return true;
 }
 
 double ChartData::X(int series, int point) const {
-    if (series < 1 || series > NumSeries() || point < 1 || point > NumX()) return kHoleValue;
-    const double v = x_[static_cast<size_t>(point - 1)];
+    if (series < 1 || series > NumSeries() || point < 1) return kHoleValue;
+    const std::vector<double>& xs = RawX(series);
+    if (point > static_cast<int>(xs.size())) return kHoleValue;
+    const double v = xs[static_cast<size_t>(point - 1)];
     return std::isnan(v) ? static_cast<double>(point) : v;
 }
 
 bool ChartData::SetX(int series, int point, double v) {
-    if (series < 1 || series > NumSeries() || point < 1 || point > NumX()) return false;
-    x_[static_cast<size_t>(point - 1)] = v;
+    if (series < 1 || series > NumSeries() || point < 1) return false;
+    std::vector<double>& xs = General() ? seriesX_[static_cast<size_t>(series - 1)] : x_;
+    if (point > static_cast<int>(xs.size())) return false;
+    xs[static_cast<size_t>(point - 1)] = v;
     return true;
+}
+
+const std::vector<double>& ChartData::RawX(int series) const {
+    static const std::vector<double> kEmpty;
+    if (!General()) return x_;
+    if (series < 1 || series > NumSeries()) return kEmpty;
+    return seriesX_[static_cast<size_t>(series - 1)];
 }
 
 double ChartData::Y(int series, int point) const {
@@ -114,8 +145,11 @@ const std::vector<double>& ChartData::RawY(int series) const {
 }
 
 bool ChartData::operator==(const ChartData& other) const {
-    if (IsBatched != other.IsBatched || y_.size() != other.y_.size()) return false;
+    if (IsBatched != other.IsBatched || y_.size() != other.y_.size() || layout_ != other.layout_)
+        return false;
     if (!SameStored(x_, other.x_)) return false;
+    for (size_t s = 0; s < seriesX_.size() && s < other.seriesX_.size(); ++s)
+        if (!SameStored(seriesX_[s], other.seriesX_[s])) return false;
     for (size_t s = 0; s < y_.size(); ++s)
         if (!SameStored(y_[s], other.y_[s])) return false;
     return true;
@@ -257,13 +291,13 @@ Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
         const double widthShare = group.ChartType == kChartTypeBar
                                       ? std::clamp(group.ClusterWidth, 0.0, 100.0) / 100.0
                                       : 1.0;
-        const std::vector<double>& xs = data.RawX();
         double minSpacing = 0.0;
         double prevX = kUnset;
         bool anyPoint = false;
         for (int s = 1; s <= data.NumSeries(); ++s) {
+            const std::vector<double>& xs = data.RawX(s);
             const std::vector<double>& ys = data.RawY(s);
-            for (size_t i = 0; i < ys.size(); ++i) {
+            for (size_t i = 0; i < ys.size() && i < xs.size(); ++i) {
                 const double y = ys[i];
                 if (IsHoleValue(y)) continue;
                 double x = xs[i];
@@ -329,6 +363,17 @@ Chart2D::Extents Chart2D::AxisExtents(int axis) const {
 AxisScale Chart2D::Scale(int axis) const {
     if (!ValidAxis(axis)) return AxisScale{};
     const Axis& a = axes_[static_cast<size_t>(axis - 1)];
+    // A value axis without data of its own mirrors the other one, its fixed bounds included,
+    // so that the two show one range at every height; its own fixed bounds still hold.
+    if (axis != 1 && !MeasuredExtents(axis).any && MeasuredExtents(5 - axis).any) {
+        AxisScale mirrored = Scale(5 - axis);
+        if (!a.Min.IsDefault) mirrored.min = a.Min.FixedValue;
+        if (!a.Max.IsDefault) mirrored.max = a.Max.FixedValue;
+        if (!a.NumberStep.IsDefault && a.NumberStep.FixedValue > 0.0 &&
+            std::isfinite(a.NumberStep.FixedValue))
+            mirrored.step = a.NumberStep.FixedValue;
+        return mirrored;
+    }
     const Extents e = AxisExtents(axis);
     const double lo = e.any ? e.padLo : 0.0;
     const double hi = e.any ? e.padHi : 1.0;

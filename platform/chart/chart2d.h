@@ -89,11 +89,17 @@ struct ChartStyle {
 // The style a series has before anyone sets it: a colour from a fixed palette by series.
 ChartStyle DefaultStyle(int series);
 
-// The data of one chart group: series with their own point counts, and one row of x values
-// shared by all series (written and read through any series; the control writes it through
-// series 1). An x never given is the point number; a y never given is a hole.
+// The data of one chart group: series with their own point counts and, in the array layout,
+// one row of x values shared by all series (written and read through any series; the control
+// writes it through series 1), or, in the general layout, x values of each series' own. An x
+// never given is the point number; a y never given is a hole.
 class ChartData {
 public:
+    int Layout() const { return layout_; }
+    // Switching to the general layout gives every series a copy of the shared row; switching
+    // back keeps series 1's x values as the shared row. An unknown code is refused.
+    bool SetLayout(int layout);
+
     int NumSeries() const { return static_cast<int>(y_.size()); }
     bool SetNumSeries(int n);
     int NumPoints(int series) const;
@@ -103,7 +109,8 @@ public:
     // Number of entries in the shared x row: the largest point count.
     int NumX() const { return static_cast<int>(x_.size()); }
 
-    // The x of a point: its stored value, or p when none was given; kHoleValue out of range.
+    // The x of a point: its stored value, or p when none was given; kHoleValue out of range
+    // (beyond the shared row, or in the general layout beyond the series' own points).
     double X(int series, int point) const;
     bool SetX(int series, int point, double v);
     // The stored y of a point, kHoleValue for a hole or out of range.
@@ -112,7 +119,10 @@ public:
     bool IsHole(int series, int point) const;
 
     // Raw storage for the renderer and the file: NaN marks a value never given.
+    // The shared row (in the general layout it only keeps the length of the longest series).
     const std::vector<double>& RawX() const { return x_; }
+    // The x values that series `series` is drawn at: the shared row, or its own.
+    const std::vector<double>& RawX(int series) const;
     const std::vector<double>& RawY(int series) const;
 
     bool IsBatched = false;
@@ -122,8 +132,12 @@ public:
 private:
     friend class ChartFileReader;
     void GrowX(int n);
+    bool General() const { return layout_ == kDataLayoutGeneral; }
+    int layout_ = kDataLayoutArray;
     std::vector<double> x_;
     std::vector<std::vector<double>> y_;
+    // General layout: the x values of each series, as long as its y values.
+    std::vector<std::vector<double>> seriesX_;
 };
 
 class ChartGroup {
@@ -257,6 +271,9 @@ struct ChartLabel {
     QString Text;
     bool IsShowing = true;
     DataIndex AttachDataIndex;
+    // Where the text stands around its point (kAnchor codes); codes the renderer does not know
+    // are kept and drawn centred above the point.
+    int Anchor = kAnchorAbove;
     double Offset = 0.0;  // pixels between the point and the label
     int Rotation = kRotateNone;
     ChartFont Font;

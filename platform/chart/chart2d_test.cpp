@@ -23,6 +23,39 @@ TEST(ChartDataTest, PointsNeverGivenAreHolesAndXIsShared) {
     EXPECT_EQ(d.NumPoints(3), 0);
 }
 
+// In the general layout each series keeps x values of its own: a vertical line and a curve of
+// one group, each numbered from point 1.
+TEST(ChartDataTest, SeriesCarryTheirOwnXInTheGeneralLayout) {
+    Chart2D chart;
+    ChartData& d = chart.ChartGroups(2).Data;
+    d.SetNumSeries(2);
+    d.SetNumPoints(1, 3);
+    d.SetX(1, 2, 8.0);
+    EXPECT_FALSE(d.SetLayout(7));
+    ASSERT_TRUE(d.SetLayout(kDataLayoutGeneral));
+    EXPECT_EQ(d.Layout(), kDataLayoutGeneral);
+    EXPECT_EQ(d.X(1, 2), 8.0) << "the shared row becomes each series' own";
+    d.SetNumPoints(2, 2);
+    d.SetX(2, 1, 74.0);
+    d.SetX(2, 2, 74.0);
+    d.SetY(2, 1, 0.0);
+    d.SetY(2, 2, 5.0);
+    d.SetX(1, 1, 73.9);
+    d.SetX(1, 2, 74.0);
+    d.SetX(1, 3, 74.1);
+    for (int p = 1; p <= 3; ++p) d.SetY(1, p, p);
+    EXPECT_EQ(d.X(1, 1), 73.9);
+    EXPECT_EQ(d.X(2, 1), 74.0) << "series 2 keeps its own first x";
+    EXPECT_EQ(d.X(2, 3), kHoleValue) << "beyond the series' own points";
+    EXPECT_FALSE(d.SetX(2, 3, 1.0));
+    EXPECT_DOUBLE_EQ(chart.AxisDataMin(1), 73.9);
+    EXPECT_DOUBLE_EQ(chart.AxisDataMax(1), 74.1);
+
+    // Back to the array layout: series 1's x values are the group's.
+    ASSERT_TRUE(d.SetLayout(kDataLayoutArray));
+    EXPECT_EQ(d.X(2, 1), 73.9);
+}
+
 TEST(ChartDataTest, BadIndicesAndCountsAreRefusedWithoutHarm) {
     Chart2D chart;
     ChartData& d = chart.ChartGroups(1).Data;
@@ -92,6 +125,24 @@ TEST(Chart2DAxisTest, SecondYAxisWithoutDataFollowsTheFirst) {
     EXPECT_FALSE(chart.AxisHasData(3));
     EXPECT_EQ(chart.Scale(3), chart.Scale(2));
     EXPECT_EQ(chart.AxisDataMax(3), 17.0);
+}
+
+// A second y axis that only mirrors the first shows its range, the first's fixed top included
+// (a histogram's headroom above the tallest bar): the same height reads the same on both.
+TEST(Chart2DAxisTest, AMirroringAxisShowsTheRangeOfTheOtherOne) {
+    Chart2D chart;
+    ChartGroup& bars = chart.ChartGroups(1);
+    bars.ChartType = kChartTypeBar;
+    bars.Data.SetNumSeries(1);
+    bars.Data.SetNumPoints(1, 3);
+    const double heights[] = {12, 27, 5};
+    for (int p = 1; p <= 3; ++p) bars.Data.SetY(1, p, heights[p - 1]);
+    chart.Axes(2).Max.Fix(33.75);
+    EXPECT_DOUBLE_EQ(chart.AxisMax(3), 33.75);
+    EXPECT_DOUBLE_EQ(chart.AxisMin(3), chart.AxisMin(2));
+    EXPECT_DOUBLE_EQ(chart.AxisNumberStep(3), chart.AxisNumberStep(2));
+    chart.Axes(3).Max.Fix(40);
+    EXPECT_DOUBLE_EQ(chart.AxisMax(3), 40);
 }
 
 TEST(Chart2DAxisTest, TakingABoundOffAutomaticFreezesTheValueInForce) {

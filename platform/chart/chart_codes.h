@@ -17,6 +17,16 @@ inline constexpr int kChartTypeHiLoOpenClose = 7;  // series 1 high, 2 low, 3 op
 inline constexpr int kChartTypeCandle = 8;         // same series roles as 7
 inline constexpr int kChartTypeRadar = 10;
 
+// ChartData.Layout: one row of x values shared by the group's series (array), or x values of
+// each series' own (general).
+inline constexpr int kDataLayoutArray = 1;
+inline constexpr int kDataLayoutGeneral = 2;
+
+// ChartLabel.Anchor: where a label's text stands around the point it is attached to.
+inline constexpr int kAnchorAbove = 0;        // centred above the point
+inline constexpr int kAnchorAboveLeft = 33;   // above, its right end at the point
+inline constexpr int kAnchorAboveRight = 34;  // above, its left end at the point
+
 // Line.Pattern (also axis lines and grid lines)
 inline constexpr int kLineNone = 1;
 inline constexpr int kLineSolid = 2;

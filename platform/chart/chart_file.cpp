@@ -153,8 +153,11 @@ qsizetype PointBytes(const Chart2D& chart) {
     for (int g = 1; g <= 2; ++g) {
         const ChartData& d = chart.ChartGroups(g).Data;
         total += static_cast<qsizetype>(d.RawX().size()) * kDoubleBytes;
-        for (int s = 1; s <= d.NumSeries(); ++s)
+        for (int s = 1; s <= d.NumSeries(); ++s) {
             total += static_cast<qsizetype>(d.RawY(s).size()) * kDoubleBytes;
+            if (d.Layout() == kDataLayoutGeneral)
+                total += static_cast<qsizetype>(d.RawX(s).size()) * kDoubleBytes;
+        }
     }
     return total;
 }
@@ -194,6 +197,15 @@ void WritePayload(const Chart2D& chart, QByteArray& bytes) {
         out << m.IsShowing;
         Write(out, m.AttachDataIndex);
     }
+    // Each group's layout; a group whose series carry their own x values lists them. Then
+    // where each label stands around its point.
+    for (int g = 1; g <= 2; ++g) {
+        const ChartData& d = chart.ChartGroups(g).Data;
+        out << qint32(d.Layout());
+        if (d.Layout() != kDataLayoutGeneral) continue;
+        for (int s = 1; s <= d.NumSeries(); ++s) WriteDoubles(out, d.RawX(s));
+    }
+    for (const ChartLabel& l : chart.ChartLabels) out << qint32(l.Anchor);
 }
 
 }  // namespace
@@ -204,7 +216,8 @@ void WritePayload(const Chart2D& chart, QByteArray& bytes) {
 
 class ChartFileReader {
 public:
-    explicit ChartFileReader(const QByteArray& payload) : payload_(payload), buffer_(&payload_) {
+    ChartFileReader(const QByteArray& payload, quint16 version)
+        : payload_(payload), buffer_(&payload_), version_(version) {
         buffer_.open(QIODevice::ReadOnly);
         in_.setDevice(&buffer_);
         in_.setVersion(kStreamVersion);
@@ -248,6 +261,10 @@ public:
                 Read(m.IsShowing);
                 Read(m.AttachDataIndex);
             }
+        }
+        if (version_ >= 2) {
+            for (int g = 1; g <= 2 && ok_; ++g) ReadSeriesX(chart.ChartGroups(g).Data);
+            for (ChartLabel& l : chart.ChartLabels) Read(l.Anchor);
         }
         if (ok_ && !in_.atEnd()) Fail("unexpected data after the chart");
         return ok_;
@@ -404,6 +421,22 @@ private:
             }
         }
     }
+    void ReadSeriesX(ChartData& d) {
+        int layout = kDataLayoutArray;
+        Read(layout);
+        if (!ok_ || layout == kDataLayoutArray) return;
+        if (layout != kDataLayoutGeneral) {
+            Fail("unknown data layout in the chart file");
+            return;
+        }
+        d.layout_ = kDataLayoutGeneral;
+        d.seriesX_.assign(d.y_.size(), {});
+        for (size_t s = 0; s < d.y_.size() && ok_; ++s) {
+            ReadDoubles(d.seriesX_[s]);
+            if (ok_ && d.seriesX_[s].size() != d.y_[s].size())
+                Fail("a series' x values and y values differ in number");
+        }
+    }
     void Read(Axis& a) {
         Read(a.AxisShowing);
         Read(a.Min);
@@ -436,6 +469,7 @@ private:
     QByteArray payload_;
     QBuffer buffer_;
     QDataStream in_;
+    quint16 version_;
     bool ok_ = true;
     QString error_;
 };
@@ -471,7 +505,7 @@ bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error)
     in >> magic >> version >> size >> crc;
     if (in.status() != QDataStream::Ok || magic != kChartFileMagic)
         return fail(QStringLiteral("not a chart file"));
-    if (version != kChartFileVersion)
+    if (version < kChartFileOldestVersion || version > kChartFileVersion)
         return fail(QStringLiteral("unsupported chart file version %1").arg(version));
     if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
         return fail(QStringLiteral("the chart file is truncated or has extra data"));
@@ -481,7 +515,7 @@ bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error)
     if (Crc32(payload) != crc) return fail(QStringLiteral("the chart file is damaged"));
 
     Chart2D loaded;
-    ChartFileReader reader(payload);
+    ChartFileReader reader(payload, version);
     if (!reader.Read(loaded)) return fail(reader.error());
     chart = std::move(loaded);
     return true;

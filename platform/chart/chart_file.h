@@ -13,7 +13,11 @@
 namespace tarvo::chart {
 
 inline constexpr quint32 kChartFileMagic = 0x54564348;  // "TVCH"
-inline constexpr quint16 kChartFileVersion = 1;
+// Version 2 adds, after the markers, the layout of each group's data, the x values of the
+// series of a group in the general layout and the anchor of each label; version 1 files (every
+// group in the array layout, labels centred above their points) are still read.
+inline constexpr quint16 kChartFileVersion = 2;
+inline constexpr quint16 kChartFileOldestVersion = 1;
 
 QByteArray SaveChartToBytes(const Chart2D& chart);
 bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error = nullptr);

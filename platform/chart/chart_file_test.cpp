@@ -49,6 +49,11 @@ Chart2D EveryStyleChart() {
     g2.Data.SetNumSeries(4);
     g2.Data.SetNumPoints(1, 2);
     g2.Data.SetY(1, 1, -3.25);
+    // Group 2's series carry x values of their own.
+    g2.Data.SetLayout(kDataLayoutGeneral);
+    g2.Data.SetNumPoints(3, 3);
+    g2.Data.SetX(1, 2, 12.5);
+    g2.Data.SetX(3, 3, -7.0);
 
     const int types[] = {1, 2, 3, 7, 8, 10};
     const int angles[] = {0, 45, 90, 225, 270};
@@ -88,6 +93,7 @@ Chart2D EveryStyleChart() {
     label.Text = "A (25.5%)";
     label.AttachDataIndex = DataIndex{1, 3, 1};
     label.Offset = -12.5;
+    label.Anchor = kAnchorAboveLeft;
     label.Rotation = kRotate270;
     label.Border = ChartBorder{1, 5};
     label.BackgroundColor = QColor(255, 235, 205);
@@ -105,6 +111,10 @@ TEST(ChartFileTest, RoundTripGivesAnEqualModel) {
     ASSERT_TRUE(LoadChartFromBytes(SaveChartToBytes(chart), loaded, &error)) << error.toStdString();
     EXPECT_TRUE(loaded == chart);
     EXPECT_TRUE(loaded.ChartGroups(1).Data.IsHole(1, 3)) << "holes stay holes";
+    EXPECT_EQ(loaded.ChartGroups(2).Data.Layout(), kDataLayoutGeneral);
+    EXPECT_EQ(loaded.ChartGroups(2).Data.X(3, 3), -7.0);
+    EXPECT_EQ(loaded.ChartGroups(2).Data.X(1, 2), 12.5);
+    EXPECT_EQ(loaded.ChartLabels.front().Anchor, kAnchorAboveLeft);
     EXPECT_EQ(loaded.ChartGroups(1).Data.Y(1, 1), chart.ChartGroups(1).Data.Y(1, 1));
 
     Chart2D changed = chart;
@@ -173,6 +183,33 @@ QByteArray Sealed(const QByteArray& payload) {
     header << kChartFileMagic << kChartFileVersion << static_cast<quint64>(payload.size()) << c;
     bytes.append(payload);
     return bytes;
+}
+
+// A file of the first version (no layouts after the markers) still opens, every group in the
+// array layout.
+TEST(ChartFileTest, FirstVersionFilesStillOpen) {
+    Chart2D chart;
+    chart.ChartGroups(1).Data.SetNumSeries(1);
+    chart.ChartGroups(1).Data.SetNumPoints(1, 2);
+    chart.ChartGroups(1).Data.SetX(1, 2, 5.5);
+    QByteArray bytes = SaveChartToBytes(chart);
+    // The two array-layout codes are the payload's last eight bytes.
+    QByteArray payload = bytes.mid(kHeaderBytes);
+    payload.chop(8);
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : payload) {
+        c ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    QByteArray old;
+    QDataStream header(&old, QIODevice::WriteOnly);
+    header << kChartFileMagic << quint16(1) << static_cast<quint64>(payload.size())
+           << (c ^ 0xFFFFFFFFu);
+    old.append(payload);
+    Chart2D loaded;
+    QString error;
+    ASSERT_TRUE(LoadChartFromBytes(old, loaded, &error)) << error.toStdString();
+    EXPECT_TRUE(loaded == chart);
 }
 
 TEST(ChartFileTest, WriterChecksumAgreesWithABitwiseCrc) {

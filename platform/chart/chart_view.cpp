@@ -17,14 +17,12 @@
 
 #include "platform/chart/chart_file.h"
 #include "platform/chart/chart_plottables.h"
+#include "platform/ui/font_families.h"
 
 namespace tarvo::chart {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Fonts the program names that this system may lack; Qt takes the first family it has.
-const QStringList kFallbackFamilies = {QStringLiteral("NanumGothic"),
-                                       QStringLiteral("Nanum Gothic"), QStringLiteral("Sans")};
 // The chart area sits this share of the widget inside the control's own background.
 constexpr double kChartAreaInset = 0.006;
 // A tick scale with more numbered ticks than this is thinned, so a tiny fixed step cannot
@@ -43,16 +41,27 @@ double Clamped(double v, double fallback, double max) {
 }
 
 QFont ToQFont(const ChartFont& f) {
+    // Clear Latin digits first, Hangul from the Korean family behind them.
     QFont font;
-    QStringList families{f.Name};
-    families << kFallbackFamilies;
-    font.setFamilies(families);
+    font.setFamilies(ui::drawingFontFamilies(f.Name));
     font.setPointSizeF(f.Size > 0.0 && std::isfinite(f.Size) ? f.Size : 9.0);
     font.setBold(f.Bold);
     font.setItalic(f.Italic);
     font.setUnderline(f.Underline);
     font.setStrikeOut(f.Strikethrough);
     return font;
+}
+
+// Which point of the label's box stands on the attached point.
+Qt::Alignment LabelAlignment(int anchor) {
+    switch (anchor) {
+        case kAnchorAboveLeft:
+            return Qt::AlignRight | Qt::AlignBottom;
+        case kAnchorAboveRight:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        default:
+            return Qt::AlignHCenter | Qt::AlignBottom;
+    }
 }
 
 QPen LinePen(const ChartLineStyle& l) {
@@ -472,7 +481,8 @@ void ChartView::BuildGroup(int g) {
     QCPAxis* valueAxis = g == 1 ? plot_->yAxis : plot_->yAxis2;
     auto& list = plottables_[g - 1];
     list.assign(static_cast<size_t>(data.NumSeries()), nullptr);
-    const std::vector<double>& xs = data.RawX();
+    // The x values of the first series: every series' in the array layout.
+    const std::vector<double>& xs = data.RawX(1);
     auto labelOf = [&group](int s) {
         return s - 1 < group.SeriesLabels.size() ? group.SeriesLabels[s - 1] : QString();
     };
@@ -612,9 +622,10 @@ void ChartView::BuildGroup(int g) {
                 if (barsGroup) bars->setBarsGroup(barsGroup);
                 QVector<QCPBarsData> points;
                 const std::vector<double>& ys = data.RawY(s);
+                const std::vector<double>& keys = data.RawX(s);
                 points.reserve(static_cast<int>(ys.size()));
                 for (size_t i = 0; i < ys.size(); ++i) {
-                    const double key = KeyOf(xs, i);
+                    const double key = KeyOf(keys, i);
                     const double v = ValueOf(ys[i]);
                     if (!std::isnan(key) && !std::isnan(v)) points.push_back(QCPBarsData(key, v));
                 }
@@ -625,17 +636,23 @@ void ChartView::BuildGroup(int g) {
             break;
         }
         default: {  // lines through symbols, and chart types this program does not know
-            bool monotone = true;
-            double last = -std::numeric_limits<double>::infinity();
-            for (size_t i = 0; i < xs.size() && monotone; ++i) {
-                const double x = KeyOf(xs, i);
-                if (std::isnan(x)) continue;
-                if (x < last) monotone = false;
-                last = x;
-            }
+            auto ascending = [](const std::vector<double>& keys) {
+                double last = -std::numeric_limits<double>::infinity();
+                for (size_t i = 0; i < keys.size(); ++i) {
+                    const double x = KeyOf(keys, i);
+                    if (std::isnan(x)) continue;
+                    if (x < last) return false;
+                    last = x;
+                }
+                return true;
+            };
+            const bool shared = data.Layout() != kDataLayoutGeneral;
+            const bool sharedAscending = shared && ascending(xs);
             for (int s = 1; s <= data.NumSeries(); ++s) {
                 const ChartStyle style = group.StyleOf(s);
                 const std::vector<double>& ys = data.RawY(s);
+                const std::vector<double>& keys = data.RawX(s);
+                const bool monotone = shared ? sharedAscending : ascending(keys);
                 const QPen pen = LinePen(style.Line);
                 const QCPScatterStyle symbol = SymbolStyle(style.SymBol);
                 const bool line = style.Line.Pattern != kLineNone;
@@ -649,7 +666,7 @@ void ChartView::BuildGroup(int g) {
                     QVector<QCPGraphData> points;
                     points.reserve(static_cast<int>(ys.size()));
                     for (size_t i = 0; i < ys.size(); ++i) {
-                        double key = KeyOf(xs, i);
+                        double key = KeyOf(keys, i);
                         double v = ValueOf(ys[i]);
                         if (std::isnan(key)) {
                             // A hole in x keeps the line broken without disturbing the order.
@@ -670,7 +687,7 @@ void ChartView::BuildGroup(int g) {
                     QVector<QCPCurveData> points;
                     points.reserve(static_cast<int>(ys.size()));
                     for (size_t i = 0; i < ys.size(); ++i) {
-                        const double key = KeyOf(xs, i);
+                        const double key = KeyOf(keys, i);
                         const double v = ValueOf(ys[i]);
                         points.push_back(QCPCurveData(static_cast<double>(i),
                                                       std::isnan(key) ? kNaN : key,
@@ -699,7 +716,7 @@ void ChartView::BuildLabelsAndMarkers() {
         auto* text = new QCPItemText(plot_);
         text->position->setAxes(plot_->xAxis, g == 1 ? plot_->yAxis : plot_->yAxis2);
         text->position->setCoords(x, y);
-        text->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        text->setPositionAlignment(LabelAlignment(l.Anchor));
         text->setText(l.Text);
         text->setFont(ToQFont(l.Font));
         text->setRotation(LabelRotation(l.Rotation));
@@ -756,9 +773,9 @@ HitResult ChartView::NearestPoint(int g, const QPointF& pixel, bool insideBars) 
     const ChartData& data = group.Data;
     QCPAxis* keyAxis = plot_->xAxis;
     QCPAxis* valueAxis = g == 1 ? plot_->yAxis : plot_->yAxis2;
-    const std::vector<double>& xs = data.RawX();
     double best = std::numeric_limits<double>::infinity();
     for (int s = 1; s <= data.NumSeries(); ++s) {
+        const std::vector<double>& xs = data.RawX(s);
         if (group.ChartType == kChartTypePlot && DrawsNothing(group.StyleOf(s))) continue;
         if (insideBars && group.ChartType == kChartTypeBar) {
             auto* bars = dynamic_cast<QCPBars*>(SeriesPlottable(g, s));

@@ -127,6 +127,38 @@ TEST_F(ChartViewTest, ControlChartSeriesMapToLinesSymbolsAndGaps) {
     EXPECT_EQ(view.SeriesPlottable(2, 1)->valueAxis(), view.QcpAxis(3));
 }
 
+// In the general layout every series is drawn at its own x values, and the hit test finds its
+// points there.
+TEST_F(ChartViewTest, SeriesWithTheirOwnXAreDrawnAndHitThere) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetLayout(kDataLayoutGeneral);
+    g.Data.SetNumSeries(2);
+    g.Data.SetNumPoints(1, 3);
+    g.Data.SetNumPoints(2, 2);
+    const double curve[][2] = {{1, 1}, {2, 4}, {3, 1}};
+    for (int p = 1; p <= 3; ++p) {
+        g.Data.SetX(1, p, curve[p - 1][0]);
+        g.Data.SetY(1, p, curve[p - 1][1]);
+    }
+    for (int p = 1; p <= 2; ++p) {
+        g.Data.SetX(2, p, 2.5);
+        g.Data.SetY(2, p, p == 1 ? 0 : 4);
+    }
+    Show(chart);
+    QCPGraph* line = Graph(1, 2);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->data()->size(), 2);
+    EXPECT_EQ(line->data()->constBegin()->key, 2.5);
+    EXPECT_EQ((line->data()->constBegin() + 1)->key, 2.5);
+    EXPECT_EQ((Graph(1, 1)->data()->constBegin() + 1)->key, 2.0);
+    const QPoint at = PixelOf(1, 2, 2);
+    const HitResult hit = view.CoordToDataIndex(1, at.x(), at.y(), kHitModeNearest);
+    EXPECT_EQ(hit.Code, kHitFound);
+    EXPECT_EQ(hit.Series, 2);
+    EXPECT_EQ(hit.Point, 2);
+}
+
 TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
     Chart2D chart;
     ChartGroup& g = chart.ChartGroups(1);

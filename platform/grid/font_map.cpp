@@ -4,6 +4,8 @@
 #include <QHash>
 #include <iterator>
 
+#include "platform/ui/font_families.h"
+
 namespace tarvo::grid {
 namespace {
 
@@ -54,7 +56,10 @@ QString drawingFontFamily(std::string_view faceName) {
 }
 
 QFont drawingFont(const CellFormat& format) {
-    QFont font(drawingFontFamily(format.Font));
+    // Digits and the period from a family that keeps them apart at 8–9 pt ("74.006" must not
+    // read as "74,006"); Hangul from the Korean stand-in behind it.
+    QFont font;
+    font.setFamilies(ui::drawingFontFamilies(QString::fromStdString(format.Font)));
     if (format.FontSize > 0) font.setPointSizeF(format.FontSize);
     font.setBold(format.FontBold);
     font.setItalic(format.FontItalic);

@@ -16,7 +16,8 @@ namespace tarvo::grid {
 // the default stand-in.
 QString drawingFontFamily(std::string_view faceName);
 
-// The font a cell format is drawn with (family mapped, size in points).
+// The font a cell format is drawn with: the family list of ui::drawingFontFamilies (clear Latin
+// digits first, the Korean stand-in for Hangul), size in points.
 QFont drawingFont(const CellFormat& format);
 
 }  // namespace tarvo::grid

@@ -108,11 +108,16 @@ int keyRow(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>
 bool isHeaderRow(int row) { return row >= kHeaderRow1 && row < kHeaderRow1 + kMaxHeaderRows; }
 
 // The grid's aliases: column -1000 is the row-header column, row 0 the first
-// header row.
+// header row. The further row-header columns keep their numbers (-999 ..).
 int normCol(int col) { return col == kHeaderCol ? 0 : col; }
 int normRow(int row) { return row == 0 ? kHeaderRow1 : row; }
 
-bool validCol(int col) { return col >= 0 && col <= kMaxExtent; }
+// A further row-header column (the second onwards), by its stored number.
+bool isExtraHeaderCol(int col) { return col > kHeaderCol && col < kHeaderCol + kMaxHeaderCols; }
+// Any row-header column, by its stored number.
+bool isRowHeaderCol(int col) { return col == 0 || isExtraHeaderCol(col); }
+
+bool validCol(int col) { return (col >= 0 && col <= kMaxExtent) || isExtraHeaderCol(col); }
 bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= kMaxExtent); }
 
 // One direction of a range: [lo, hi] after ordering, or everything.
@@ -324,8 +329,14 @@ struct Sheet::Impl {
     double defaultRowHeight = kDefaultRowHeight;
     std::map<int, double> rowHeights;
     std::set<int> hiddenCols;
+    std::set<int> hiddenRows;
 
     int colHeaderRows = 2;
+    int headerColCount = 1;
+    int rowAutoText = kAutoTextNumbers;
+    std::set<int> mergeDown;    // row-header columns, stored numbers
+    std::set<int> mergeAcross;  // header rows
+    std::string tag;
     int autoText = 1;
     int autoTextIndex = 0;
     int userColAction = 0;
@@ -444,7 +455,7 @@ struct Sheet::Impl {
 
     int dataColCnt() const {
         if (columns.empty()) return 0;
-        return columns.rbegin()->first;  // column 0 alone gives 0
+        return std::max(columns.rbegin()->first, 0);  // row-header columns alone give 0
     }
 
     // --- formats ---
@@ -464,7 +475,7 @@ struct Sheet::Impl {
     Patch resolve(int col, int row) const {
         const bool dataCell = col >= 1 && row >= 1;
         Patch out = dataCell ? sheetLayer : defaults;
-        if (row >= 1 || col == 0) {
+        if (row >= 1 || isRowHeaderCol(col)) {
             auto it = colLayers.find(col);
             if (it != colLayers.end()) out.overlay(it->second);
         }
@@ -674,8 +685,8 @@ void Sheet::ClearRange(int col1, int row1, int col2, int row2, bool dataOnly) {
         auto c = cols.all ? d->columns.begin() : d->columns.lower_bound(cols.lo);
         while (c != d->columns.end() && (cols.all || c->first <= cols.hi)) {
             auto next = std::next(c);
-            // (-1, -1) is every data cell: the row-header column keeps its texts.
-            if (!(cols.all && c->first == 0)) {
+            // (-1, -1) is every data cell: the row-header columns keep their texts.
+            if (!(cols.all && c->first <= 0)) {
                 d->eraseRowsInColumn(c, rows);
                 if (c->second.count == 0) d->columns.erase(c);
             }
@@ -739,7 +750,7 @@ CellFormat Sheet::format(int col, int row) const {
     if (col == kAll || row == kAll) {
         // A whole column, row or the sheet: its own layer over the sheet's
         // (header rows and the row-header column start from the defaults).
-        const bool header = row < kAll || col == 0;
+        const bool header = row < kAll || isRowHeaderCol(col);
         p = header ? d->defaults : d->sheetLayer;
         if (col != kAll) {
             auto it = d->colLayers.find(col);
@@ -848,11 +859,62 @@ void Sheet::forEachHiddenCol(const std::function<void(int)>& fn) const {
     for (int col : d->hiddenCols) fn(col);
 }
 
+bool Sheet::RowHidden(int row) const { return d->hiddenRows.count(normRow(row)) > 0; }
+
+void Sheet::setRowHidden(int row, bool hidden) {
+    row = normRow(row);
+    if (!validRow(row)) return;
+    if (hidden)
+        d->hiddenRows.insert(row);
+    else
+        d->hiddenRows.erase(row);
+    d->notify(SheetChange::Layout);
+}
+
+void Sheet::forEachHiddenRow(const std::function<void(int)>& fn) const {
+    for (int row : d->hiddenRows) fn(row);
+}
+
 int Sheet::ColHeaderRows() const { return d->colHeaderRows; }
 void Sheet::setColHeaderRows(int rows) {
     d->colHeaderRows = std::clamp(rows, 1, kMaxHeaderRows);
     d->notify(SheetChange::Layout);
 }
+int Sheet::HeaderColumnCount() const { return d->headerColCount; }
+void Sheet::setHeaderColumnCount(int count) {
+    d->headerColCount = std::clamp(count, 1, kMaxHeaderCols);
+    d->notify(SheetChange::Layout);
+}
+int Sheet::RowHeadersAutoText() const { return d->rowAutoText; }
+void Sheet::setRowHeadersAutoText(int mode) {
+    d->rowAutoText = mode;
+    d->notify(SheetChange::Layout);
+}
+bool Sheet::MergeDown(int headerCol) const { return d->mergeDown.count(normCol(headerCol)) > 0; }
+void Sheet::setMergeDown(int headerCol, bool on) {
+    headerCol = normCol(headerCol);
+    if (!isRowHeaderCol(headerCol)) return;
+    if (on)
+        d->mergeDown.insert(headerCol);
+    else
+        d->mergeDown.erase(headerCol);
+    d->notify(SheetChange::Layout);
+}
+bool Sheet::MergeAcross(int headerRow) const {
+    return d->mergeAcross.count(normRow(headerRow)) > 0;
+}
+void Sheet::setMergeAcross(int headerRow, bool on) {
+    headerRow = normRow(headerRow);
+    if (!isHeaderRow(headerRow)) return;
+    if (on)
+        d->mergeAcross.insert(headerRow);
+    else
+        d->mergeAcross.erase(headerRow);
+    d->notify(SheetChange::Layout);
+}
+const std::string& Sheet::Tag() const { return d->tag; }
+void Sheet::setTag(std::string_view tag) { d->tag.assign(tag); }
+
 int Sheet::ColHeadersAutoText() const { return d->autoText; }
 void Sheet::setColHeadersAutoText(int mode) {
     d->autoText = mode;
@@ -910,13 +972,13 @@ void Sheet::ClearSelection() {
 // ---------------------------------------------------------------------------
 // Range formats
 
-void Sheet::forEachFormatSetting(const std::function<void(int col1, int row1, int col2, int row2,
-                                                          FormatMember member,
-                                                          const CellFormat& value)>& fn) const {
+void Sheet::forEachFormatSetting(
+    const std::function<void(int col1, int row1, int col2, int row2, FormatMember member,
+                             const CellFormat& value)>& fn) const {
     static constexpr FormatMember kMemberOfField[kFieldCount] = {
-        FormatMember::Font,          FormatMember::FontSize,   FormatMember::FontBold,
-        FormatMember::FontItalic,    FormatMember::FontUnderline, FormatMember::TypeHAlign,
-        FormatMember::ForeColor,     FormatMember::BackColor};
+        FormatMember::Font,       FormatMember::FontSize,      FormatMember::FontBold,
+        FormatMember::FontItalic, FormatMember::FontUnderline, FormatMember::TypeHAlign,
+        FormatMember::ForeColor,  FormatMember::BackColor};
     struct Setting {
         std::uint32_t stamp;
         Rect where;  // c1/r1 may be kAll for whole columns, rows or the sheet
@@ -1020,6 +1082,8 @@ bool Sheet::setCellType(int col1, int row1, int col2, int row2, const CellTypeSe
         case kCellTypeGeneral:
         case kCellTypeNumber:
         case kCellTypeCurrency:
+        case kCellTypeButton:
+        case kCellTypeStaticText:
             break;
         case kCellTypeEdit:
             if (settings.EditCharSet < kCharSetAscii || settings.EditCharSet > kCharSetNumeric)
@@ -1076,6 +1140,9 @@ bool Sheet::acceptsText(int col, int row, std::string_view text) const {
             return numtext::isNumeric(text);
         case kCellTypeEdit:
             return inCharSet(text, settings.EditCharSet);
+        case kCellTypeButton:
+        case kCellTypeStaticText:
+            return false;
         default:
             return true;
     }
@@ -1256,6 +1323,12 @@ void Sheet::Impl::moveRows(const Shift& shift) {
     };
     remapKeys(rowLayers, rowKey);
     remapKeys(rowHeights, rowKey);
+    {
+        std::set<int> moved;
+        for (int row : hiddenRows)
+            if (const auto to = rowKey(row)) moved.insert(*to);
+        hiddenRows = std::move(moved);
+    }
     remapKeys(cellLayers, [&](std::uint64_t k) -> std::optional<std::uint64_t> {
         const auto row = rowKey(keyRow(k));
         if (!row) return std::nullopt;

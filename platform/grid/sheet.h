@@ -4,7 +4,9 @@
 //
 // Addressing follows the grid's conventions:
 //  - data cells are (col, row) counted from 1;
-//  - column 0 is the row-header column (-1000 is accepted for it);
+//  - column 0 is the row-header column (-1000 is accepted for it); a grid
+//    with several row-header columns (HeaderColumnCount) addresses the
+//    second as -999, the third as -998 and so on;
 //  - the column-header rows are rows -1000 (the first, whose automatic text is
 //    the column number) and -999 (the second, the user's column titles); row 0
 //    is the first header row as well, so result grids that have one header row
@@ -38,6 +40,10 @@ inline constexpr int kAll = -1;
 inline constexpr int kMaxExtent = 10'000'000;
 // Header rows the grid can hold (rows -1000 .. -1000 + kMaxHeaderRows - 1).
 inline constexpr int kMaxHeaderRows = 8;
+// Row-header columns the grid can hold (columns -1000 .. -1000 + kMaxHeaderCols - 1).
+inline constexpr int kMaxHeaderCols = 8;
+// The column number of row-header column h (1 = the first).
+constexpr int headerColumn(int h) { return kHeaderCol + h - 1; }
 
 // ColHeadersAutoText value that shows the column numbers.
 inline constexpr int kAutoTextNumbers = 1;
@@ -85,8 +91,10 @@ enum class FormatMember {
 };
 
 // Cell type codes (CellType).
-inline constexpr int kCellTypeGeneral = 0;  // no type of its own: the text as typed
-inline constexpr int kCellTypeEdit = 1;     // text limited to a character set
+inline constexpr int kCellTypeGeneral = 0;     // no type of its own: the text as typed
+inline constexpr int kCellTypeEdit = 1;        // text limited to a character set
+inline constexpr int kCellTypeButton = 7;      // a push button showing ButtonText
+inline constexpr int kCellTypeStaticText = 9;  // display only: takes no input
 inline constexpr int kCellTypeCurrency = 12;
 inline constexpr int kCellTypeNumber = 13;
 // Character sets of a text cell (TypeEditCharSet).
@@ -107,6 +115,8 @@ struct CellTypeSettings {
     std::string Symbol;               // currency cells
     bool ShowSymbol = false;          // currency cells
     int EditCharSet = kCharSetAscii;  // text cells
+    std::string ButtonText;           // button cells: the caption
+    ColorRef ButtonColor = kBlack;    // button cells: the caption's colour
 
     bool operator==(const CellTypeSettings&) const = default;
 };
@@ -194,15 +204,37 @@ public:
     void setRowHeight(int row, double height);
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
+    // Hidden data rows; hiding header row 1 (row 0) hides the column headers.
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
 
     // The columns with their own width, the rows with their own height and
     // the hidden columns, in ascending order (for drawing).
     void forEachColWidth(const std::function<void(int col, double width)>& fn) const;
     void forEachRowHeight(const std::function<void(int row, double height)>& fn) const;
     void forEachHiddenCol(const std::function<void(int col)>& fn) const;
+    void forEachHiddenRow(const std::function<void(int row)>& fn) const;
 
     int ColHeaderRows() const;
     void setColHeaderRows(int rows);  // clamped to 1 .. kMaxHeaderRows
+    // Row-header columns, clamped to 1 .. kMaxHeaderCols. Lowering the count
+    // keeps the texts of the columns it drops; they show again when it rises.
+    int HeaderColumnCount() const;
+    void setHeaderColumnCount(int count);
+    // Whether the first row-header column shows the row number where it
+    // holds no text (kAutoTextNumbers, the default) or nothing (0).
+    int RowHeadersAutoText() const;
+    void setRowHeadersAutoText(int mode);
+    // Equal neighbouring texts drawn as one cell: down a row-header column
+    // (the corner cells of its header rows included), or across a header row
+    // (its corner cells and its column headers, each part on its own).
+    bool MergeDown(int headerCol) const;
+    void setMergeDown(int headerCol, bool on);
+    bool MergeAcross(int headerRow) const;
+    void setMergeAcross(int headerRow, bool on);
+    // A text kept with the grid for whoever laid it out; never shown.
+    const std::string& Tag() const;
+    void setTag(std::string_view tag);
     // kAutoTextNumbers: the column numbers; any other value: no automatic text.
     int ColHeadersAutoText() const;
     void setColHeadersAutoText(int mode);
@@ -262,9 +294,9 @@ public:
     // setFormatRange takes it (a single cell, a whole column or row given by
     // -1, the sheet, or a block) and the one member set there. Replaying them
     // in this order through setFormatRange gives every cell the same format.
-    void forEachFormatSetting(const std::function<void(int col1, int row1, int col2, int row2,
-                                                       FormatMember member,
-                                                       const CellFormat& value)>& fn) const;
+    void forEachFormatSetting(
+        const std::function<void(int col1, int row1, int col2, int row2, FormatMember member,
+                                 const CellFormat& value)>& fn) const;
 
     // --- Cell types ---------------------------------------------------------
     // Gives a range (as setFormatRange, data cells only) a type; a later type
@@ -281,7 +313,8 @@ public:
     // their decimal places, separator and symbol; every other text as stored.
     std::string displayText(int col, int row) const;
     // Whether the user may type `text` into a cell: number and currency cells
-    // take numbers, text cells the characters of their set; "" always.
+    // take numbers, text cells the characters of their set, button and
+    // display-only cells nothing; "" always.
     bool acceptsText(int col, int row, std::string_view text) const;
 
     // --- Search -------------------------------------------------------------

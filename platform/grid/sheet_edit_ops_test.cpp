@@ -338,7 +338,7 @@ TEST(CellTypes, TextCellsTakeTheirCharacterSetAndUnknownSetsAreRefused) {
     }
     Sheet s;
     EXPECT_FALSE(s.setCellType(1, 1, 1, 1, {.CellType = kCellTypeEdit, .EditCharSet = -1}));
-    EXPECT_FALSE(s.setCellType(1, 1, 1, 1, {.CellType = 7}));
+    EXPECT_FALSE(s.setCellType(1, 1, 1, 1, {.CellType = 5}));
     EXPECT_EQ(s.cellType(1, 1), CellTypeSettings{});
 }
 

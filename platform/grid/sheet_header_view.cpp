@@ -20,7 +20,64 @@ bool spanHas(int a, int b, int v) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
 
+QColor toQColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The run of equal, non-empty neighbours around `at` among positions
+// lo .. hi, as `textAt` gives them.
+template <typename TextAt>
+std::pair<int, int> equalRun(int at, int lo, int hi, const TextAt& textAt) {
+    const QString text = textAt(at);
+    int first = at, last = at;
+    while (first > lo && textAt(first - 1) == text) --first;
+    while (last < hi && textAt(last + 1) == text) ++last;
+    return {first, last};
+}
+
+// The index of the last non-zero size, -1 when all are zero.
+int lastShown(const std::vector<int>& sizes) {
+    for (int i = static_cast<int>(sizes.size()) - 1; i >= 0; --i)
+        if (sizes[static_cast<std::size_t>(i)] > 0) return i;
+    return -1;
+}
+
 }  // namespace
+
+void paintHeaderCell(QPainter& painter, const QPalette& palette, const HeaderCellLook& look) {
+    const QRect& r = look.cell;
+    painter.fillRect(r, look.back);
+    painter.setPen(palette.color(QPalette::Mid));
+    if (look.rightLine) painter.drawLine(r.topRight(), r.bottomRight());
+    if (look.bottomLine) painter.drawLine(r.bottomLeft(), r.bottomRight());
+    if (look.text.isEmpty()) return;
+    painter.setPen(look.format.ForeColor == kBlack ? palette.color(QPalette::ButtonText)
+                                                   : toQColor(look.format.ForeColor));
+    painter.setFont(drawingFont(look.format));
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    painter.drawText(look.textRect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                     look.text);
+    painter.restore();
+}
+
+std::vector<int> rowHeaderWidths(const Sheet& sheet) {
+    std::vector<int> widths;
+    for (int h = 1; h <= sheet.HeaderColumnCount(); ++h) {
+        const int col = headerColumn(h);
+        // Hiding the first one hides the whole row header (the view's business).
+        const bool hidden = h > 1 && sheet.ColHidden(col);
+        widths.push_back(hidden ? 0 : widthUnitsToPixels(sheet.ColWidth(col)));
+    }
+    return widths;
+}
+
+std::vector<int> headerRowHeights(const Sheet& sheet) {
+    std::vector<int> heights;
+    for (int k = 0; k < sheet.ColHeaderRows(); ++k) {
+        const int row = kHeaderRow1 + k;
+        heights.push_back(sheet.RowHidden(row) ? 0 : pointsToPixels(sheet.RowHeight(row)));
+    }
+    return heights;
+}
 
 int widthUnitsToPixels(double units) {
     return static_cast<int>(std::lround(units * kPixelsPerWidthUnit));
@@ -39,13 +96,19 @@ SheetHeaderView::SheetHeaderView(Qt::Orientation orientation, const Sheet& sheet
 }
 
 QSize SheetHeaderView::sizeHint() const {
+    int total = 0;
     if (orientation() == Qt::Horizontal) {
-        int height = 0;
-        for (int k = 0; k < sheet_.ColHeaderRows(); ++k)
-            height += pointsToPixels(sheet_.RowHeight(kHeaderRow1 + k));
-        return {100, height};
+        for (int h : headerRowHeights(sheet_)) total += h;
+        return {100, total};
     }
-    return {widthUnitsToPixels(sheet_.ColWidth(0)), 100};
+    for (int w : rowHeaderWidths(sheet_)) total += w;
+    return {total, 100};
+}
+
+QString SheetHeaderView::rowHeaderText(int headerCol, int row) const {
+    if (headerCol == kHeaderCol || headerCol == 0)
+        return model() ? model()->headerData(row - 1, Qt::Vertical).toString() : QString();
+    return QString::fromStdString(sheet_.text(headerCol, row));
 }
 
 bool SheetHeaderView::sectionSelected(int sheetIndex) const {
@@ -62,33 +125,62 @@ void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
     const int index = logicalIndex + 1;  // sheet column or row
     const QColor back =
         sectionSelected(index) ? SheetModel::selectionColor() : palette().color(QPalette::Button);
-    const QColor line = palette().color(QPalette::Mid);
     painter->save();
-    auto drawCell = [&](const QRect& r, const QString& text, const QFont& font) {
-        painter->fillRect(r, back);
-        painter->setPen(line);
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->setPen(palette().color(QPalette::ButtonText));
-        painter->setFont(font);
-        painter->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+    // A merged run's text is centred over the run's sections, of which this
+    // one draws its own part.
+    auto span = [this](int first, int last) {
+        const int start = sectionViewportPosition(first - 1);
+        return std::pair{start, sectionViewportPosition(last - 1) + sectionSize(last - 1) - start};
     };
     if (orientation() == Qt::Horizontal) {
-        const int bands = sheet_.ColHeaderRows();
+        const std::vector<int> heights = headerRowHeights(sheet_);
+        const int last = lastShown(heights);
         int top = rect.top();
-        for (int k = 0; k < bands; ++k) {
+        for (int k = 0; k <= last; ++k) {
+            if (heights[static_cast<std::size_t>(k)] == 0) continue;
             const int row = kHeaderRow1 + k;
             const int h =
-                k == bands - 1 ? rect.bottom() - top + 1 : pointsToPixels(sheet_.RowHeight(row));
-            drawCell(QRect(rect.left(), top, rect.width(), h),
-                     QString::fromStdString(sheet_.headerDisplayText(index, row)),
-                     drawingFont(sheet_.format(index, row)));
+                k == last ? rect.bottom() - top + 1 : heights[static_cast<std::size_t>(k)];
+            HeaderCellLook look;
+            look.cell = look.textRect = QRect(rect.left(), top, rect.width(), h);
+            look.text = QString::fromStdString(sheet_.headerDisplayText(index, row));
+            look.format = sheet_.format(index, row);
+            look.back = back;
+            if (sheet_.MergeAcross(row) && !look.text.isEmpty()) {
+                const auto [first, lastCol] = equalRun(index, 1, count(), [&](int c) {
+                    return QString::fromStdString(sheet_.headerDisplayText(c, row));
+                });
+                const auto [x, w] = span(first, lastCol);
+                look.textRect = QRect(x, top, w, h);
+                look.rightLine = index == lastCol;
+            }
+            paintHeaderCell(*painter, palette(), look);
             top += h;
         }
     } else {
-        drawCell(rect,
-                 model() ? model()->headerData(logicalIndex, Qt::Vertical).toString() : QString(),
-                 drawingFont(sheet_.format(0, index)));
+        const std::vector<int> widths = rowHeaderWidths(sheet_);
+        const int last = lastShown(widths);
+        int left = rect.left();
+        for (int h = 1; h <= last + 1; ++h) {
+            const int w0 = widths[static_cast<std::size_t>(h - 1)];
+            if (w0 == 0) continue;
+            const int col = headerColumn(h);
+            const int w = h == last + 1 ? rect.right() - left + 1 : w0;
+            HeaderCellLook look;
+            look.cell = look.textRect = QRect(left, rect.top(), w, rect.height());
+            look.text = rowHeaderText(col, index);
+            look.format = sheet_.format(col, index);
+            look.back = back;
+            if (sheet_.MergeDown(col) && !look.text.isEmpty()) {
+                const auto [first, lastRow] =
+                    equalRun(index, 1, count(), [&](int r) { return rowHeaderText(col, r); });
+                const auto [y, height] = span(first, lastRow);
+                look.textRect = QRect(left, y, w, height);
+                look.bottomLine = index == lastRow;
+            }
+            paintHeaderCell(*painter, palette(), look);
+            left += w;
+        }
     }
     painter->restore();
 }

@@ -1,10 +1,13 @@
 // The grid's headers: the column header draws one band per header row
-// (automatic column numbers above, titles below); the row header shows the row
-// numbers. A press on a section starts a whole-column (whole-row) selection
+// (automatic column numbers above, titles below); the row header draws one
+// cell per row-header column (the row numbers or the stored texts). Equal
+// neighbours of a merged header row or row-header column are drawn as one
+// cell. A press on a section starts a whole-column (whole-row) selection
 // instead of Qt's own; presses on a section edge still resize.
 #pragma once
 
 #include <QHeaderView>
+#include <vector>
 
 #include "platform/grid/sheet.h"
 
@@ -28,6 +31,9 @@ signals:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // The text of a row-header cell as drawn: the stored text, or in the first
+    // row-header column the row number where the sheet shows them.
+    QString rowHeaderText(int headerCol, int row) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,6 +50,25 @@ private:
 
 // Pixels of the grid's units: a column-width unit is one average character of
 // the default font; row heights are points (15 twips make a pixel).
+// One header cell: its background, its right and bottom lines (each left
+// out where a merged cell goes on) and its text, centred in `textRect` (the
+// whole merged cell) and clipped to `cell`.
+struct HeaderCellLook {
+    QRect cell;
+    QRect textRect;
+    QString text;
+    CellFormat format;
+    QColor back;
+    bool rightLine = true;
+    bool bottomLine = true;
+};
+void paintHeaderCell(QPainter& painter, const QPalette& palette, const HeaderCellLook& look);
+
+// The pixel widths of the row-header columns (0 for a hidden one).
+std::vector<int> rowHeaderWidths(const Sheet& sheet);
+// The pixel heights of the header rows (0 for a hidden one).
+std::vector<int> headerRowHeights(const Sheet& sheet);
+
 int widthUnitsToPixels(double units);
 double pixelsToWidthUnits(int pixels);
 int pointsToPixels(double points);

@@ -26,6 +26,12 @@ bool spanHas(int a, int b, int v) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
 
+// Button and display-only cells show no text of their own and take none.
+bool takesNoInput(const Sheet& sheet, int col, int row) {
+    const int type = sheet.cellType(col, row).CellType;
+    return type == kCellTypeButton || type == kCellTypeStaticText;
+}
+
 }  // namespace
 
 SheetModel::SheetModel(Sheet& sheet, QObject* parent)
@@ -54,6 +60,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     switch (role) {
         case Qt::DisplayRole:
+            if (takesNoInput(sheet_, col, row)) return QString();
             return QString::fromStdString(sheet_.displayText(col, row));
         case Qt::EditRole:
             return QString::fromStdString(sheet_.text(col, row));
@@ -86,7 +93,8 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!sheet_.readOnly()) f |= Qt::ItemIsEditable;
+    if (!sheet_.readOnly() && !takesNoInput(sheet_, index.column() + 1, index.row() + 1))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -110,6 +118,7 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole) {
         const std::string& stored = sheet_.text(0, row);
         if (!stored.empty()) return QString::fromStdString(stored);
+        if (sheet_.RowHeadersAutoText() != kAutoTextNumbers) return QString();
         return QString::number(row);
     }
     if (role == Qt::FontRole) return drawingFont(sheet_.format(0, row));

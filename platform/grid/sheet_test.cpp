@@ -75,6 +75,78 @@ TEST(Sheet, HeaderRowsAndRowHeaderColumnAreNotData) {
     EXPECT_EQ(s.headerDisplayText(2, kHeaderRow1), "");
 }
 
+// A form with several row-header columns: their texts and formats sit beside
+// the data, move with their rows, and neither count as data nor go when the
+// data are cleared.
+TEST(Sheet, FurtherRowHeaderColumnsHoldTextsBesideTheData) {
+    Sheet s;
+    s.setHeaderColumnCount(3);
+    EXPECT_EQ(s.HeaderColumnCount(), 3);
+    const int second = headerColumn(2);  // -999
+    const int third = headerColumn(3);
+    EXPECT_TRUE(s.setText(second, 2, "실험  1"));
+    EXPECT_TRUE(s.setText(third, kHeaderRow1, "처리 조합"));  // a corner cell
+    s.setForeColor(second, 2, rgbColor(0, 0, 255));
+    s.setColWidth(third, 5);
+    EXPECT_EQ(s.DataColCnt(), 0);
+    EXPECT_EQ(s.DataRowCnt(), 0);
+    EXPECT_EQ(s.text(second, 2), "실험  1");
+    EXPECT_EQ(s.format(second, 2).ForeColor, rgbColor(0, 0, 255));
+    EXPECT_DOUBLE_EQ(s.ColWidth(third), 5.0);
+    s.setText(1, 2, "7");
+    s.ClearRange(kAll, kAll, kAll, kAll, false);
+    EXPECT_EQ(s.text(second, 2), "실험  1");
+    s.InsertRows(1, 2);
+    EXPECT_EQ(s.text(second, 4), "실험  1");
+    EXPECT_EQ(s.text(third, kHeaderRow1), "처리 조합");
+    s.setMaxRows(3);
+    EXPECT_EQ(s.text(second, 4), "");
+    // Counts outside 1 .. kMaxHeaderCols are held at the ends.
+    s.setHeaderColumnCount(0);
+    EXPECT_EQ(s.HeaderColumnCount(), 1);
+    s.setHeaderColumnCount(99);
+    EXPECT_EQ(s.HeaderColumnCount(), kMaxHeaderCols);
+}
+
+TEST(Sheet, MergesHiddenRowsButtonsAndTheTag) {
+    Sheet s;
+    s.setMergeDown(kHeaderCol, true);
+    s.setMergeDown(headerColumn(2), true);
+    s.setMergeDown(3, true);  // a data column merges nothing
+    s.setMergeAcross(0, true);
+    EXPECT_TRUE(s.MergeDown(0));
+    EXPECT_TRUE(s.MergeDown(headerColumn(2)));
+    EXPECT_FALSE(s.MergeDown(3));
+    EXPECT_TRUE(s.MergeAcross(kHeaderRow1));
+    EXPECT_FALSE(s.MergeAcross(kHeaderRow2));
+
+    s.setRowHidden(5, true);
+    s.setRowHidden(0, true);  // the first header row
+    EXPECT_TRUE(s.RowHidden(5));
+    EXPECT_TRUE(s.RowHidden(kHeaderRow1));
+    s.InsertRows(2, 3);
+    EXPECT_FALSE(s.RowHidden(5));
+    EXPECT_TRUE(s.RowHidden(8));
+    s.DeleteRows(8, 1);
+    EXPECT_FALSE(s.RowHidden(8));
+
+    CellTypeSettings button;
+    button.CellType = kCellTypeButton;
+    button.ButtonText = "실행";
+    EXPECT_TRUE(s.setCellType(4, 9, 4, 9, button));
+    CellTypeSettings filler;
+    filler.CellType = kCellTypeStaticText;
+    EXPECT_TRUE(s.setCellType(1, 9, 3, 9, filler));
+    EXPECT_EQ(s.cellType(4, 9).ButtonText, "실행");
+    EXPECT_FALSE(s.acceptsText(4, 9, "5"));
+    EXPECT_FALSE(s.acceptsText(2, 9, "5"));
+    EXPECT_TRUE(s.acceptsText(2, 8, "5"));
+
+    s.setTag(" 3; 4");
+    EXPECT_EQ(s.Tag(), " 3; 4");
+    EXPECT_EQ(s.RowHeadersAutoText(), kAutoTextNumbers);
+}
+
 TEST(Sheet, InvalidAddressesAreRefusedWithoutHarm) {
     Sheet s;
     const int bad[][2] = {{-1, 1},

@@ -1,8 +1,11 @@
 #include "platform/grid/sheet_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/grid/font_map.h"
@@ -16,9 +19,126 @@ namespace {
 // Smallest section the user can drag a column or row to, in pixels.
 constexpr int kMinSectionPixels = 2;
 
+// How far left of the first column in view a cell may lie and still run its text into view.
+constexpr int kMaxOverflowColumns = 256;
+
 bool isCharacterKey(QChar ch) {
     return ch.isPrint() || ch == QLatin1Char('\r') || ch == QLatin1Char('\b') || ch == QChar(0x1B);
 }
+
+QColor toQColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool isButtonCell(const Sheet& sheet, int col, int row) {
+    return sheet.cellType(col, row).CellType == kCellTypeButton;
+}
+
+// Button cells are drawn as push buttons with their caption in its colour;
+// every other cell as the item view draws it.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(const Sheet& sheet, QObject* parent)
+        : QStyledItemDelegate(parent), sheet_(sheet) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const CellTypeSettings type = sheet_.cellType(index.column() + 1, index.row() + 1);
+        if (type.CellType != kCellTypeButton) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.text = QString::fromStdString(type.ButtonText);
+        button.palette = option.palette;
+        button.palette.setColor(QPalette::ButtonText, toQColor(type.ButtonColor));
+        button.fontMetrics =
+            QFontMetrics(drawingFont(sheet_.format(index.column() + 1, index.row() + 1)));
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setFont(drawingFont(sheet_.format(index.column() + 1, index.row() + 1)));
+        style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+        painter->restore();
+    }
+
+private:
+    const Sheet& sheet_;
+};
+
+// The cells where the header rows meet the row-header columns: their texts,
+// merged as the header rows and row-header columns say, each region on its
+// own. It lies over the view's corner button and lets the mouse through.
+class CornerView : public QWidget {
+public:
+    CornerView(const Sheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // Whether any corner cell holds a text; an empty corner is left to the view.
+    bool hasTexts() const {
+        for (int h = 1; h <= sheet_.HeaderColumnCount(); ++h)
+            for (int k = 0; k < sheet_.ColHeaderRows(); ++k)
+                if (!sheet_.text(headerColumn(h), kHeaderRow1 + k).empty()) return true;
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const std::vector<int> widths = rowHeaderWidths(sheet_);
+        const std::vector<int> heights = headerRowHeights(sheet_);
+        const int cols = static_cast<int>(widths.size());
+        const int rows = static_cast<int>(heights.size());
+        std::vector<int> xs(static_cast<std::size_t>(cols) + 1, 0),
+            ys(static_cast<std::size_t>(rows) + 1, 0);
+        for (int i = 0; i < cols; ++i)
+            xs[static_cast<std::size_t>(i) + 1] =
+                xs[static_cast<std::size_t>(i)] + widths[static_cast<std::size_t>(i)];
+        for (int k = 0; k < rows; ++k)
+            ys[static_cast<std::size_t>(k) + 1] =
+                ys[static_cast<std::size_t>(k)] + heights[static_cast<std::size_t>(k)];
+        auto textAt = [&](int h, int k) {
+            return QString::fromStdString(sheet_.text(headerColumn(h), kHeaderRow1 + k));
+        };
+        const QColor back = palette().color(QPalette::Button);
+        painter.fillRect(rect(), back);
+        for (int h = 1; h <= cols; ++h) {
+            if (widths[static_cast<std::size_t>(h - 1)] == 0) continue;
+            for (int k = 0; k < rows; ++k) {
+                if (heights[static_cast<std::size_t>(k)] == 0) continue;
+                HeaderCellLook look;
+                look.cell = QRect(
+                    xs[static_cast<std::size_t>(h - 1)], ys[static_cast<std::size_t>(k)],
+                    widths[static_cast<std::size_t>(h - 1)], heights[static_cast<std::size_t>(k)]);
+                look.textRect = look.cell;
+                look.text = textAt(h, k);
+                look.format = sheet_.format(headerColumn(h), kHeaderRow1 + k);
+                look.back = back;
+                if (!look.text.isEmpty() && sheet_.MergeAcross(kHeaderRow1 + k)) {
+                    int first = h, last = h;
+                    while (first > 1 && textAt(first - 1, k) == look.text) --first;
+                    while (last < cols && textAt(last + 1, k) == look.text) ++last;
+                    look.textRect.setLeft(xs[static_cast<std::size_t>(first - 1)]);
+                    look.textRect.setRight(xs[static_cast<std::size_t>(last)] - 1);
+                    look.rightLine = h == last;
+                }
+                if (!look.text.isEmpty() && sheet_.MergeDown(headerColumn(h))) {
+                    int first = k, last = k;
+                    while (first > 0 && textAt(h, first - 1) == look.text) --first;
+                    while (last < rows - 1 && textAt(h, last + 1) == look.text) ++last;
+                    look.textRect.setTop(ys[static_cast<std::size_t>(first)]);
+                    look.textRect.setBottom(ys[static_cast<std::size_t>(last) + 1] - 1);
+                    look.bottomLine = k == last;
+                }
+                paintHeaderCell(painter, palette(), look);
+            }
+        }
+    }
+
+private:
+    const Sheet& sheet_;
+};
 
 }  // namespace
 
@@ -29,6 +149,9 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setHorizontalHeader(colHeader_);
     setVerticalHeader(rowHeader_);
     setModel(model_);
+    setItemDelegate(new CellDelegate(*sheet_, this));
+    corner_ = new CornerView(*sheet_, this);
+    corner_->hide();
     colHeader_->setMinimumSectionSize(kMinSectionPixels);
     rowHeader_->setMinimumSectionSize(kMinSectionPixels);
 
@@ -47,6 +170,8 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
         syncCurrentFromSheet();
     });
     connect(model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
+    // Corner texts are header texts: the corner shows or goes with them.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { updateGeometries(); });
     connect(model_, &QAbstractItemModel::rowsInserted, this, &SheetView::applyLayout);
     connect(model_, &QAbstractItemModel::columnsInserted, this, &SheetView::applyLayout);
     connect(model_, &SheetModel::sheetSelectionChanged, this, [this] {
@@ -117,13 +242,122 @@ void SheetView::applyLayout() {
         setColumnHidden(col - 1, true);
         hiddenCols_.push_back(col);
     });
-    // Column 0 is the row-header column: hiding it hides the row numbers.
+    for (int r : hiddenRows_)
+        if (r - 1 < rows) setRowHidden(r - 1, false);
+    hiddenRows_.clear();
+    s.forEachHiddenRow([&](int row) {
+        if (row < 1 || row > rows) return;
+        setRowHidden(row - 1, true);
+        hiddenRows_.push_back(row);
+    });
+    // Column 0 is the row-header column: hiding it hides the row numbers;
+    // the column headers go when every header row is hidden.
     rowHeader_->setVisible(!s.ColHidden(0));
+    colHeader_->setVisible(colHeader_->sizeHint().height() > 0);
 
     updateGeometries();
     colHeader_->viewport()->update();
     rowHeader_->viewport()->update();
     applyingLayout_ = false;
+}
+
+void SheetView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!corner_) return;
+    auto* corner = static_cast<CornerView*>(corner_);
+    const bool shown = corner->hasTexts() && rowHeader_->isVisible() && colHeader_->isVisible();
+    if (shown) {
+        corner->setGeometry(rowHeader_->x(), colHeader_->y(), rowHeader_->width(),
+                            colHeader_->height());
+        corner->raise();
+        corner->update();
+    }
+    corner->setVisible(shown);
+}
+
+void SheetView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    paintOverflowingTexts();
+}
+
+// As in every spreadsheet: a left-aligned text wider than its cell is drawn on across the
+// empty cells to its right, up to the first cell that holds something. The run is painted over
+// the cells' own drawing: their backgrounds first (covering the grid lines between them), then
+// the whole text, as the cell's own delegate places it.
+void SheetView::paintOverflowingTexts() {
+    if (!model_ || model_->rowCount() == 0 || model_->columnCount() == 0) return;
+    const Sheet& s = *sheet_;
+    const QRect area = viewport()->rect();
+    const int firstRow = std::max(0, rowAt(area.top()));
+    int lastRow = rowAt(area.bottom());
+    if (lastRow < 0) lastRow = model_->rowCount() - 1;
+    const int firstCol = std::max(0, columnAt(area.left()));
+    int lastCol = columnAt(area.right());
+    if (lastCol < 0) lastCol = model_->columnCount() - 1;
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+
+    QPainter painter(viewport());
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (isRowHidden(r)) continue;
+        const int row = r + 1;
+        // A text that starts left of the view may reach into it.
+        int c = firstCol;
+        for (int back = firstCol - 1; back >= 0 && back >= firstCol - kMaxOverflowColumns; --back) {
+            if (!s.displayText(back + 1, row).empty()) {
+                c = back;
+                break;
+            }
+        }
+        while (c <= lastCol) {
+            const std::string text = s.displayText(c + 1, row);
+            const CellFormat format = s.format(c + 1, row);
+            const bool left = format.TypeHAlign == kAlignLeft;
+            const bool right = format.TypeHAlign != kAlignLeft && format.TypeHAlign != kAlignCenter;
+            if (text.empty() || isColumnHidden(c) || (!left && !right)) {
+                ++c;
+                continue;
+            }
+            const QString shown = QString::fromStdString(text);
+            const QFont font = drawingFont(format);
+            const int needed = QFontMetrics(font).horizontalAdvance(shown) + 2 * textMargin;
+            const int own = columnWidth(c) - gridLine;
+            int end = c;
+            int width = own;
+            while (left && width < needed && end + 1 < model_->columnCount() &&
+                   s.displayText(end + 2, row).empty()) {
+                ++end;
+                if (!isColumnHidden(end)) width += columnWidth(end);
+            }
+            // A right-aligned number too wide for its cell shows its leading digits, cut at the
+            // cell's edge, rather than a tail that reads as another number.
+            const bool cutRight = right && needed > own;
+            if (end > c || cutRight) {
+                const int top = rowViewportPosition(r);
+                const int height = rowHeight(r) - gridLine;
+                for (int k = c; k <= end; ++k) {
+                    if (isColumnHidden(k)) continue;
+                    const QModelIndex cell = model_->index(r, k);
+                    const QVariant back = model_->data(cell, Qt::BackgroundRole);
+                    // The run covers the grid lines between its cells, not the last one.
+                    const int w = columnWidth(k) - (k == end ? gridLine : 0);
+                    painter.fillRect(QRect(columnViewportPosition(k), top, w, height),
+                                     back.canConvert<QColor>() ? back.value<QColor>()
+                                                               : palette().color(QPalette::Base));
+                }
+                const QRect run(columnViewportPosition(c) + textMargin, top, width - 2 * textMargin,
+                                height);
+                painter.save();
+                painter.setClipRect(QRect(columnViewportPosition(c), top, width, height));
+                painter.setFont(font);
+                painter.setPen(
+                    model_->data(model_->index(r, c), Qt::ForegroundRole).value<QColor>());
+                painter.drawText(run, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+                painter.restore();
+            }
+            c = end + 1;
+        }
+    }
 }
 
 void SheetView::syncCurrentFromSheet() {
@@ -210,6 +444,10 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
     dragMadeBlock_ = false;
     sheet_->ClearSelection();
     setCurrentIndex(idx);
+    if (isButtonCell(*sheet_, col, row)) {
+        pressedButtonCol_ = col;
+        pressedButtonRow_ = row;
+    }
     emit Click(col, row);
 }
 
@@ -242,8 +480,17 @@ void SheetView::mouseReleaseEvent(QMouseEvent* event) {
         dragging_ = false;
         if (dragMadeBlock_ && sheet_->IsBlockSelected()) emitBlockSelected();
     }
+    const int buttonCol = pressedButtonCol_;
+    const int buttonRow = pressedButtonRow_;
+    if (event->button() == Qt::LeftButton) pressedButtonCol_ = pressedButtonRow_ = 0;
     emitMouseUp(event->button(), event->modifiers(),
                 viewport()->mapTo(this, event->position().toPoint()));
+    // A press that ends on the button it began on presses it.
+    if (event->button() == Qt::LeftButton && buttonCol > 0) {
+        const QModelIndex idx = indexAt(event->position().toPoint());
+        if (idx.isValid() && idx.column() + 1 == buttonCol && idx.row() + 1 == buttonRow)
+            emit ButtonClicked(buttonCol, buttonRow);
+    }
 }
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -50,6 +50,8 @@ signals:
     void Click(int col, int row);
     // The block or the active cell changed, by the user or by code.
     void SelectionChanged();
+    // A button cell was pressed and released with the left button.
+    void ButtonClicked(int col, int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,10 +60,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
 
 private:
     void applyLayout();
+    // Texts wider than their cell run on over the empty cells to their right.
+    void paintOverflowingTexts();
     void syncCurrentFromSheet();
     void onHeaderPressed(Qt::Orientation orientation, int logicalIndex, Qt::KeyboardModifiers mods);
     void onHeaderDragged(Qt::Orientation orientation, int logicalIndex);
@@ -94,7 +100,12 @@ private:
     int sortCol_ = 0;
     bool sortAscending_ = true;
     // Sections sized or hidden from the Sheet's settings at the last layout.
-    std::vector<int> customCols_, customRows_, hiddenCols_;
+    std::vector<int> customCols_, customRows_, hiddenCols_, hiddenRows_;
+    // The button cell under a left press, until the release; 0 for none.
+    int pressedButtonCol_ = 0;
+    int pressedButtonRow_ = 0;
+    // Draws the texts of the header rows' row-header cells over the corner.
+    QWidget* corner_ = nullptr;
 };
 
 }  // namespace tarvo::grid

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "platform/grid/key_codes.h"
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_model.h"
+#include "platform/ui/font_families.h"
 
 namespace tarvo::grid {
 namespace {
@@ -263,6 +265,94 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     EXPECT_FALSE(view.verticalHeader()->isHidden());
 }
 
+TEST_F(SheetViewTest, ButtonCellsReportAClickAndTakeNoTyping) {
+    Sheet& s = view.sheet();
+    CellTypeSettings button;
+    button.CellType = kCellTypeButton;
+    button.ButtonText = "분산분석 실행";
+    s.setCellType(3, 4, 3, 4, button);
+    CellTypeSettings filler;
+    filler.CellType = kCellTypeStaticText;
+    s.setCellType(1, 4, 2, 4, filler);
+    s.setText(2, 4, "x");
+    view.sheetModel()->syncNow();
+    QSignalSpy clicks(&view, &SheetView::ButtonClicked);
+    const QModelIndex buttonIndex = view.sheetModel()->index(3, 2);
+    EXPECT_FALSE(view.sheetModel()->flags(buttonIndex) & Qt::ItemIsEditable);
+    EXPECT_FALSE(view.sheetModel()->flags(view.sheetModel()->index(3, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(view.sheetModel()->data(view.sheetModel()->index(3, 1), Qt::DisplayRole).toString(),
+              "");
+    // Pressed and released on the button: one click; released elsewhere: none.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(3, 4));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 3);
+    EXPECT_EQ(clicks[0][1].toInt(), 4);
+    drag(view.viewport(), cellCenter(3, 4), cellCenter(2, 2));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 4));
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(SheetViewTest, RowHeaderColumnsWidenTheRowHeaderAndHiddenRowsGo) {
+    Sheet& s = view.sheet();
+    s.setHeaderColumnCount(3);
+    s.setColWidth(kHeaderCol, 5);
+    s.setColWidth(headerColumn(2), 5);
+    s.setColWidth(headerColumn(3), 6);
+    s.setRowHidden(2, true);
+    view.sheetModel()->syncNow();
+    EXPECT_EQ(view.verticalHeader()->sizeHint().width(),
+              2 * widthUnitsToPixels(5) + widthUnitsToPixels(6));
+    EXPECT_TRUE(view.isRowHidden(1));
+    // Hiding every header row hides the column headers.
+    s.setColHeaderRows(1);
+    s.setRowHidden(0, true);
+    view.sheetModel()->syncNow();
+    EXPECT_TRUE(view.horizontalHeader()->isHidden());
+    // Without automatic row numbers an empty row header shows nothing.
+    s.setRowHeadersAutoText(0);
+    s.setText(0, 1, "실험  1");
+    EXPECT_EQ(view.sheetModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              "실험  1");
+    EXPECT_EQ(view.sheetModel()->headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "");
+}
+
+// Dark pixels inside a cell, away from its grid lines: the ink of a text drawn there.
+int inkIn(SheetView& view, const QImage& image, int col, int row) {
+    const QRect cell = view.visualRect(view.sheetModel()->index(row - 1, col - 1))
+                           .translated(view.viewport()->pos())
+                           .adjusted(2, 2, -2, -2);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++ink;
+    return ink;
+}
+
+// Like every spreadsheet grid, a left-aligned text wider than its cell runs on over the empty
+// cells to its right; it stops at a cell that holds something, and a right-aligned text keeps
+// to its cell.
+TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
+    Sheet& s = view.sheet();
+    const std::string longText = " A : 연속 7 점이 중심선의 한쪽에 있을때 (run of seven points)";
+    s.setText(1, 1, longText);
+    s.setText(1, 2, longText);
+    s.setText(3, 2, " ");  // a cell that holds something, even if nothing shows
+    s.setText(1, 3, longText);
+    s.setTypeHAlign(1, 3, kAlignRight);
+    // A right-aligned text too wide for its cell shows its beginning, not its end: here its
+    // digit, not the blanks after it.
+    s.setText(1, 4, "7" + std::string(60, ' '));
+    s.setTypeHAlign(1, 4, kAlignRight);
+    view.sheetModel()->syncNow();
+    const QImage image = view.grab().toImage();
+    EXPECT_GT(inkIn(view, image, 2, 1), 0);
+    EXPECT_GT(inkIn(view, image, 3, 1), 0);
+    EXPECT_GT(inkIn(view, image, 2, 2), 0);
+    EXPECT_EQ(inkIn(view, image, 3, 2), 0);
+    EXPECT_EQ(inkIn(view, image, 2, 3), 0);
+    EXPECT_GT(inkIn(view, image, 1, 4), 0);
+}
+
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
     SheetView view;
     Sheet& s = view.sheet();
@@ -300,7 +390,7 @@ TEST(SheetModel, AnswersFromTheSheetWithFormatsAndHeaders) {
     EXPECT_EQ(m.data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     const QFont f = m.data(i, Qt::FontRole).value<QFont>();
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(f.family(), drawingFontFamily("MS Sans Serif"));
+    EXPECT_EQ(f.families(), ui::drawingFontFamilies(QStringLiteral("MS Sans Serif")));
     EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole).toString(), "3");
     EXPECT_EQ(m.headerData(2, Qt::Horizontal, SheetModel::kHeaderBandRole + 1).toString(), "길이");
     EXPECT_EQ(m.headerData(9, Qt::Vertical, Qt::DisplayRole).toString(), "10");

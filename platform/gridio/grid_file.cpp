@@ -20,8 +20,11 @@ constexpr qsizetype kMinFormatRecord = 4 * 4 + 4 + 4 + 4 + 3 + 4 + 4 + 4;
 constexpr qsizetype kMinFormatRange = 4 * 4;
 constexpr qsizetype kMinTypeRecord = kMinFormatRange + 4 + 4 + 1 + 4 + 1 + 4;
 constexpr qsizetype kMinTextRecord = 4 + 4 + 4;
-// Longest currency symbol a cell type may carry.
+// Longest currency symbol and button caption a cell type may carry.
 constexpr std::size_t kMaxSymbolLength = 16;
+constexpr std::size_t kMaxButtonTextLength = 1024;
+// Longest Tag a grid file may carry.
+constexpr std::size_t kMaxTagLength = 4096;
 // Largest width and height the grid accepts (characters, points).
 constexpr double kMaxColWidth = 255.0;
 constexpr double kMaxRowHeight = 409.0;
@@ -48,7 +51,11 @@ quint32 crc32(const QByteArray& bytes) {
 bool isHeaderRow(int row) {
     return row >= grid::kHeaderRow1 && row < grid::kHeaderRow1 + grid::kMaxHeaderRows;
 }
-bool validCol(int col) { return col >= 0 && col <= grid::kMaxExtent; }
+// A row-header column after the first, by the number the grid keeps it under.
+bool isExtraHeaderCol(int col) {
+    return col > grid::kHeaderCol && col < grid::kHeaderCol + grid::kMaxHeaderCols;
+}
+bool validCol(int col) { return (col >= 0 && col <= grid::kMaxExtent) || isExtraHeaderCol(col); }
 bool validRow(int row) { return isHeaderRow(row) || (row >= 1 && row <= grid::kMaxExtent); }
 
 // A single address, where kAll stands for a whole row or column, or a run of
@@ -147,7 +154,7 @@ public:
         return f;
     }
 
-    grid::CellTypeSettings cellType() {
+    grid::CellTypeSettings cellType(quint16 version) {
         grid::CellTypeSettings t;
         t.CellType = int32();
         t.DecPlaces = int32();
@@ -155,12 +162,18 @@ public:
         t.Symbol = text();
         t.ShowSymbol = boolean();
         t.EditCharSet = int32();
+        if (version >= 2) {
+            t.ButtonText = text();
+            t.ButtonColor = uint32() & 0xFFFFFFu;
+        }
         const bool known =
             t.CellType == grid::kCellTypeGeneral || t.CellType == grid::kCellTypeEdit ||
-            t.CellType == grid::kCellTypeCurrency || t.CellType == grid::kCellTypeNumber;
+            t.CellType == grid::kCellTypeCurrency || t.CellType == grid::kCellTypeNumber ||
+            (version >= 2 &&
+             (t.CellType == grid::kCellTypeButton || t.CellType == grid::kCellTypeStaticText));
         if (!known || t.DecPlaces < 0 || t.DecPlaces > grid::kMaxTypeDecPlaces ||
             t.EditCharSet < grid::kCharSetAscii || t.EditCharSet > grid::kCharSetNumeric ||
-            t.Symbol.size() > kMaxSymbolLength)
+            t.Symbol.size() > kMaxSymbolLength || t.ButtonText.size() > kMaxButtonTextLength)
             fail(QStringLiteral("the grid file holds an invalid cell type"));
         return t;
     }
@@ -192,17 +205,38 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     sheet.forEachColWidth([&](int col, double w) { f.colWidths.push_back({col, w}); });
     sheet.forEachRowHeight([&](int row, double h) { f.rowHeights.push_back({row, h}); });
     sheet.forEachHiddenCol([&](int col) { f.hiddenCols.push_back(col); });
+    sheet.forEachHiddenRow([&](int row) { f.hiddenRows.push_back(row); });
+    f.headerColCount = sheet.HeaderColumnCount();
+    f.rowHeadersAutoText = sheet.RowHeadersAutoText();
+    for (int h = 1; h <= grid::kMaxHeaderCols; ++h) {
+        const int col = grid::headerColumn(h);
+        if (sheet.MergeDown(col)) f.mergeDown.push_back(h == 1 ? 0 : col);
+    }
+    for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r)
+        if (sheet.MergeAcross(r)) f.mergeAcross.push_back(r);
+    f.tag = sheet.Tag();
 
-    // Data cells and the row-header column, column by column.
+    // Row-header columns and data cells, column by column.
     const int dataCols = sheet.DataColCnt();
-    for (int c = 0; c <= dataCols; ++c) {
+    for (int c = grid::headerColumn(2); c <= dataCols; ++c) {
+        if (c < 0 && !isExtraHeaderCol(c)) continue;
         sheet.forEachInColumn(c, 1, grid::kMaxExtent, [&](int r, const std::string& t) {
             f.texts.push_back({c, r, t});
         });
     }
     // Header texts: the sheet counts every stored text, so the header rows are
-    // searched only until the remaining ones are found.
+    // searched only until the remaining ones are found; the corner cells of
+    // the further row-header columns come first.
     std::size_t headerTexts = sheet.cellCount() - f.texts.size();
+    for (int h = grid::kMaxHeaderCols; headerTexts > 0 && h >= 2; --h) {
+        const int c = grid::headerColumn(h);
+        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
+            const std::string& t = sheet.text(c, r);
+            if (t.empty()) continue;
+            f.texts.push_back({c, r, t});
+            if (--headerTexts == 0) break;
+        }
+    }
     for (int c = 0; headerTexts > 0 && c <= grid::kMaxExtent; ++c) {
         for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
             const std::string& t = sheet.text(c, r);
@@ -253,11 +287,19 @@ QByteArray saveGridFile(const GridFile& f) {
             out << qint32(t.col1) << qint32(t.row1) << qint32(t.col2) << qint32(t.row2)
                 << qint32(t.settings.CellType) << qint32(t.settings.DecPlaces) << t.settings.ShowSep
                 << QByteArray::fromStdString(t.settings.Symbol) << t.settings.ShowSymbol
-                << qint32(t.settings.EditCharSet);
+                << qint32(t.settings.EditCharSet)
+                << QByteArray::fromStdString(t.settings.ButtonText)
+                << static_cast<quint32>(t.settings.ButtonColor);
         }
         out << quint32(f.texts.size());
         for (const auto& t : f.texts)
             out << qint32(t.col) << qint32(t.row) << QByteArray::fromStdString(t.text);
+        out << qint32(f.headerColCount) << qint32(f.rowHeadersAutoText);
+        for (const std::vector<int>* list : {&f.mergeDown, &f.mergeAcross, &f.hiddenRows}) {
+            out << quint32(list->size());
+            for (int v : *list) out << qint32(v);
+        }
+        out << QByteArray::fromStdString(f.tag);
     }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -286,7 +328,7 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
     head >> magic >> version >> size >> crc;
     if (head.status() != QDataStream::Ok || magic != kGridFileMagic)
         return fail(QStringLiteral("not a grid file"));
-    if (version != kGridFileVersion)
+    if (version < 1 || version > kGridFileVersion)
         return fail(QStringLiteral("unsupported grid file version %1").arg(version));
     if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
         return fail(QStringLiteral("the grid file is truncated or has extra data"));
@@ -359,7 +401,7 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
         t.row1 = in.int32();
         t.col2 = in.int32();
         t.row2 = in.int32();
-        t.settings = in.cellType();
+        t.settings = in.cellType(version);
         if (!validRange(t.col1, t.row1, t.col2, t.row2) || (t.row1 < 1 && t.row1 != grid::kAll))
             in.fail(QStringLiteral("the grid file holds a cell type outside the data cells"));
         f.types.push_back(std::move(t));
@@ -373,6 +415,26 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
             in.fail(QStringLiteral("the grid file holds a cell outside the grid"));
         f.texts.push_back(std::move(t));
     }
+    if (version >= 2 && in.ok()) {
+        f.headerColCount = in.int32();
+        f.rowHeadersAutoText = in.int32();
+        if (f.headerColCount < 1 || f.headerColCount > grid::kMaxHeaderCols)
+            in.fail(QStringLiteral("the grid file holds invalid header settings"));
+        const auto readList = [&](std::vector<int>& list, const auto& valid) {
+            for (quint32 n = in.count(kMinIndexRecord), i = 0; in.ok() && i < n; ++i) {
+                const int v = in.int32();
+                if (!valid(v))
+                    in.fail(QStringLiteral("the grid file holds an invalid header or row"));
+                list.push_back(v);
+            }
+        };
+        readList(f.mergeDown, [](int c) { return c == 0 || isExtraHeaderCol(c); });
+        readList(f.mergeAcross, [](int r) { return isHeaderRow(r); });
+        readList(f.hiddenRows, [](int r) { return validRow(r); });
+        f.tag = in.text();
+        if (f.tag.size() > kMaxTagLength)
+            in.fail(QStringLiteral("the grid file holds an invalid tag"));
+    }
     if (in.ok() && !in.atEnd()) in.fail(QStringLiteral("the grid file has extra data"));
     if (!in.ok())
         return fail(in.error().isEmpty() ? QStringLiteral("the grid file is truncated")
@@ -384,7 +446,7 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     // Everything the sheet held goes: data, row-header column, header rows
     // and formats.
     sheet.ClearRange(grid::kAll, grid::kAll, grid::kAll, grid::kAll, false);
-    sheet.ClearRange(0, grid::kAll, 0, grid::kAll, false);
+    sheet.ClearRange(grid::headerColumn(2), grid::kAll, 0, grid::kAll, false);
     sheet.ClearRange(grid::kAll, grid::kHeaderRow1, grid::kAll,
                      grid::kHeaderRow1 + grid::kMaxHeaderRows - 1, false);
 
@@ -405,6 +467,19 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     sheet.forEachHiddenCol([&](int c) { shown.push_back(c); });
     for (int c : shown) sheet.setColHidden(c, false);
     for (int c : f.hiddenCols) sheet.setColHidden(c, true);
+    std::vector<int> shownRows;
+    sheet.forEachHiddenRow([&](int r) { shownRows.push_back(r); });
+    for (int r : shownRows) sheet.setRowHidden(r, false);
+    for (int r : f.hiddenRows) sheet.setRowHidden(r, true);
+    sheet.setHeaderColumnCount(f.headerColCount);
+    sheet.setRowHeadersAutoText(f.rowHeadersAutoText);
+    for (int h = 1; h <= grid::kMaxHeaderCols; ++h)
+        sheet.setMergeDown(grid::headerColumn(h), false);
+    for (int k = 0; k < grid::kMaxHeaderRows; ++k)
+        sheet.setMergeAcross(grid::kHeaderRow1 + k, false);
+    for (int c : f.mergeDown) sheet.setMergeDown(c, true);
+    for (int r : f.mergeAcross) sheet.setMergeAcross(r, true);
+    sheet.setTag(f.tag);
     for (const auto& fm : f.formats) {
         if (fm.member != GridFile::kAllMembers) {
             sheet.setFormatRange(fm.col1, fm.row1, fm.col2, fm.row2,

@@ -1,8 +1,10 @@
 // The grid's own file: everything a Sheet shows (extent, header settings,
-// widths and heights, hidden columns, cell and header texts, formats) in a
-// versioned binary form. Layout: magic "TVGR", format version (quint16),
-// payload length (quint64), CRC-32 of the payload (quint32), then the payload
-// written with QDataStream.
+// widths and heights, hidden columns and rows, cell and header texts,
+// formats, cell types, merged headers) and its Tag, in a versioned binary
+// form. Layout: magic "TVGR", format version (quint16), payload length
+// (quint64), CRC-32 of the payload (quint32), then the payload written with
+// QDataStream. Version 2 adds the row-header columns, the merged headers,
+// hidden rows, button captions and the Tag; version 1 files still read.
 //
 // Reading is done in two steps: parseGridFile checks the whole file and gives
 // its content without touching any sheet, so that a document can be checked
@@ -22,7 +24,7 @@
 namespace tarvo::gridio {
 
 inline constexpr std::uint32_t kGridFileMagic = 0x54564752;  // "TVGR"
-inline constexpr std::uint16_t kGridFileVersion = 1;
+inline constexpr std::uint16_t kGridFileVersion = 2;
 
 // The content of a grid file.
 struct GridFile {
@@ -65,6 +67,13 @@ struct GridFile {
     std::vector<Size> colWidths;
     std::vector<Size> rowHeights;
     std::vector<int> hiddenCols;
+    // Version 2.
+    int headerColCount = 1;
+    int rowHeadersAutoText = grid::kAutoTextNumbers;
+    std::vector<int> mergeDown;    // row-header columns
+    std::vector<int> mergeAcross;  // header rows
+    std::vector<int> hiddenRows;
+    std::string tag;
     // Formats in the order they are applied: whole-sheet, whole header rows,
     // the row-header column, then cells and runs of cells (a later one wins).
     std::vector<Format> formats;

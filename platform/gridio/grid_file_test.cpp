@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QIODevice>
+
 namespace tarvo::gridio {
 namespace {
 
@@ -114,13 +117,13 @@ TEST(GridFile, RoundTripsTextsHeadersFormatsAndSizes) {
 
 TEST(GridFile, FormatsOfWholeColumnsRowsAndBlocksReachEmptyCellsAfterLoading) {
     grid::Sheet sheet;
-    sheet.setFontBold(3, grid::kAll, true);            // a whole column, still empty
+    sheet.setFontBold(3, grid::kAll, true);                        // a whole column, still empty
     sheet.setForeColor(grid::kAll, 7, grid::rgbColor(200, 0, 0));  // a whole row
-    sheet.setFontBold(3, 5, false);                     // one cell taken back later
+    sheet.setFontBold(3, 5, false);                                // one cell taken back later
     grid::CellFormat big;
     big.FontSize = 14.0f;
     sheet.setFormatRange(6, 9, 2, 4, grid::FormatMember::FontSize, big);  // a block dragged back
-    sheet.setFontBold(3, grid::kAll, true);             // the column again: wins over the cell
+    sheet.setFontBold(3, grid::kAll, true);  // the column again: wins over the cell
     sheet.setText(1, 1, "x");
 
     grid::Sheet loaded;
@@ -186,13 +189,108 @@ TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
     headerType.types.push_back({1, kHeaderRow2, 1, kHeaderRow2, grid::CellTypeSettings{}});
     GridFile unknownType;
     unknownType.types.push_back({1, 1, 1, 1, grid::CellTypeSettings{}});
-    unknownType.types.back().settings.CellType = 7;
-    for (const GridFile* f : {&outside, &belowHeaders, &hugeExtent, &badWidth, &badFont,
-                              &backwardsRun, &headerType, &unknownType}) {
+    unknownType.types.back().settings.CellType = 5;
+    GridFile badHeaderColumns;
+    badHeaderColumns.headerColCount = grid::kMaxHeaderCols + 1;
+    GridFile mergeOnData;
+    mergeOnData.mergeDown.push_back(3);
+    for (const GridFile* f :
+         {&outside, &belowHeaders, &hugeExtent, &badWidth, &badFont, &backwardsRun, &headerType,
+          &unknownType, &badHeaderColumns, &mergeOnData}) {
         QString error;
         EXPECT_FALSE(parseGridFile(saveGridFile(*f), &error).has_value());
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+// A laid-out form: several row-header columns, corner texts, merged headers,
+// a button and display-only cells, hidden rows and the Tag.
+TEST(GridFile, RoundTripsRowHeaderColumnsMergesButtonsHiddenRowsAndTheTag) {
+    grid::Sheet original;
+    original.setMaxCols(3);
+    original.setMaxRows(5);
+    original.setHeaderColumnCount(3);
+    original.setRowHeadersAutoText(0);
+    original.setColHeaderRows(2);
+    original.setText(grid::headerColumn(1), kHeaderRow1, "실험 조건");
+    original.setText(grid::headerColumn(3), kHeaderRow2, "처리 조합");
+    original.setText(grid::headerColumn(2), 4, "＋");
+    original.setForeColor(grid::headerColumn(2), 4, grid::rgbColor(0, 0, 255));
+    original.setColWidth(grid::headerColumn(3), 5);
+    original.setMergeAcross(kHeaderRow1, true);
+    original.setMergeDown(grid::headerColumn(3), true);
+    original.setRowHidden(2, true);
+    original.setTag(" 2; 3");
+    grid::CellTypeSettings button;
+    button.CellType = grid::kCellTypeButton;
+    button.ButtonText = "분산분석 실행";
+    button.ButtonColor = grid::rgbColor(255, 0, 0);
+    original.setCellType(3, 5, 3, 5, button);
+    grid::CellTypeSettings filler;
+    filler.CellType = grid::kCellTypeStaticText;
+    original.setCellType(1, 5, 2, 5, filler);
+
+    grid::Sheet loaded;
+    loaded.setMergeAcross(kHeaderRow2, true);  // what the sheet held before goes
+    loaded.setRowHidden(4, true);
+    QString error;
+    ASSERT_TRUE(loadSheetFromBytes(saveSheetToBytes(original), loaded, &error))
+        << error.toStdString();
+    EXPECT_EQ(loaded.HeaderColumnCount(), 3);
+    EXPECT_EQ(loaded.RowHeadersAutoText(), 0);
+    EXPECT_EQ(loaded.text(grid::headerColumn(1), kHeaderRow1), "실험 조건");
+    EXPECT_EQ(loaded.text(grid::headerColumn(3), kHeaderRow2), "처리 조합");
+    EXPECT_EQ(loaded.text(grid::headerColumn(2), 4), "＋");
+    EXPECT_EQ(loaded.format(grid::headerColumn(2), 4).ForeColor, grid::rgbColor(0, 0, 255));
+    EXPECT_DOUBLE_EQ(loaded.ColWidth(grid::headerColumn(3)), 5.0);
+    EXPECT_TRUE(loaded.MergeAcross(kHeaderRow1));
+    EXPECT_FALSE(loaded.MergeAcross(kHeaderRow2));
+    EXPECT_TRUE(loaded.MergeDown(grid::headerColumn(3)));
+    EXPECT_TRUE(loaded.RowHidden(2));
+    EXPECT_FALSE(loaded.RowHidden(4));
+    EXPECT_EQ(loaded.Tag(), " 2; 3");
+    EXPECT_EQ(loaded.cellType(3, 5), button);
+    EXPECT_EQ(loaded.cellType(1, 5).CellType, grid::kCellTypeStaticText);
+}
+
+// The standard CRC-32 of the file header, for writing a file of the first
+// version by hand.
+quint32 crc32(const QByteArray& bytes) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        c ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Documents saved before the row-header columns existed still open.
+TEST(GridFile, FilesOfTheFirstVersionStillRead) {
+    grid::Sheet original;
+    original.setText(1, 1, "10.5");
+    original.setText(0, 2, "row head");
+    original.setColWidth(2, 12);
+    const QByteArray current = saveSheetToBytes(original);
+    // The first version's payload is this one's without the trailing
+    // additions: two numbers, three empty lists and an empty Tag.
+    constexpr int kHeaderBytes = 4 + 2 + 8 + 4;
+    constexpr int kAdditions = 4 + 4 + 3 * 4 + 4;
+    const QByteArray payload =
+        current.mid(kHeaderBytes, current.size() - kHeaderBytes - kAdditions);
+    QByteArray v1;
+    QDataStream out(&v1, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(kGridFileMagic) << quint16(1) << quint64(payload.size()) << crc32(payload);
+    v1.append(payload);
+
+    grid::Sheet loaded;
+    QString error;
+    ASSERT_TRUE(loadSheetFromBytes(v1, loaded, &error)) << error.toStdString();
+    EXPECT_EQ(loaded.text(1, 1), "10.5");
+    EXPECT_EQ(loaded.text(0, 2), "row head");
+    EXPECT_DOUBLE_EQ(loaded.ColWidth(2), 12.0);
+    EXPECT_EQ(loaded.HeaderColumnCount(), 1);
+    EXPECT_EQ(loaded.Tag(), "");
 }
 
 }  // namespace

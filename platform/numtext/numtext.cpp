@@ -122,17 +122,8 @@ struct Decimal {
     bool negative = false;
 };
 
-// precision < 0: shortest round-trip digits; else that many significant
-// digits, rounded by the library (correctly, on the binary value).
-Decimal decompose(double value, int precision) {
-    char buf[64];
-    std::to_chars_result r;
-    if (precision < 0)
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                          precision - 1);
-    std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
+// Digits and order of a number in the library's scientific form ("-1.25e+02").
+Decimal digitsOf(std::string_view t) {
     Decimal d;
     std::size_t i = 0;
     if (t[i] == '-') {
@@ -147,6 +138,31 @@ Decimal decompose(double value, int precision) {
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     d.order = exp10 + 1;
     return d;
+}
+
+// precision < 0: shortest round-trip digits; else that many significant
+// digits, rounded by the library (correctly, on the binary value).
+Decimal decompose(double value, int precision) {
+    char buf[64];
+    std::to_chars_result r;
+    if (precision < 0)
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    else
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                          precision - 1);
+    return digitsOf(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+// Significant digits that the exact decimal expansion of any double can need (the smallest
+// subnormal has 767).
+constexpr int kExactDigits = 770;
+
+// The exact decimal expansion of a finite nonzero value, without trailing zeros.
+Decimal exactDecimal(double value) {
+    char buf[kExactDigits + 16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 kExactDigits - 1);
+    return digitsOf(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 std::string nonFinite(double value) {
@@ -244,34 +260,27 @@ double roundHalfEven(double value, int decimals) {
     // Beyond this many places no double has digits left to round.
     constexpr int kMaxPlaces = 400;
     decimals = std::clamp(decimals, -kMaxPlaces, kMaxPlaces);
-    const Decimal d = decompose(value, -1);
+    // Nothing to round when the shortest text already ends at or before the last kept place.
+    const Decimal shortest = decompose(value, -1);
     // Number of leading digits that lie at or before the last kept place.
-    const long keep = static_cast<long>(d.order) + decimals;
-    if (keep >= static_cast<long>(d.digits.size())) return value;
+    const long keep = static_cast<long>(shortest.order) + decimals;
+    if (keep >= static_cast<long>(shortest.digits.size())) return value;
     if (keep < 0) return 0.0;
-    std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
-    const std::string_view rest = std::string_view(d.digits).substr(static_cast<std::size_t>(keep));
-    // rest has no trailing zeros, so it is exactly one half when it is "5".
-    bool up;
-    if (rest[0] > '5')
-        up = true;
-    else if (rest[0] < '5')
-        up = false;
-    else if (rest.size() > 1)
-        up = true;
-    else
-        up = !kept.empty() && ((kept.back() - '0') % 2 == 1);
-    if (kept.empty()) kept = "0";
-    if (up) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-            kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[static_cast<std::size_t>(i)];
+    std::string text = shortest.negative ? "-" : "";
+    if (keep > 0) {
+        // The library rounds the exact binary value to `keep` significant digits, a true tie
+        // (0.125, 2.5, 12.375) to the even digit: 0.7071067811865, stored a little above the
+        // written number, rounds up at 12 places, and 2.675, stored a little below, rounds down.
+        const Decimal r = decompose(value, static_cast<int>(keep));
+        text += "0." + r.digits + "e" + std::to_string(r.order);
+    } else {
+        // Every digit lies below the kept place: the result is 0 or one unit of that place,
+        // decided on the exact value against the half.
+        const Decimal exact = exactDecimal(value);
+        const bool above =
+            exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1);
+        text += (above ? "1e" : "0e") + std::to_string(-decimals);
     }
-    std::string text = (d.negative ? "-" : "") + kept + "e" + std::to_string(-decimals);
     double out = 0.0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
     if (res.ec != std::errc()) return value;  // rounding up past the largest double

@@ -52,10 +52,11 @@ std::string formatShort(double value);
 std::string formatFixed(double value, int decimals);
 
 // Rounds to `decimals` places after the point (negative: to tens, hundreds,
-// ...), halves to the even neighbour. The half is decided on the value's
-// shortest round-trip decimal text, that is on the number as it was written or
-// shown, not on the binary fraction behind it: 0.125 -> 0.12, 0.375 -> 0.38,
-// 2.5 -> 2, 3.5 -> 4, 2.675 -> 2.68, 1.005 -> 1 (two places). NaN and
+// ...), halves to the even neighbour. The half is decided on the binary value
+// itself, not on its shortest text: only a value that is exactly half-way
+// ties (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2, 12.375 -> 12.38 at two
+// places), while 2.675 (stored a little below) gives 2.67 and 0.7071067811865
+// (stored a little above) gives 0.707106781187 at twelve places. NaN and
 // infinities are returned unchanged; a result of zero is +0.
 double roundHalfEven(double value, int decimals);
 

@@ -1,0 +1,101 @@
+#include "app/doe/anova_support.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "platform/numtext/numtext.h"
+
+namespace tarvo::doe {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Columns of the t table beyond df 30: the largest df each one serves.
+struct TBucket {
+    int upToDf;
+    int column;
+};
+constexpr std::array<TBucket, 7> kTBuckets = {{
+    {40, 30},
+    {50, 31},
+    {60, 32},
+    {80, 33},
+    {100, 34},
+    {120, 35},
+    {1000, 36},
+}};
+// The column of infinitely many degrees of freedom.
+constexpr int kInfiniteDfColumn = 37;
+constexpr int kLastExactDf = 30;
+
+// A share of the total below which a sum of squares is nothing.
+constexpr double kRelativeTolerance = 1e-12;
+// Rounding error of one centred value, in units of its magnitude: the mean it
+// is centred on carries a few roundings of its own.
+constexpr double kNoisePerValue = 64 * DBL_EPSILON;
+
+// The p bands of the decisions.
+constexpr double kLevel5 = 0.05;
+constexpr double kLevel1 = 0.01;
+
+}  // namespace
+
+std::optional<int> tTableColumn(int df) {
+    if (df < 1) return std::nullopt;
+    if (df <= kLastExactDf) return df - 1;
+    for (const TBucket& b : kTBuckets)
+        if (df <= b.upToDf) return b.column;
+    return kInfiniteDfColumn;
+}
+
+double TValue95(int df, const LibraryCalls& lib) {
+    const std::optional<int> column = tTableColumn(df);
+    if (!column || !lib.Estt) return kNaN;
+    return lib.Estt(*column, kTwoSided95Row);
+}
+
+double upperTailF(double f, double df1, double df2, const LibraryCalls& lib) {
+    if (!lib.GetDFF) return kNaN;
+    return 1.0 - lib.GetDFF(f, df1, df2);
+}
+
+Refusal invalidCellRefusal() { return Refusal{kInvalidCellMessage, true, true}; }
+Refusal cannotAnalyseRefusal() { return Refusal{kCannotAnalyseMessage, false, false}; }
+
+std::optional<double> cellValue(std::string_view text) { return numtext::parseNumber(text); }
+
+CellValues readNonNegativeCells(const std::vector<std::string>& texts, std::size_t count) {
+    CellValues out;
+    out.values.reserve(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::optional<double> v = n < texts.size() ? cellValue(texts[n]) : std::nullopt;
+        if (!v) {
+            out.refusal = invalidCellRefusal();
+            return out;
+        }
+        if (*v < 0) {
+            out.refusal = Refusal{kNegativeValueMessage, true, true};
+            return out;
+        }
+        out.values.push_back(*v);
+        out.largest = std::max(out.largest, *v);
+    }
+    return out;
+}
+
+bool negligibleSS(double ss, double total, std::size_t n, double largest) {
+    const double noise = kNoisePerValue * std::fabs(largest);
+    return ss <= kRelativeTolerance * std::fabs(total) + static_cast<double>(n) * noise * noise;
+}
+
+Decisions decisionsFor(double p, const std::string& noDifference, const std::string& difference) {
+    if (p > kLevel5) return {noDifference, noDifference};
+    if (p > kLevel1) return {difference, noDifference};
+    return {difference, difference};
+}
+
+}  // namespace tarvo::doe

@@ -1,0 +1,44 @@
+// Window-side helpers the design analyses share: the statistics library bound
+// for a computation, the report written into a result grid, the refusal shown
+// and logged, and the random series colours of their charts.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "app/doe/anova_support.h"
+#include "app/doe/report_grid.h"
+
+namespace tarvo {
+
+class ChildWindow;
+class DataChart;
+class TarvoMainMDI;
+
+namespace grid {
+class Sheet;
+}
+
+// The library calls of a computation, bound by name at their first use; a
+// call that cannot be bound returns NaN and sets `failed`.
+doe::LibraryCalls boundLibraryCalls(bool& failed);
+
+// Writes a report into a result grid: texts, alignments, font size, widths
+// (at least the report's, and wide enough for every text that cannot run on
+// into empty cells), row heights, hidden rows; the grid's own header row and
+// column hidden.
+void writeReport(grid::Sheet& sheet, const doe::ReportGrid& report);
+
+// An analysis gives up its hidden result window; the design sheet it was
+// started from stays the active window.
+void abandonForSheet(TarvoMainMDI& main, DataChart*& window, ChildWindow& sheet);
+
+// Shows a refusal (title "자료 확인") and logs `cancelLine` when the refusal
+// has one.
+void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* cancelLine);
+
+// A colour from the program-wide generator (three draws: red, green, blue,
+// each 0 .. 254), which is never reseeded.
+QColor RandomColour();
+
+}  // namespace tarvo

@@ -1,0 +1,39 @@
+// What the end-to-end tests of the design sheets share: pressing a sheet's
+// button cell, typing responses, and finding the result window made last.
+#pragma once
+
+#include <vector>
+
+#include "app/doe/doe_doc.h"
+#include "app/resultwin/data_chart.h"
+#include "platform/grid/sheet.h"
+#include "platform/grid/sheet_view.h"
+#include "platform/numtext/numtext.h"
+#include "testing/harness.h"
+
+namespace tarvo::testing {
+
+// Presses the button in the sheet's last cell, as the user would.
+inline void pressButton(DOEDoc& doc) {
+    emit doc.DOESheet()->ButtonClicked(doc.sheet().MaxCols(), doc.sheet().MaxRows());
+}
+
+// Types rows of responses, top-left at cell (1, 1); `byColumn` reads the
+// vectors as columns instead.
+inline void typeResponses(grid::Sheet& s, const std::vector<std::vector<double>>& values,
+                          bool byColumn) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = 0; j < values[i].size(); ++j) {
+            const int a = static_cast<int>(i) + 1, b = static_cast<int>(j) + 1;
+            s.setText(byColumn ? a : b, byColumn ? b : a, numtext::formatGeneral(values[i][j]));
+        }
+}
+
+inline DataChart* lastResult(Harness& h) {
+    DataChart* found = nullptr;
+    for (ChildWindow* w : h.main().childWindows())
+        if (auto* chart = qobject_cast<DataChart*>(w)) found = chart;
+    return found;
+}
+
+}  // namespace tarvo::testing

@@ -1,0 +1,113 @@
+#include "app/inference/inference_common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/capability/capability_common.h"
+#include "app/inference/result_table.h"
+#include "platform/numtext/numtext.h"
+
+namespace tarvo::inference {
+
+namespace {
+
+// Significant digits of a single-precision number's text.
+constexpr int kSingleDigits = 7;
+// Places to which a p-value is rounded before it is written with six decimals.
+constexpr int kPValueRound = 10;
+constexpr int kSixDecimals = 6;
+
+// Columns of the t table after df 30: the upper end of each df range and its column.
+struct DfColumn {
+    long long lastDf;
+    int column;
+};
+constexpr std::array<DfColumn, 8> kTColumnsAbove30 = {{
+    {40, 30},
+    {50, 31},
+    {60, 32},
+    {80, 33},
+    {100, 34},
+    {120, 35},
+    {1000, 36},
+    {std::numeric_limits<long long>::max(), 37},
+}};
+constexpr std::array<DfColumn, 4> kFColumnsAbove30 = {{
+    {40, 30},
+    {60, 31},
+    {120, 32},
+    {std::numeric_limits<long long>::max(), 33},
+}};
+constexpr long long kLastSingleDfColumn = 30;
+
+template <std::size_t N>
+int dfColumn(long long df, const std::array<DfColumn, N>& above30) {
+    if (df < 1) return 0;
+    if (df <= kLastSingleDfColumn) return static_cast<int>(df - 1);
+    for (const DfColumn& range : above30)
+        if (df <= range.lastDf) return range.column;
+    return above30.back().column;
+}
+
+}  // namespace
+
+int EsttDfIndex(long long df) { return dfColumn(df, kTColumnsAbove30); }
+
+int EstFDfIndex(long long df) { return dfColumn(df, kFColumnsAbove30); }
+
+std::string plainText(double value) { return numtext::formatGeneral(value); }
+
+std::string singleText(float value) {
+    return numtext::formatSignificant(static_cast<double>(value), kSingleDigits);
+}
+
+std::string sixDecimals(double value, int round) {
+    return numtext::formatFixed(numtext::roundHalfEven(value, round), kSixDecimals);
+}
+
+std::string pValueText(double p) { return sixDecimals(p, kPValueRound); }
+
+std::string IntervalText(const std::string& lower, const std::string& upper) {
+    return "(" + lower + " , " + upper + ")";
+}
+
+std::string IntervalText(double lower, double upper) {
+    return IntervalText(plainText(lower), plainText(upper));
+}
+
+std::string levelText(double alpha) { return plainText(alpha * 100) + "%"; }
+
+double roundTo(double value, int decimals) { return numtext::roundHalfEven(value, decimals); }
+
+SampleSummary summarise(std::span<const double> values) {
+    SampleSummary s;
+    s.n = values.size();
+    const capability::CentredSums sums = capability::centredSums(values);
+    s.mean = sums.mean;
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    s.constant = values.empty() || *lo == *hi;
+    if (s.n < 2) {
+        s.variance = std::numeric_limits<double>::quiet_NaN();
+    } else if (s.constant) {
+        // Equal values have no spread, whatever the rounding of their mean left behind.
+        s.mean = values.front();
+        s.variance = 0;
+    } else {
+        s.variance = sums.sumSquares / static_cast<double>(s.n - 1);
+    }
+    return s;
+}
+
+bool finiteSummary(const SampleSummary& s) {
+    return std::isfinite(s.mean) && std::isfinite(s.variance);
+}
+
+std::string ResultTable::text(int col, int row) const {
+    std::string found;
+    for (const TableCell& cell : cells)
+        if (cell.col == col && cell.row == row) found = cell.text;
+    return found;
+}
+
+}  // namespace tarvo::inference
