@@ -21,6 +21,8 @@
 #include "app/chartprop/chart_color.h"
 #include "app/chartprop/property_reader.h"
 #include "app/chartprop/style_previews.h"
+#include "app/doe/design_test_support.h"
+#include "app/doe/doe_doc.h"
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"
@@ -268,6 +270,48 @@ struct Editor {
         flush();
     }
 
+    // The time-weighted charts: one column, the parameter dialog taken as it opens.
+    void timeWeighted(const char* tool, const char* form) {
+        column(1, {"10", "12", "11", "14", "9", "13", "12", "15"});
+        h.selectBlock(1, 1, 1, 8);
+        h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
+        h.ui().onForm(form, [](QDialog& d) {
+            Harness::clickButton(d, "inputopt");
+            Harness::setText(d, "Targettxt", QStringLiteral("12"));
+            Harness::clickButton(d, "OptionOk");
+        });
+        h.click(tool);
+        flush();
+    }
+    void cusum() { timeWeighted("mnuCUSUM", "OptionForm"); }
+    void ewma() { timeWeighted("mnuEWMA", "EWMAForm"); }
+    void movingAverage() { timeWeighted("mnuMA", "EWMAForm"); }
+    void cv() {
+        h.fill(1, 1, kSubgroups);
+        h.selectBlock(1, 1, 4, 5);
+        controlDialogs("ControlLimit");
+        h.ui().onForm("CVEstimation", [](QDialog& d) { Harness::clickButton(d, "SelectOk"); });
+        h.click("mnuCV");
+        flush();
+    }
+    // A 2^3 design with two replicates, analysed from its button cell.
+    void factorial() {
+        h.ui().onForm("DOESelection", [](QDialog& d) {
+            Harness::chooseRow(d, QStringLiteral("FactorList"), 1);
+            Harness::setText(d, QStringLiteral("Repeat"), QStringLiteral("2"));
+            Harness::clickButton(d, QStringLiteral("Ok"));
+        });
+        h.click("mnuFactorDesign");
+        DOEDoc* doc = designState(h.main()).CurrentDOESheet;
+        if (!doc) return;
+        testing::typeResponses(
+            doc->sheet(),
+            {{28, 25}, {36, 32}, {18, 19}, {31, 30}, {27, 24}, {34, 33}, {20, 22}, {29, 31}},
+            false);
+        testing::pressButton(*doc);
+        flush();
+    }
+
     // --- The chart and the editor ---------------------------------------------------------
     ChartView* chartOf(Which which) {
         ChildWindow* w = lastWindow();
@@ -459,6 +503,55 @@ std::vector<KindCase> kindCases() {
                  EXPECT_EQ(c.AxisMax(a), 30);
                  EXPECT_EQ(c.AxisMin(a), -5);
              }
+         }},
+        {"CUSUM: the lower sum through entry 2", &Editor::cusum, Which::Upper, "",
+         [](Editor&, ChartProperty& d) {
+             EXPECT_EQ(d.values().seriesCount.entries, (QStringList{"1", "2"}));
+             EXPECT_FALSE(d.values().pages.enabled(Tab::C1Tab1, 2));
+             child<QListWidget>(d, "Seriescount")->setCurrentRow(1);
+             child<QComboBox>(d, "SymbolSize(0)")->setEditText(QStringLiteral("6"));
+         },
+         [](const Chart2D& before, const Chart2D& c) {
+             const ChartGroup& g = c.ChartGroups(1);
+             EXPECT_EQ(g.StyleOf(10).SymBol.Size, 6);
+             EXPECT_EQ(g.StyleOf(12).SymBol.Size, 6);
+             EXPECT_EQ(g.StyleOf(13).SymBol.Size, 10);
+             EXPECT_EQ(g.StyleOf(14).SymBol.Size, 8);
+             EXPECT_EQ(g.StyleOf(4), before.ChartGroups(1).StyleOf(4));
+         }},
+        {"EWMA lower: marks without the run-rule rings", &Editor::ewma, Which::Lower, "",
+         [](Editor&, ChartProperty& d) {
+             child<QComboBox>(d, "SymbolSize(0)")->setEditText(QStringLiteral("7"));
+         },
+         [](const Chart2D& before, const Chart2D& c) {
+             const ChartGroup& g = c.ChartGroups(1);
+             EXPECT_EQ(g.StyleOf(4).SymBol.Size, 7);
+             EXPECT_EQ(g.StyleOf(8).SymBol.Size, 11);
+             EXPECT_EQ(g.StyleOf(5), before.ChartGroups(1).StyleOf(5));
+         }},
+        {"MA lower: the limit lines", &Editor::movingAverage, Which::Lower, "",
+         [](Editor& f, ChartProperty& d) { choosePaletteColor(f.h, d, kTargetLimitLines, 22); },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Line.Color, kBlue);
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(2).Line.Color, kBlue);
+             if (limitsStepInGroup2(c)) EXPECT_EQ(c.ChartGroups(2).StyleOf(1).Line.Color, kBlue);
+         }},
+        {"CV upper: the centre line", &Editor::cv, Which::Upper, "",
+         [](Editor&, ChartProperty& d) {
+             EXPECT_FALSE(d.values().pages.enabled(Tab::C1Tab1, 2));
+             choose(d, "ComboLine(2)", 6);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(3).Line.Pattern, kLineSolid);
+         }},
+        {"factorial: factor C's line", &Editor::factorial, Which::Single, "",
+         [](Editor&, ChartProperty& d) {
+             EXPECT_EQ(d.values().seriesLineCount.entries, (QStringList{"1", "2", "3"}));
+             child<QListWidget>(d, "SeriesLinecount")->setCurrentRow(2);
+             choose(d, "ComboLine(0)", 2);
+         },
+         [](const Chart2D&, const Chart2D& c) {
+             EXPECT_EQ(c.ChartGroups(1).StyleOf(3).Line.Pattern, kLineDot);
          }},
         {"normality: the observations' marker", &Editor::normality, Which::Single, "",
          [](Editor& f, ChartProperty& d) {
