@@ -1050,10 +1050,36 @@ void ChartProperty::LabelAngle_LostFocus() {
 // ---------------------------------------------------------------------------------------------
 // Colours
 
+ColorLabel* ChartProperty::labelOfTarget(int colorTarget) const {
+    switch (colorTarget) {
+        case kTargetMarker:
+            return bColor_;
+        case kTargetSeriesLine:
+        case kTargetLimitLines:
+        case kTargetCentreLine:
+            return lineBackColor_[static_cast<std::size_t>(colorTarget - kTargetSeriesLine)];
+        case kTargetAuxLines:
+            return lineBackColor_[kAuxLines];
+        case kTargetXAxisLine:
+        case kTargetXAxisLine + 1:
+        case kTargetXAxisLine + 2:
+        case kTargetXAxisLine + 3:
+            return axisBackColor_[static_cast<std::size_t>(colorTarget - kTargetXAxisLine)];
+        case kTargetPlotArea:
+        case kTargetChartArea:
+        case kTargetWholeChart:
+            return chartColor_[static_cast<std::size_t>(colorTarget - kTargetPlotArea)];
+        case kTargetBars:
+            return barBackcolor_;
+        case kTargetLegendItem:
+            return subBackColor_;
+        default:
+            return nullptr;
+    }
+}
+
 void ChartProperty::ColorLabel_Click(int colorTarget) {
-    QWidget* label = nullptr;
-    for (ColorLabel* l : findChildren<ColorLabel*>())
-        if (l->colorTarget() == colorTarget) label = l;
+    QWidget* label = labelOfTarget(colorTarget);
     if (!label) return;
     ChartColor palette(
         colorTarget, [this](int target, const QColor& c) { applyPaletteColor(target, c); }, this);
@@ -1062,9 +1088,11 @@ void ChartProperty::ColorLabel_Click(int colorTarget) {
 }
 
 void ChartProperty::applyPaletteColor(int colorTarget, const QColor& color) {
+    ColorLabel* label = labelOfTarget(colorTarget);
+    if (!label) return;
+    label->setColor(color);
     switch (colorTarget) {
         case kTargetMarker:
-            bColor_->setColor(color);
             previewStyle(*symBol_).SymBol.Color = color;
             break;
         case kTargetSeriesLine:
@@ -1073,39 +1101,29 @@ void ChartProperty::applyPaletteColor(int colorTarget, const QColor& color) {
         case kTargetAuxLines: {
             const auto k = static_cast<std::size_t>(
                 colorTarget == kTargetAuxLines ? kAuxLines : colorTarget - kTargetSeriesLine);
-            lineBackColor_[k]->setColor(color);
             previewStyle(*symbolLine_[k]).Line.Color = color;
             break;
         }
         case kTargetXAxisLine:
         case kTargetXAxisLine + 1:
         case kTargetXAxisLine + 2:
-        case kTargetXAxisLine + 3: {
-            const auto k = static_cast<std::size_t>(colorTarget - kTargetXAxisLine);
-            axisBackColor_[k]->setColor(color);
-            previewStyle(*axisLine_[k]).Line.Color = color;
+        case kTargetXAxisLine + 3:
+            previewStyle(*axisLine_[static_cast<std::size_t>(colorTarget - kTargetXAxisLine)])
+                .Line.Color = color;
             break;
-        }
         case kTargetPlotArea:
-            chartColor_[kPlotArea]->setColor(color);
             colorView_->Chart().ChartArea.PlotArea.Interior.BackgroundColor = color;
             break;
         case kTargetChartArea:
-            chartColor_[kChartArea]->setColor(color);
             colorView_->Chart().ChartArea.Interior.BackgroundColor = color;
             break;
         case kTargetWholeChart:
-            chartColor_[kWholeChart]->setColor(color);
             colorView_->Chart().Interior.BackgroundColor = color;
             break;
         case kTargetBars:
-            barBackcolor_->setColor(color);
             previewStyle(*barGraph_).Fill.Color = color;
             break;
-        case kTargetLegendItem:
-            subBackColor_->setColor(color);
-            break;
-        default:
+        default:  // the legend item's colour has no preview
             break;
     }
 }

@@ -94,6 +94,7 @@ private:
     bool apply();
     void reportIncomplete(bool rangeRefused, bool missing);
     chart::ChartView* targetView() const;
+    ColorLabel* labelOfTarget(int colorTarget) const;
     void showPages(const Pages& pages);
     void showFont(int slot);
     void fillAutoRange(bool y);
