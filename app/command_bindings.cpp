@@ -12,6 +12,7 @@
 #include "app/factorial/factorial_view.h"
 #include "app/individuals/individuals_commands.h"
 #include "app/inference/inference_commands.h"
+#include "app/msa/msa_commands.h"
 #include "app/qcgraphs/qc_graph_commands.h"
 #include "app/regression/regression_commands.h"
 #include "app/resultwin/result_commands.h"
@@ -44,6 +45,9 @@ void bindCommands(TarvoMainMDI& main) {
     bindDoeCommands(main);
     bindFactorialCommands(main);
     bindTimeWeightedCommands(main);
+    bindDoeCommands(main);
+    bindFactorialCommands(main);
+    bindMsaCommands(main);
     bindChartPropertyCommands(main);
 }
 

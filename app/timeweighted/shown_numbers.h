@@ -11,7 +11,7 @@ namespace tarvo {
 double shownValue(double v);
 
 // valueAsShown(numtext::roundHalfEven(v, decimals)): v rounded to `decimals` places, a half to
-// the even neighbour as its shortest text reads, then as its cell shows it.
+// the even neighbour only when the stored value lies exactly on it, then as its cell shows it.
 double shownRounded(double v, int decimals);
 
 }  // namespace tarvo

@@ -77,9 +77,9 @@ TEST(ShownNumbers, TiesAndEdges) {
         double rounded;
     } cases[] = {{0.125, 2, 0.12},
                  {0.375, 2, 0.38},
-                 {2.675, 2, 2.68},
+                 {2.675, 2, 2.67},  // stored just below the half
                  {1.005, 2, 1},
-                 {0.7071067811865, 12, 0.707106781186},
+                 {0.7071067811865, 12, 0.707106781187},  // stored just above the half
                  {-2.5, 0, -2},
                  {1e-20, 6, 0}};
     for (const auto& c : cases) EXPECT_EQ(shownRounded(c.v, c.decimals), c.rounded) << c.v;

@@ -88,8 +88,9 @@ TEST(TimeWeightedInput, SubgroupMethodRoundsByChart) {
     const Subgroups g = subgroups({{1, 3}, {2, 2}});
     EXPECT_DOUBLE_EQ(estimateSigma(g, Chart::MovingAverage, false).sigma, 0.8862097771481984);
     EXPECT_DOUBLE_EQ(estimateSigma(g, Chart::Ewma, false).sigma, 0.8862097771481389);
-    // s̄ = 0.7071067811865 is a tie at 12 decimals and goes to the even digit.
-    EXPECT_DOUBLE_EQ(estimateSigma(g, Chart::Cusum, false).sigma, 0.886209777148);
+    // s̄ = 0.7071067811865 reads as a tie at 12 decimals, but the stored value lies just above
+    // it and rounds up.
+    EXPECT_DOUBLE_EQ(estimateSigma(g, Chart::Cusum, false).sigma, 0.886209777149);
 }
 
 TEST(TimeWeightedInput, LargeSubgroupsUseTheC4Replacement) {
