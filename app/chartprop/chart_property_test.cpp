@@ -29,6 +29,7 @@
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart_view.h"
 #include "platform/commandbar/command_bar.h"
+#include "platform/numtext/numtext.h"
 #include "testing/harness.h"
 
 namespace tarvo::chartprop {
@@ -312,6 +313,27 @@ struct Editor {
         flush();
     }
 
+    // A Gage R&R study of two parts and two operators, analysed from its button cell.
+    void gage() {
+        h.ui().onForm("GageRRFactor", [](QDialog& d) {
+            Harness::chooseRow(d, QStringLiteral("Parts"), 0);
+            Harness::chooseRow(d, QStringLiteral("Operators"), 0);
+            Harness::setText(d, QStringLiteral("TotalRepeat"), QStringLiteral("2"));
+            Harness::setText(d, QStringLiteral("Toltxt"), QStringLiteral("50"));
+            Harness::clickButton(d, QStringLiteral("Ok"));
+        });
+        h.click("mnuGageRR");
+        DOEDoc* doc = designState(h.main()).CurrentDOESheet;
+        if (!doc) return;
+        const double columns[2][4] = {{10, 12, 11, 11}, {20, 22, 21, 21}};
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 4; ++r)
+                doc->sheet().setText(c + 1, r + 1, numtext::formatGeneral(columns[c][r]));
+        h.main().activateChild(doc);
+        testing::pressButton(*doc);
+        flush();
+    }
+
     // --- The chart and the editor ---------------------------------------------------------
     ChartView* chartOf(Which which) {
         ChildWindow* w = lastWindow();
@@ -553,6 +575,16 @@ std::vector<KindCase> kindCases() {
          [](const Chart2D&, const Chart2D& c) {
              EXPECT_EQ(c.ChartGroups(1).StyleOf(3).Line.Pattern, kLineDot);
          }},
+        {"Gage R&R: a chart of no known kind shows the defaults and takes nothing", &Editor::gage,
+         Which::Single, "",
+         [](Editor& f, ChartProperty& d) {
+             EXPECT_EQ(d.target().kind, ChartKind::None);
+             EXPECT_EQ(d.values().marker.position, 2);
+             EXPECT_TRUE(d.values().seriesCount.entries.isEmpty());
+             choosePaletteColor(f.h, d, kTargetMarker, 22);
+             child<QLineEdit>(d, "ChartName")->setText(QStringLiteral("x"));
+         },
+         [](const Chart2D& before, const Chart2D& c) { EXPECT_EQ(c, before); }},
         {"normality: the observations' marker", &Editor::normality, Which::Single, "",
          [](Editor& f, ChartProperty& d) {
              EXPECT_FALSE(d.values().pages.enabled(Tab::ChartTab, kXAxisPage));
