@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <exception>
-#include <random>
 
 #include "app/anova/oneway_anova.h"
 #include "app/anova/selection2.h"
@@ -16,6 +15,7 @@
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/random_colour.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
@@ -59,17 +59,6 @@ QString toolCaption(TarvoMainMDI& main, const char* tool, const char* fallback) 
     return c.isEmpty() ? QString::fromUtf8(fallback) : c;
 }
 
-// A colour of three draws of the program's one uniform generator, never seeded, so the
-// sequence restarts with every program start.
-QColor randomColour() {
-    static std::minstd_rand generator;
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const int red = static_cast<int>(255 * uniform(generator));
-    const int green = static_cast<int>(255 * uniform(generator));
-    const int blue = static_cast<int>(255 * uniform(generator));
-    return QColor(red, green, blue);
-}
-
 void writeTexts(grid::Sheet& s, const ReportTable& t) {
     s.setMaxCols(t.columns());
     s.setMaxRows(t.rowCount());
@@ -108,7 +97,7 @@ void verdictLook(grid::Sheet& s, int firstRow, int lastRow) {
     }
 }
 
-void meanChartLook(chart::Chart2D& c) {
+void meanChartLook(chart::Chart2D& c, ProgramRandom& random) {
     chart::Axis& x = c.Axes(1);
     x.Font.Size = kAxisFontSize;
     x.Font.Bold = false;
@@ -132,12 +121,12 @@ void meanChartLook(chart::Chart2D& c) {
     c.Legend.Text = QStringLiteral("항목 구분");
     chart::ChartStyle& means = c.ChartGroups(1).Styles(1);
     means.SymBol.Shape = chart::kSymbolFillCircle;
-    means.Fill.Color = randomColour();
-    means.Line.Color = randomColour();
+    means.Fill.Color = RandomColour(random);
+    means.Line.Color = RandomColour(random);
     means.Line.Pattern = chart::kLineSolid;
 }
 
-void fillOnewayChart(chart::Chart2D& c, const OnewayResult& r) {
+void fillOnewayChart(chart::Chart2D& c, const OnewayResult& r, ProgramRandom& random) {
     const int a = static_cast<int>(r.levels.size());
     chart::ChartGroup& means = c.ChartGroups(1);
     chart::ChartGroup& bars = c.ChartGroups(2);
@@ -149,7 +138,7 @@ void fillOnewayChart(chart::Chart2D& c, const OnewayResult& r) {
     bars.Data.SetNumPointsAll(a);
     means.SeriesLabels = QStringList{QStringLiteral("A 인자")};
     bars.SeriesLabels = QStringList{QStringLiteral("95% 신뢰구간")};
-    meanChartLook(c);
+    meanChartLook(c, random);
     c.Axes(1).TickStep.Fix(1);
     c.Axes(2).Title.Text = QStringLiteral("각 수준의 평균 95% 신뢰구간");
     for (int i = 1; i <= a; ++i) {
@@ -179,7 +168,7 @@ void fillOnewayChart(chart::Chart2D& c, const OnewayResult& r) {
     c.Axes(1).Max.Fix(a + 0.05);
 }
 
-void fillTwowayChart(chart::Chart2D& c, const TwowayResult& r) {
+void fillTwowayChart(chart::Chart2D& c, const TwowayResult& r, ProgramRandom& random) {
     const int a = static_cast<int>(r.a), b = static_cast<int>(r.b);
     const int points = std::max(a, b);
     chart::ChartGroup& means = c.ChartGroups(1);
@@ -191,7 +180,7 @@ void fillTwowayChart(chart::Chart2D& c, const TwowayResult& r) {
     means.SeriesLabels = QStringList{QStringLiteral("A 인자"), QStringLiteral("B 인자")};
     means.Data.SetNumPointsAll(points);
     bars.Data.SetNumPoints(1, points);
-    meanChartLook(c);
+    meanChartLook(c, random);
     c.Header.Text = QStringLiteral("주 효과");
     for (int k = 1; k <= points; ++k) {
         means.Data.SetX(1, k, k);
@@ -267,7 +256,7 @@ void OnewayANOVA(TarvoMainMDI& main, bool fromDialog) {
         s.setTypeHAlign(1, a + 11, grid::kAlignLeft);
         for (int c = 1; c <= 4; ++c) s.setTypeHAlign(c, a + 12, grid::kAlignCenter);
         heights(s, r.table.rowCount(), kOnewayRowHeight, {r.hiddenRow});
-        fillOnewayChart(window->DataChartView()->Chart(), r);
+        fillOnewayChart(window->DataChartView()->Chart(), r, main.state().Random);
         showResultWindow(main, *window);
         main.AppendSessionText(QString::fromUtf8(kOnewayDoneLine));
     } catch (const std::exception&) {
@@ -303,7 +292,7 @@ void runTwoway(TarvoMainMDI& main, bool confirmed, bool full) {
         if (full) {
             const int a = static_cast<int>(r->a), b = static_cast<int>(r->b);
             for (int row : {14, a + 17, a + b + 19}) s.setTypeHAlign(1, row, grid::kAlignLeft);
-            fillTwowayChart(window->DataChartView()->Chart(), *r);
+            fillTwowayChart(window->DataChartView()->Chart(), *r, main.state().Random);
         }
         showResultWindow(main, *window);
         // The full report opens on its table as well.

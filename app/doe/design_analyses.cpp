@@ -12,6 +12,7 @@
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/random_colour.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
@@ -54,7 +55,7 @@ std::vector<std::string> columnTexts(const grid::Sheet& s, int cols, int rows) {
 }
 
 // Look shared by the design charts: axes, legend, the style of the first series.
-void styleChart(chart::Chart2D& c, const QString& xTitle, int legendBorder,
+void styleChart(chart::Chart2D& c, ProgramRandom& random, const QString& xTitle, int legendBorder,
                 const QString& legendTitle) {
     chart::Axis& x = c.Axes(1);
     x.Font.Size = kAxisFontSize;
@@ -69,8 +70,8 @@ void styleChart(chart::Chart2D& c, const QString& xTitle, int legendBorder,
     c.Border.Width = 0;
     chart::ChartStyle& style = c.ChartGroups(1).Styles(1);
     style.SymBol.Shape = chart::kSymbolFillCircle;
-    style.Fill.Color = RandomColour();
-    style.Line.Color = RandomColour();
+    style.Fill.Color = RandomColour(random);
+    style.Line.Color = RandomColour(random);
     style.Line.Pattern = chart::kLineSolid;
     style.SymBol.Color = style.Fill.Color;
     c.Legend.IsShowing = true;
@@ -92,7 +93,7 @@ doe::AxisRange axisRange(const chart::Chart2D& c, int axis) {
     return r;
 }
 
-void fillOneWayChart(chart::Chart2D& c, const doe::OneWayDesignResult& r) {
+void fillOneWayChart(chart::Chart2D& c, const doe::OneWayDesignResult& r, ProgramRandom& random) {
     const int k = r.levels;
     chart::ChartGroup& means = c.ChartGroups(1);
     chart::ChartGroup& intervals = c.ChartGroups(2);
@@ -102,7 +103,8 @@ void fillOneWayChart(chart::Chart2D& c, const doe::OneWayDesignResult& r) {
     intervals.Data.SetNumSeries(kIntervalSeries);
     means.Data.SetNumPoints(1, k);
     intervals.Data.SetNumPointsAll(k);
-    styleChart(c, QStringLiteral("인자 수준"), kOneWayLegendBorder, QStringLiteral("항목 구분"));
+    styleChart(c, random, QStringLiteral("인자 수준"), kOneWayLegendBorder,
+               QStringLiteral("항목 구분"));
     c.Axes(2).Title.Text = QStringLiteral("각 수준의 평균 95% 신뢰구간");
     means.SeriesLabels = {QStringLiteral("A 인자")};
     intervals.SeriesLabels = {QStringLiteral("95% 신뢰구간")};
@@ -131,7 +133,7 @@ void fillOneWayChart(chart::Chart2D& c, const doe::OneWayDesignResult& r) {
     c.Axes(1).Max.Fix(k + kXMargin);
 }
 
-void fillTwoWayChart(chart::Chart2D& c, const doe::TwoWayDesignResult& r) {
+void fillTwoWayChart(chart::Chart2D& c, const doe::TwoWayDesignResult& r, ProgramRandom& random) {
     const int points = std::max(r.a, r.b);
     chart::ChartGroup& effects = c.ChartGroups(1);
     chart::ChartGroup& intervals = c.ChartGroups(2);
@@ -140,7 +142,8 @@ void fillTwoWayChart(chart::Chart2D& c, const doe::TwoWayDesignResult& r) {
     intervals.ChartType = chart::kChartTypeHiLoOpenClose;
     intervals.Data.SetNumSeries(kTwoWayIntervalSeries);
     effects.SeriesLabels = {QStringLiteral("A 인자"), QStringLiteral("B 인자")};
-    styleChart(c, QStringLiteral("인자 수준"), kTwoWayLegendBorder, QStringLiteral("인자 구분"));
+    styleChart(c, random, QStringLiteral("인자 수준"), kTwoWayLegendBorder,
+               QStringLiteral("인자 구분"));
     c.Header.Text = QStringLiteral("주 효과");
     effects.Data.SetNumPointsAll(points);
     intervals.Data.SetNumPoints(1, points);
@@ -201,7 +204,7 @@ void DOEOnewayANOVA(TarvoMainMDI& main) {
             return;
         }
         writeReport(window->dataSheet(), result.report);
-        fillOneWayChart(window->DataChartView()->Chart(), result);
+        fillOneWayChart(window->DataChartView()->Chart(), result, main.state().Random);
         showResultWindow(main, *window);
         main.AppendSessionText(QString::fromUtf8(doe::kOneWayDoneLine));
     } catch (const std::exception&) {
@@ -253,7 +256,7 @@ void DOETwowayANOVA(TarvoMainMDI& main) {
                                  toolCaption(main, "mnuTwoway", "이원분산분석"));
         main.AppendSessionText(QString::fromUtf8(doe::kTwoWayStartLine));
         writeReport(window->dataSheet(), result.report);
-        fillTwoWayChart(window->DataChartView()->Chart(), result);
+        fillTwoWayChart(window->DataChartView()->Chart(), result, main.state().Random);
         showResultWindow(main, *window);
         window->DataChartTab()->setCurrTab(kTablePage);
         main.AppendSessionText(QString::fromUtf8(doe::kTwoWayDoneLine));

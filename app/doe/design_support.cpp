@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <random>
 
 #include "app/libbind/libbind.h"
 #include "app/resultwin/result_window_protocol.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A colour component is the integer part of 255 times a draw from [0, 1).
-constexpr double kColourScale = 255.0;
 // Blank kept on each side of a cell's text, in pixels.
 constexpr int kCellPadding = 4;
 // The longest texts of a column (by characters) that are measured.
@@ -115,16 +113,6 @@ void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* ca
     ui::messageBox(QString::fromUtf8(refusal.message), QString::fromUtf8(doe::kDataTitle),
                    refusal.warningIcon ? ui::Icon::Warning : ui::Icon::None, ui::Buttons::Ok);
     if (refusal.logsCancel && cancelLine) main.AppendSessionText(QString::fromUtf8(cancelLine));
-}
-
-QColor RandomColour() {
-    // One generator for the whole run, started the same way every time.
-    static std::mt19937 generator;
-    static std::uniform_real_distribution<double> draw(0.0, 1.0);
-    const int red = static_cast<int>(kColourScale * draw(generator));
-    const int green = static_cast<int>(kColourScale * draw(generator));
-    const int blue = static_cast<int>(kColourScale * draw(generator));
-    return QColor(red, green, blue);
 }
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 // Window-side helpers the design analyses share: the statistics library bound
 // for a computation, the report written into a result grid, the refusal shown
-// and logged, and the random series colours of their charts.
+// and logged.
 #pragma once
 
 #include <QColor>
@@ -36,9 +36,5 @@ void abandonForSheet(TarvoMainMDI& main, DataChart*& window, ChildWindow& sheet)
 // Shows a refusal (title "자료 확인") and logs `cancelLine` when the refusal
 // has one.
 void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* cancelLine);
-
-// A colour from the program-wide generator (three draws: red, green, blue,
-// each 0 .. 254), which is never reseeded.
-QColor RandomColour();
 
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/random_colour.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
@@ -43,7 +44,8 @@ factorial::FactorialInput readSheet(const grid::Sheet& s, int reps, int factors)
     return in;
 }
 
-void fillMainEffectPlot(chart::Chart2D& c, const factorial::FactorialResult& r) {
+void fillMainEffectPlot(chart::Chart2D& c, const factorial::FactorialResult& r,
+                        ProgramRandom& random) {
     const std::vector<std::string> names = factorial::EffectNames(r.factors);
     chart::ChartGroup& g = c.ChartGroups(1);
     g.ChartType = chart::kChartTypePlot;
@@ -77,8 +79,8 @@ void fillMainEffectPlot(chart::Chart2D& c, const factorial::FactorialResult& r) 
     g.Data.SetX(1, 2, 2);
     chart::ChartStyle& style = g.Styles(1);
     style.SymBol.Shape = chart::kSymbolFillCircle;
-    style.Fill.Color = RandomColour();
-    style.Line.Color = RandomColour();
+    style.Fill.Color = RandomColour(random);
+    style.Line.Color = RandomColour(random);
     style.SymBol.Color = style.Fill.Color;
     style.Line.Pattern = chart::kLineSolid;
     x.Title.Text = QStringLiteral("인자 수준");
@@ -139,7 +141,7 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         }
         main.AppendSessionText(QString::fromUtf8(factorial::kFactorialStartLine));
         writeReport(window->dataSheet(), result.report);
-        fillMainEffectPlot(window->DataChartView()->Chart(), result);
+        fillMainEffectPlot(window->DataChartView()->Chart(), result, main.state().Random);
         showResultWindow(main, *window);
         window->DataChartTab()->setCurrTab(kTablePage);
         main.AppendSessionText(QString::fromUtf8(factorial::kFactorialDoneLine));

@@ -544,6 +544,33 @@ TEST_F(TwoColumnRun, PairedTTestWithTheMeanDifferenceField) {
     EXPECT_EQ(runLog(), (QStringList{started("모평균차의 검정"), cancelled("모평균차의 검정")}));
 }
 
+// A hypothesised difference that is no number keeps the dialog open instead of testing μD = 0;
+// the correlation's ρ0 check set before does not linger in the shared dialog.
+TEST_F(TwoColumnRun, PairedTTestRefusesADifferenceThatIsNoNumber) {
+    h.sheet().ClearRange(-1, -1, -1, -1);
+    column(1, {"10", "12", "11", "14", "13"});
+    column(2, {"9", "11", "11", "12", "12"});
+    h.selectBlock(1, 1, 2, 5);
+    answerSelection([](Selection& s) { s.Mdtxt->setText(QStringLiteral("0.5")); });
+    h.click(QStringLiteral("mnuCorrelation"));
+    backToSheet();
+    h.selectBlock(1, 1, 2, 5);
+    logStart = static_cast<int>(h.log().size());
+    const auto before = h.messages().size();
+    const int windowsBefore = results();
+    answerSelection([](Selection& s) {
+        s.Mdtxt->setText(QStringLiteral("abc"));
+        s.SelOk->click();
+        s.Mdtxt->setText(QStringLiteral("2"));
+    });
+    h.click(QStringLiteral("mnuHypoPaired"));
+    EXPECT_EQ(results(), windowsBefore + 1);
+    ASSERT_EQ(h.messages().size(), before + 1);
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("유효한 숫자를 입력하세요"));
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(cells(3, 1, 1), QStringList{"평균의 차(μD) = 2"});
+}
+
 TEST_F(TwoColumnRun, VarianceRatioIntervalAndTest) {
     h.sheet().ClearRange(-1, -1, -1, -1);
     for (int i = 1; i <= 11; ++i) h.type(1, i, QString::number(i));

@@ -6,6 +6,7 @@
 
 #include "app/inference/two_column_choice.h"
 #include "app/shell/analysis_kind.h"
+#include "app/shell/numtext_qt.h"
 #include "app/shell/selection_dialog.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -121,7 +122,14 @@ void TwoSampleSelect(TarvoMainMDI& main, std::function<QString(const QString&)> 
     }
     QString valueCaption;
     const int kind = main.state().AnalysisKind.value_or(0);
-    if (kind == akPairedMeanTest) valueCaption = QStringLiteral("평균의 차 = ");
+    if (kind == akPairedMeanTest) {
+        valueCaption = QStringLiteral("평균의 차 = ");
+        // A hypothesised difference that is no number would silently be tested as 0.
+        if (!valueCheck)
+            valueCheck = [](const QString& text) {
+                return parseNumber(text) ? QString() : QStringLiteral("유효한 숫자를 입력하세요");
+            };
+    }
     if (kind == akCorrelation) valueCaption = QStringLiteral("상관계수 = ");
     showColumnChoice(main, QStringLiteral("모집단1"), QStringLiteral("모집단2"), valueCaption,
                      std::move(valueCheck));

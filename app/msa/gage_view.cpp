@@ -10,6 +10,7 @@
 #include "app/msa/gage_sheet.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/random_colour.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
@@ -54,7 +55,8 @@ std::vector<std::string> studyTexts(const grid::Sheet& s, int parts, int rows) {
 
 // Three bars (the kinds of share) for each of the four sources, on a fixed
 // scale of 0 to 100.
-void fillGageChart(chart::Chart2D& c, const msa::GageReport& report, const QString& caption) {
+void fillGageChart(chart::Chart2D& c, const msa::GageReport& report, const QString& caption,
+                   ProgramRandom& random) {
     chart::ChartGroup& g = c.ChartGroups(1);
     g.ChartType = chart::kChartTypeBar;
     g.Data.SetNumSeries(static_cast<int>(kKinds.size()));
@@ -74,8 +76,8 @@ void fillGageChart(chart::Chart2D& c, const msa::GageReport& report, const QStri
         const auto kind = static_cast<std::size_t>(i - 1);
         chart::ChartStyle& style = g.Styles(i);
         style.SymBol.Shape = chart::kSymbolNone;
-        style.Fill.Color = RandomColour();
-        style.Line.Color = RandomColour();
+        style.Fill.Color = RandomColour(random);
+        style.Line.Color = RandomColour(random);
         style.Line.Pattern = chart::kLineSolid;
         g.SeriesLabels.push_back(QString::fromUtf8(kKinds[kind]));
         g.Data.SetNumPoints(i, static_cast<int>(kSources.size()));
@@ -156,7 +158,8 @@ void GageRRAnalysis(TarvoMainMDI& main) {
         writeReport(table, result.report.grid);
         for (const auto& cell : result.report.colours)
             table.setForeColor(cell.col, cell.row, gridColour(cell.colour));
-        fillGageChart(window->DataChartView()->Chart(), result.report, caption);
+        fillGageChart(window->DataChartView()->Chart(), result.report, caption,
+                      main.state().Random);
         showResultWindow(main, *window);
         main.AppendSessionText(QString::fromUtf8(msa::kGageDoneLine));
     } catch (const std::exception&) {
