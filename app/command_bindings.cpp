@@ -3,6 +3,7 @@
 #include "app/anova/anova_commands.h"
 #include "app/attribute/attribute_commands.h"
 #include "app/capability/capability_commands.h"
+#include "app/chartprop/chartprop_commands.h"
 #include "app/ctlchart/control_chart_commands.h"
 #include "app/distcalc/distribution_commands.h"
 #include "app/document/document_commands.h"
@@ -45,6 +46,7 @@ void bindCommands(TarvoMainMDI& main) {
     bindFactorialCommands(main);
     bindTimeWeightedCommands(main);
     bindMsaCommands(main);
+    bindChartPropertyCommands(main);
 }
 
 }  // namespace tarvo
