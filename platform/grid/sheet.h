@@ -171,6 +171,10 @@ public:
     // rows row1 and row2 (in ascending order), without visiting empty rows.
     void forEachInColumn(int col, int row1, int row2,
                          const std::function<void(int, const std::string&)>& fn) const;
+    // Calls fn(col, row, text) for each non-empty data cell of the sheet,
+    // column by column and down each column, visiting stored cells only.
+    void forEachDataCell(
+        const std::function<void(int col, int row, const std::string& text)>& fn) const;
 
     // --- Formats ------------------------------------------------------------
     // Setters address a cell, a whole column (row -1), a whole row (col -1) or
@@ -262,9 +266,9 @@ public:
     // setFormatRange takes it (a single cell, a whole column or row given by
     // -1, the sheet, or a block) and the one member set there. Replaying them
     // in this order through setFormatRange gives every cell the same format.
-    void forEachFormatSetting(const std::function<void(int col1, int row1, int col2, int row2,
-                                                       FormatMember member,
-                                                       const CellFormat& value)>& fn) const;
+    void forEachFormatSetting(
+        const std::function<void(int col1, int row1, int col2, int row2, FormatMember member,
+                                 const CellFormat& value)>& fn) const;
 
     // --- Cell types ---------------------------------------------------------
     // Gives a range (as setFormatRange, data cells only) a type; a later type
