@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/chart/chart_limits.h"
+
 namespace tarvo::chart {
 namespace {
 
@@ -483,6 +485,7 @@ bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error)
     Chart2D loaded;
     ChartFileReader reader(payload);
     if (!reader.Read(loaded)) return fail(reader.error());
+    ClampToControlRanges(loaded);
     chart = std::move(loaded);
     return true;
 }
