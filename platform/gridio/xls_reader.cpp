@@ -237,16 +237,18 @@ public:
     bool next() {
         pieces_.clear();
         Bytes body;
-        if (!header(type_, body)) return false;
+        if (!header(type_, body, true)) return false;
         pieces_.push_back(body);
         std::uint16_t type = 0;
         std::size_t mark = pos_;
-        while (header(type, body) && type == kContinue) {
+        // A look at what follows: whatever lies behind the last record (padding,
+        // a cut-off tail) is no fault of this one.
+        while (header(type, body, false) && type == kContinue) {
             pieces_.push_back(body);
             mark = pos_;
         }
         pos_ = mark;
-        return !damaged_;
+        return true;
     }
     std::uint16_t type() const { return type_; }
     Bytes body() const { return pieces_.front(); }
@@ -254,16 +256,18 @@ public:
     bool damaged() const { return damaged_; }
 
 private:
-    bool header(std::uint16_t& type, Bytes& body) {
+    // The record at the current position; `reading` marks a record that is
+    // cut off as damage.
+    bool header(std::uint16_t& type, Bytes& body, bool reading) {
         if (pos_ >= stream_.size()) return false;
         if (stream_.size() - pos_ < 4) {
-            damaged_ = true;
+            damaged_ = damaged_ || reading;
             return false;
         }
         type = u16(stream_, pos_);
         const std::size_t length = u16(stream_, pos_ + 2);
         if (stream_.size() - pos_ - 4 < length) {
-            damaged_ = true;
+            damaged_ = damaged_ || reading;
             return false;
         }
         body = stream_.subspan(pos_ + 4, length);

@@ -252,6 +252,10 @@ TEST(XlsReader, RefusesDamagedWorkbooksAndKeepsTheTable) {
     good.sheets = {{0, record(0x00FD, cell(0, 0) + le32(1)) + record(0x0203, cell(1, 0) + f64(2))}};
     const std::string stream = good.stream();
     ASSERT_TRUE(read(stream).has_value());
+    // Padding behind the last record is no damage, even a piece of a header.
+    for (const std::string& tail :
+         {std::string("\0\0", 2), std::string("\x3C\0", 2), std::string("\0\0\0\0\x3C\0\x10\0", 8)})
+        EXPECT_TRUE(read(stream + tail).has_value()) << tail.size();
     const std::size_t sheetStart = stream.find(bof(0x0600, 0x0010));
 
     std::vector<std::pair<std::string, std::string>> cases;
