@@ -2,12 +2,13 @@
 
 #include <iconv.h>
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
 #include <string_view>
+
+#include "platform/gridio/file_bytes.h"
 
 namespace tarvo::gridio {
 
@@ -191,21 +192,9 @@ DecodedText decodeText(const QByteArray& bytes) {
 
 bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, QString* error,
                        bool* lossy) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxTextFileBytes) {
-        if (error) *error = QStringLiteral("the file is too large");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    const DecodedText decoded = decodeText(bytes);
+    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxTextFileBytes, error);
+    if (!bytes) return false;
+    const DecodedText decoded = decodeText(*bytes);
     table = parseDelimited(decoded.text, delimiter);
     if (lossy) *lossy = decoded.lossy;
     return true;

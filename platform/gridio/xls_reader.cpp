@@ -6,7 +6,6 @@
 #include <gsf/gsf-utils.h>
 
 #include <QDate>
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gridio/file_bytes.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::gridio {
@@ -703,17 +703,8 @@ bool readExcelFirstSheetFromBytes(QByteArrayView bytes, CellTable& table, QStrin
 }
 
 bool readExcelFirstSheet(const QString& path, CellTable& table, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxFileBytes) {
-        if (error) *error = QStringLiteral("the file is too large for a workbook");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    return readExcelFirstSheetFromBytes(bytes, table, error);
+    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxFileBytes, error);
+    return bytes && readExcelFirstSheetFromBytes(*bytes, table, error);
 }
 
 }  // namespace tarvo::gridio
