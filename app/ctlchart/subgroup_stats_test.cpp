@@ -4,12 +4,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 
 namespace tarvo {
 namespace {
 
-constexpr double kNone = std::nan("");
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // A block from rows of numbers, NaN standing for an empty or non-numeric cell.
 CellBlock blockOf(std::initializer_list<std::initializer_list<double>> rows) {

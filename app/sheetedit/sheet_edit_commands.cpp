@@ -253,8 +253,10 @@ void bindSheetEditCommands(TarvoMainMDI& main) {
     table.bind("mnuDel", [m] { WorkSheetDel(*m); });
     const std::array<std::pair<const char*, int>, 4> rowCol = {
         {{"mnuInsertRow", 1}, {"mnuInsertCol", 2}, {"mnuDelRow", 3}, {"mnuDelCol", 4}}};
-    for (const auto& [name, mode] : rowCol)
+    for (const auto& [name, code] : rowCol) {
+        const int mode = code;  // clang 14 captures no structured binding in a lambda
         table.bind(name, [m, mode] { InsertDeleteRowCol(*m, mode); });
+    }
     for (std::size_t i = 0; i < kStyleModes.size(); ++i) {
         const int mode = static_cast<int>(i) + 1;
         table.bind(kStyleModes[i].tool, [m, mode] { ToggleFontStyle(*m, mode); });
@@ -268,8 +270,10 @@ void bindSheetEditCommands(TarvoMainMDI& main) {
     table.bind("mnuCellType", [m] { ShowCellType(*m); });
     const std::array<std::pair<const char*, int>, 3> find = {
         {{"mnuFind", 1}, {"mnuFindNext", 2}, {"mnuReplace", 3}}};
-    for (const auto& [name, mode] : find)
+    for (const auto& [name, code] : find) {
+        const int mode = code;
         table.bind(name, [m, mode] { ShowFindReplace(*m, mode); });
+    }
     table.bind("mnuDate", [m] { ShowDatePicker(*m); });
     ResultWindowCopy& copy = resultWindowCopy(main);
     copy.copyShown = [m](ChildWindow& w) { return copyResultWindowShown(*m, w); };

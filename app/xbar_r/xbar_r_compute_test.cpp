@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace tarvo {
 namespace {
 
-constexpr double kNone = std::nan("");
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 CellBlock blockOf(std::initializer_list<std::initializer_list<double>> rows) {
     CellBlock b(rows.size(), rows.begin()->size());

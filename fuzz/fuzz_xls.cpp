@@ -1,0 +1,18 @@
+// Workbooks (.xls): the compound file, the workbook stream and its records,
+// and the worksheet the cells are written into.
+#include <QByteArrayView>
+#include <cstdint>
+
+#include "platform/grid/sheet.h"
+#include "platform/gridio/xls_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tarvo::gridio::CellTable table;
+    if (tarvo::gridio::readExcelFirstSheetFromBytes(
+            QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+            table)) {
+        tarvo::grid::Sheet sheet;
+        tarvo::gridio::replaceDataCells(sheet, table);
+    }
+    return 0;
+}
