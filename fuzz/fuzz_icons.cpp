@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes as an icon file, every identifier near the ones
-// libraries use looked up and decoded. Seeds: testing/fixtures/icons/*.dll.
+// Any bytes as the icon viewer's icon file: every identifier near the ones icon
+// libraries use looked up, and every image of each group decoded.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
