@@ -28,6 +28,9 @@ const QString kTextImportFailed = QStringLiteral("텍스트 파일을 열 수 �
 const QString kExcelExportFailed = QStringLiteral("MS Excel 파일로 저장할 수 없습니다");
 const QString kTabExportFailed = QStringLiteral("텍스트(탭으로 분리) 파일로 저장할 수 없습니다");
 const QString kTextExportFailed = QStringLiteral("텍스트 파일로 저장할 수 없습니다");
+// The text file was read, but some of its bytes fitted no encoding.
+const QString kSomeCharactersUnreadable =
+    QStringLiteral("파일의 일부 문자를 읽을 수 없어 대체 문자로 표시했습니다");
 const QString kReplaceQuestion = QStringLiteral(" 은 이미있습니다. 바꾸시겠습니까?");
 const QString kExcelSheetName = QStringLiteral("Tarvo 2.0");
 // The worksheet's extent after every import, and its font size.
@@ -81,9 +84,11 @@ void DataExchange::ImportDataFile() {
         if (!ok) report(kExcelImportFailed);
     } else {
         const bool tab = answer->selectedFilter == kTabFilter;
+        bool lossy = false;
         if (gridio::loadDelimitedFile(answer->path, QChar(tab ? gridio::kTab : gridio::kComma),
-                                      table)) {
+                                      table, nullptr, &lossy)) {
             gridio::replaceDataCells(sheet, table);
+            if (lossy) report(kSomeCharactersUnreadable);
         } else {
             report(tab ? kTabImportFailed : kTextImportFailed);
         }
@@ -111,6 +116,8 @@ void DataExchange::ExportDataFile() {
         return;
     }
     const grid::Sheet& sheet = doc->sheet();
+    // Both formats are written from the sheet's stored cells alone, however
+    // far apart they lie.
     if (answer->selectedFilter == kExcelFilter) {
         // A block larger than an Excel sheet is refused before it is copied.
         const bool fits = static_cast<std::size_t>(sheet.DataRowCnt()) <= gridio::kXlsMaxRows &&

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvo::document {
@@ -76,7 +77,8 @@ std::optional<QByteArray> buildArchive(const std::vector<ArchiveMember>& members
             zip_discard(archive);
             return fail(text);
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 kDeflateLevel);
     }
     if (zip_close(archive) < 0) {
         const QString text = QString::fromUtf8(zip_strerror(archive));
@@ -88,7 +90,24 @@ std::optional<QByteArray> buildArchive(const std::vector<ArchiveMember>& members
     return bytes;
 }
 
+UnpackBudget documentBudget(qint64 fileBytes) {
+    // A fixed allowance for small documents, and a little more than the most
+    // that one layer of deflate makes of one byte (1,032).
+    constexpr qint64 kAllowance = qint64(64) * 1024 * 1024;
+    constexpr qint64 kDeflateRatio = 1100;
+    const qint64 bytes = std::max<qint64>(fileBytes, 0);
+    if (bytes > (kMaxArchiveBytes - kAllowance) / kDeflateRatio)
+        return UnpackBudget(kMaxArchiveBytes);
+    return UnpackBudget(kAllowance + kDeflateRatio * bytes);
+}
+
 std::optional<std::vector<ArchiveMember>> readArchive(const QByteArray& bytes, QString* error) {
+    UnpackBudget budget = documentBudget(bytes.size());
+    return readArchive(bytes, budget, error);
+}
+
+std::optional<std::vector<ArchiveMember>> readArchive(const QByteArray& bytes, UnpackBudget& budget,
+                                                      QString* error) {
     auto fail = [error](const QString& text) -> std::optional<std::vector<ArchiveMember>> {
         if (error) *error = text;
         return std::nullopt;
@@ -130,6 +149,8 @@ std::optional<std::vector<ArchiveMember>> readArchive(const QByteArray& bytes, Q
         total += static_cast<qint64>(st.size);
         if (total > kMaxArchiveBytes)
             return fail(QStringLiteral("the archive's members are too large"));
+        if (!budget.take(static_cast<qint64>(st.size)))
+            return fail(QStringLiteral("the document unpacks to too much data"));
 
         ArchiveMember m;
         m.name = QString::fromUtf8(st.name);

@@ -13,6 +13,7 @@
 #include "app/shell/child_window.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
+#include "platform/gridio/access_reader.h"
 #include "platform/gridio/cell_table.h"
 #include "platform/gridio/grid_file.h"
 #include "platform/gridio/xls_reader.h"
@@ -30,6 +31,13 @@ const QString kCloseQuestion =
 const QString kNothingToSave = QStringLiteral("저장할 WorkSheet 또는 결과 창이 없습니다");
 const QString kCannotSave = QStringLiteral("문서 파일을 저장할 수 없습니다");
 const QString kCannotOpen = QStringLiteral("문서 파일을 열 수 없습니다");
+
+// The Access import's helper is built into the program's folder, not beside
+// the tests.
+const bool kAccessReaderSet = [] {
+    gridio::setAccessReaderProgram(QStringLiteral(TARVO_ACCESS_READER));
+    return true;
+}();
 
 QString fixture(const QString& relative) {
     return QString::fromLocal8Bit(qgetenv("TARVO_FIXTURES")) + QLatin1Char('/') + relative;
@@ -109,7 +117,7 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
     EXPECT_EQ(sheetOf(h, 0).text(3, 4), "y");
     EXPECT_EQ(sheetOf(h, 0).text(9, 9), "");
     grid::Sheet& first = sheetOf(h, 1);
-    EXPECT_EQ(gridio::readDataCells(first).rows, (Rows{{"1.5", "가"}, {"2", "나"}}));
+    EXPECT_EQ(gridio::readDataCells(first).toRows(), (Rows{{"1.5", "가"}, {"2", "나"}}));
     EXPECT_EQ(first.text(1, grid::kHeaderRow2), "두께");
     EXPECT_TRUE(first.format(1, 1).FontBold);
     // The running count is not the document's.
@@ -341,14 +349,14 @@ TEST(DataExchange, ExportsAndImportsEachFormat) {
         h.click(QStringLiteral("mnuNew"));
         h.type(8, 8, "old cell");
         exchange(h, "mnuDataImport", path, f.filter);
-        EXPECT_EQ(gridio::readDataCells(h.sheet()).rows, data);
+        EXPECT_EQ(gridio::readDataCells(h.sheet()).toRows(), data);
         EXPECT_EQ(h.sheet().MaxRows(), 1000000);
         EXPECT_EQ(h.sheet().MaxCols(), 1000000);
     }
     // The workbook is a real one: the workbook reader opens it by itself.
     gridio::CellTable book;
     ASSERT_TRUE(gridio::readExcelFirstSheet(dir.filePath("data.xls"), book));
-    EXPECT_EQ(book.rows, data);
+    EXPECT_EQ(book.toRows(), data);
     // Import and export share the dialog's file and filter.
     EXPECT_EQ(h.ui().fileRequests().back().selectedFilter, 2);
     EXPECT_EQ(h.ui().fileRequests().back().dir, dir.filePath("data.csv"));
@@ -433,6 +441,85 @@ TEST(DataExchange, FailuresShowTheirMessages) {
     EXPECT_FALSE(QFile::exists(big));
 }
 
+// A workbook with a formula column and long texts comes in whole; a damaged
+// one is refused with its message and leaves the worksheet's cells alone.
+TEST(DataExchange, ImportsFormulaResultsAndRefusesDamagedWorkbooks) {
+    Harness h;
+    exchange(h, "mnuDataImport", fixture(QStringLiteral("excel/namesdemo.xls")), 0);
+    EXPECT_EQ(h.sheet().text(1, 12), "42");
+    exchange(h, "mnuDataImport", fixture(QStringLiteral("excel/formulas.xls")), 0);
+    EXPECT_EQ(h.sheet().text(5, 6), "#DIV/0!");
+    EXPECT_EQ(h.sheet().text(3, 22), "끝");
+
+    QTemporaryDir dir;
+    const QByteArray workbook = readAll(fixture(QStringLiteral("excel/long_text_korean.xls")));
+    const QString cut = dir.filePath("cut.xls");
+    writeFile(cut, workbook.left(workbook.size() / 2));
+    const std::size_t messages = h.messages().size();
+    exchange(h, "mnuDataImport", cut, 0);
+    ASSERT_EQ(h.messages().size(), messages + 1);
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("MS Excel 파일을 열 수 없습니다"));
+    EXPECT_EQ(h.sheet().text(3, 22), "끝");
+}
+
+TEST(DataExchange, TextImportSaysWhenSomeCharactersCouldNotBeRead) {
+    QTemporaryDir dir;
+    Harness h;
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* first;
+        bool told;
+    } cases[] = {
+        {"cp949.txt", QByteArray("\x8C\x63\xC1\x64\t1\r\n"), "똠햏", false},
+        // "측정\t1" as a spreadsheet program's "Unicode text".
+        {"unicode.txt", QByteArray::fromHex("fffe21ce15c809003100"), "측정", false},
+        {"mark.txt", QByteArray("\xEF\xBB\xBF\xB0\xA1\t1"), "가", false},
+        {"stray.txt", QByteArray("가나\xFF\t1"), "가나\uFFFD", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
+        writeFile(path, c.bytes);
+        const std::size_t messages = h.messages().size();
+        exchange(h, "mnuDataImport", path, 1);
+        EXPECT_EQ(h.sheet().text(1, 1), c.first);
+        EXPECT_EQ(h.sheet().text(2, 1), "1");
+        EXPECT_EQ(h.messages().size(), messages + (c.told ? 1 : 0));
+        if (c.told) {
+            EXPECT_EQ(h.messages().back().text,
+                      QStringLiteral("파일의 일부 문자를 읽을 수 없어 대체 문자로 표시했습니다"));
+            EXPECT_EQ(h.messages().back().title, QStringLiteral("결과 확인"));
+        }
+    }
+}
+
+// Two cells a million rows and a thousand columns apart: the text files
+// hold them in place, the workbook refuses them, and neither builds the
+// extent between them in memory.
+TEST(DataExchange, ExportsFarApartCellsFromTheSparseSheet) {
+    QTemporaryDir dir;
+    Harness h;
+    h.type(1, 1, "first");
+    h.type(1000, 1000000, "last");
+    const QString text = dir.filePath("far.csv");
+    exchange(h, "mnuDataExport", text, 2);
+    const QByteArray bytes = readAll(text);
+    EXPECT_EQ(bytes.count("\r\n"), 1000000);
+    EXPECT_TRUE(bytes.startsWith("first\r\n\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n" + QByteArray(999, ',') + "last\r\n"));
+
+    const QString book = dir.filePath("far.xls");
+    exchange(h, "mnuDataExport", book, 0);
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("MS Excel 파일로 저장할 수 없습니다"));
+    EXPECT_FALSE(QFile::exists(book));
+
+    h.click(QStringLiteral("mnuNew"));
+    exchange(h, "mnuDataImport", text, 2);
+    EXPECT_EQ(h.sheet().text(1000, 1000000), "last");
+    EXPECT_EQ(h.sheet().cellCount(), 2u);
+}
+
 // --- Access import ---------------------------------------------------------
 
 void chooseTable(Harness& h, const QString& table) {
@@ -474,6 +561,32 @@ TEST(DatabaseImport, LoadsTheChosenTableWithFieldNamesAsTitles) {
     EXPECT_EQ(h.ui().fileRequests().back().filter,
               QStringLiteral("MS Access Database 파일(*.mdb)"));
     EXPECT_EQ(h.main().state().DlgParam1, -1);
+}
+
+// The database library crashes, runs out of memory or reads past its
+// buffers on these files; it does so in the helper, and the program goes on
+// with every window as it was.
+TEST(DatabaseImport, DamagedDatabasesLeaveEveryWindowAsItWas) {
+    Harness h;
+    h.type(1, 1, "kept");
+    h.sheet().setText(1, grid::kHeaderRow2, "title");
+    const QStringList windows = h.windowCaptions();
+    h.ui().onForm(QStringLiteral("DBTableListField"),
+                  [](QDialog& d) { Harness::clickButton(d, QStringLiteral("BtnOk")); });
+    h.ui().answerOpenFile(
+        ui::FileAnswer{fixture(QStringLiteral("damaged/access_props_oom.mdb")), 0});
+    h.click(QStringLiteral("mnuDB"));
+    EXPECT_EQ(h.messages().back().text, QStringLiteral("데이터베이스 연결 실패"));
+    EXPECT_EQ(h.sheet().text(1, 1), "kept");
+    EXPECT_EQ(h.sheet().text(1, grid::kHeaderRow2), "title");
+    EXPECT_EQ(h.windowCaptions(), windows);
+    for (const char* file :
+         {"damaged/access_numeric_segv.mdb", "damaged/access_props_overread.mdb"}) {
+        SCOPED_TRACE(file);
+        h.ui().answerOpenFile(ui::FileAnswer{fixture(QString::fromUtf8(file)), 0});
+        h.click(QStringLiteral("mnuDB"));
+        EXPECT_EQ(h.windowCaptions(), windows);
+    }
 }
 
 TEST(DatabaseImport, CancelAndFailureLeaveTheWorksheet) {

@@ -92,12 +92,12 @@ std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes,
         return std::nullopt;
     };
     QString why;
-    const std::optional<std::vector<ArchiveMember>> members = readArchive(bytes, &why);
+    // Nested archives unpack further: the whole document, its members and
+    // their parts, shares one budget, paid before each part is inflated.
+    UnpackBudget budget = documentBudget(bytes.size());
+    const std::optional<std::vector<ArchiveMember>> members = readArchive(bytes, budget, &why);
     if (!members) return fail(why);
     std::vector<PendingWindow> windows;
-    // Nested archives unpack further: the whole document's parts share one
-    // budget, so that nesting cannot multiply what a small file unpacks to.
-    qint64 unpacked = 0;
     for (const ArchiveMember& member : *members) {
         const std::optional<ParsedMemberName> name = parseMemberName(member.name);
         if (!name)
@@ -114,7 +114,8 @@ std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes,
         if (layout->parts.size() == 1) {
             parts.push_back(member.data);
         } else {
-            std::optional<std::vector<ArchiveMember>> inner = readArchive(member.data, &why);
+            std::optional<std::vector<ArchiveMember>> inner =
+                readArchive(member.data, budget, &why);
             if (!inner)
                 return fail(
                     QStringLiteral("the member \"%1\" is damaged: %2").arg(member.name, why));
@@ -126,9 +127,6 @@ std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes,
             for (auto it = inner->rbegin(); it != inner->rend(); ++it)
                 parts.push_back(std::move(it->data));
         }
-        for (const QByteArray& part : parts) unpacked += part.size();
-        if (unpacked > kMaxArchiveBytes)
-            return fail(QStringLiteral("the document unpacks to too much data"));
         std::optional<WindowBuilder> build = store->parse(parts, &why);
         if (!build)
             return fail(QStringLiteral("the member \"%1\" is damaged: %2").arg(member.name, why));

@@ -234,3 +234,38 @@ TEST(DocumentFile, RefusesADocumentWithAnyBadMember) {
 
 }  // namespace
 }  // namespace tarvo::document
+
+namespace tarvo::document {
+namespace {
+
+TEST(DocumentFile, OneUnpackBudgetPaysForTheWholeDocument) {
+    // The budget grows with the file, up to the archive limit.
+    const struct {
+        qint64 file, budget;
+    } budgets[] = {{0, qint64(64) << 20},
+                   {1000, (qint64(64) << 20) + 1100 * 1000},
+                   {100 * 1024, (qint64(64) << 20) + 1100 * 100 * 1024},
+                   {qint64(1) << 20, kMaxArchiveBytes},
+                   {qint64(100) << 20, kMaxArchiveBytes}};
+    for (const auto& b : budgets) EXPECT_EQ(documentBudget(b.file).left(), b.budget) << b.file;
+
+    // A document of a few kilobytes whose nested member holds three parts of
+    // 40 MB of zeros each: refused for its size before the parts are made,
+    // although each archive alone stays within its own limits.
+    std::vector<std::vector<QByteArray>> parsed;
+    registerWindowStore(WindowKind::BothCharts, standInStore(&parsed));
+    const QByteArray zeros(40 << 20, '\0');
+    const QByteArray inner = *buildArchive({{"a", zeros}, {"b", zeros}, {"c", zeros}});
+    const QByteArray bomb = *buildArchive({{"5chartABCD1234.tmp", inner}});
+    ASSERT_LT(bomb.size(), 200 * 1024);
+    QString error;
+    EXPECT_FALSE(parseDocument(bomb, &error).has_value());
+    EXPECT_TRUE(error.contains(QStringLiteral("too much"))) << error.toStdString();
+    EXPECT_TRUE(parsed.empty());
+    // The same parts in a document of their own size open.
+    UnpackBudget ample(kMaxArchiveBytes);
+    EXPECT_TRUE(readArchive(inner, ample).has_value());
+}
+
+}  // namespace
+}  // namespace tarvo::document

@@ -1,15 +1,22 @@
 // Result windows travel through a document: every kind is saved with its
 // charts and its table and comes back equal.
+#include "app/document/result_window_stores.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <map>
 
-#include "app/document/result_window_stores.h"
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/bar_access.h"
+#include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart_view.h"
+#include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
 
@@ -42,7 +49,8 @@ TEST(ResultWindowStores, EveryKindComesBackWithItsChartsAndTable) {
         std::string cell;
     };
     std::vector<Saved> saved;
-    for (WindowKind kind : {WindowKind::BothCharts, WindowKind::UpperChart, WindowKind::LowerChart}) {
+    for (WindowKind kind :
+         {WindowKind::BothCharts, WindowKind::UpperChart, WindowKind::LowerChart}) {
         const QString caption = QStringLiteral("xbar-R 관리도 %1").arg(static_cast<int>(kind));
         ControlForm* form = createControlForm(h.main(), caption, kind, 3);
         form->dataSheet().setText(1, 2, "12.5");
@@ -58,7 +66,8 @@ TEST(ResultWindowStores, EveryKindComesBackWithItsChartsAndTable) {
         showResultWindow(h.main(), *form);
         saved.push_back({kind, caption, charts, "12.5"});
     }
-    for (WindowKind kind : {WindowKind::TableOnly, WindowKind::ChartOnly, WindowKind::ChartAndTable}) {
+    for (WindowKind kind :
+         {WindowKind::TableOnly, WindowKind::ChartOnly, WindowKind::ChartAndTable}) {
         const QString caption = QStringLiteral("히스토그램 %1").arg(static_cast<int>(kind));
         DataChart* window = createDataChart(h.main(), kind, caption);
         std::vector<chart::Chart2D> charts;
@@ -105,6 +114,90 @@ TEST(ResultWindowStores, EveryKindComesBackWithItsChartsAndTable) {
         }
         ASSERT_EQ(charts.size(), s.charts.size());
         for (std::size_t i = 0; i < charts.size(); ++i) EXPECT_TRUE(charts[i] == s.charts[i]) << i;
+    }
+}
+
+// Every tool's state and every band's visibility, by name.
+std::map<QString, std::tuple<bool, bool, bool>> toolStates(const CommandBar& bar) {
+    std::map<QString, std::tuple<bool, bool, bool>> states;
+    for (const auto& band : bar.bands()) {
+        states[band->Name()] = {band->Visible(), false, false};
+        for (const auto& tool : band->tools())
+            states[band->Name() + QLatin1Char('/') + tool->Name()] = {
+                tool->Enabled(), tool->Checked(), tool->Visible()};
+    }
+    for (const char* name : {"miVStandardToolbar", "miVFormatToolbar"})
+        states[QString::fromUtf8(name)] = {libraryEnabled(bar, QString::fromUtf8(name)),
+                                           libraryChecked(bar, QString::fromUtf8(name)), true};
+    return states;
+}
+
+// An opened document shows each of its windows where the user finds it, the
+// active one on top, and the tools are those of that active window: as from
+// the menu, so from the command line.
+TEST(ResultWindowStores, AnOpenedDocumentShowsItsWindowsAndTheirTools) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("windows.tvo");
+    {
+        Harness h;
+        registerResultWindowStores();
+        h.type(1, 1, "12.5");
+        for (WindowKind kind : {WindowKind::BothCharts, WindowKind::ChartAndTable}) {
+            if (kind == WindowKind::BothCharts) {
+                ControlForm* form = createControlForm(h.main(), QStringLiteral("관리도"), kind, 3);
+                showResultWindow(h.main(), *form);
+            } else {
+                DataChart* chart = createDataChart(h.main(), kind, QStringLiteral("히스토그램"));
+                showResultWindow(h.main(), *chart);
+            }
+        }
+        // The worksheet last in the window list, so that it is rebuilt first.
+        h.main().activateChild(h.main().childWindows().front());
+        h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+        h.click(QStringLiteral("mnuSaveAs"));
+        ASSERT_TRUE(QFile::exists(path));
+    }
+    const auto opened = [&](Harness& h) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(h.main().childWindows().size(), 3u);
+        // Rebuilt newest first; the one built last is active and on top.
+        ChildWindow* last = h.main().childWindows().back();
+        EXPECT_EQ(h.main().activeChild(), last);
+        QMdiArea* area = h.main().mdiArea();
+        EXPECT_EQ(area->activeSubWindow(), last->frame());
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), last->frame());
+        std::set<std::pair<int, int>> corners;
+        for (ChildWindow* w : h.main().childWindows()) {
+            EXPECT_FALSE(w->frame()->isMaximized());
+            corners.insert({w->frame()->x(), w->frame()->y()});
+        }
+        EXPECT_EQ(corners.size(), 3u);
+
+        CommandBar& bar = h.main().TarvoMDI();
+        for (const char* menu :
+             {"mnuEdit", "mnuTool", "mnuGraph", "mnuAnalysis", "mnuView", "mnuWindow"})
+            EXPECT_TRUE(toolEnabled(bar, QStringLiteral("mnuMain"), QString::fromUtf8(menu)))
+                << menu;
+        EXPECT_TRUE(bandVisible(bar, QStringLiteral("barStandard")));
+        EXPECT_TRUE(libraryChecked(bar, QStringLiteral("miVStandardToolbar")));
+        // Activating another window and coming back changes nothing.
+        const auto afterOpen = toolStates(bar);
+        h.main().activateChild(h.main().childWindows().front());
+        h.main().activateChild(last);
+        EXPECT_EQ(toolStates(bar), afterOpen);
+    };
+    {
+        Harness h;
+        registerResultWindowStores();
+        h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+        h.click(QStringLiteral("mnuOpen"));
+        SCOPED_TRACE("from the menu");
+        opened(h);
+    }
+    {
+        Harness h(QStringList{path}, [](TarvoMainMDI&) { registerResultWindowStores(); });
+        SCOPED_TRACE("from the command line");
+        opened(h);
     }
 }
 

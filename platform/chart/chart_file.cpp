@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/chart/chart_limits.h"
+
 namespace tarvo::chart {
 namespace {
 
@@ -517,6 +519,7 @@ bool LoadChartFromBytes(const QByteArray& bytes, Chart2D& chart, QString* error)
     Chart2D loaded;
     ChartFileReader reader(payload, version);
     if (!reader.Read(loaded)) return fail(reader.error());
+    ClampToControlRanges(loaded);
     chart = std::move(loaded);
     return true;
 }

@@ -5,6 +5,9 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
+
+#include "platform/chart/chart_limits.h"
 
 namespace tarvo::chart {
 namespace {
@@ -120,6 +123,57 @@ TEST(ChartFileTest, RoundTripGivesAnEqualModel) {
     Chart2D changed = chart;
     changed.ChartGroups(1).Styles(3).SymBol.Shape = kSymbolStar;
     EXPECT_FALSE(changed == chart) << "equality must see a single style code";
+}
+
+// A damaged document can hold any style value; what is read is what the
+// control allows, and values within range come back as they were.
+TEST(ChartFileTest, StyleValuesComeBackWithinTheControlsRanges) {
+    Chart2D chart = EveryStyleChart();
+    chart.Axes(1).Font.Size = 43008;  // axis numbers of a 446-byte damaged document
+    chart.Axes(2).Title.Font.Size = -4;
+    chart.Header.Font.Size = std::numeric_limits<double>::quiet_NaN();
+    chart.Legend.Font.Size = 1e300;
+    ChartStyle& style = chart.ChartGroups(1).Styles(1);
+    style.Line.Width = 1e9;
+    style.SymBol.Size = 1e6;
+    style.Slice.Offset = -50;
+    chart.ChartGroups(1).Styles(2).SymBol.Size = std::numeric_limits<double>::infinity();
+    chart.Axes(2).AxisStyle.LineStyle.Width = -std::numeric_limits<double>::infinity();
+    chart.Axes(1).MajorGrid.Style.Width = -1;
+    chart.Border.Width = 1 << 30;
+    chart.Legend.Border.Width = -7;
+    chart.ChartGroups(2).ClusterWidth = 1e300;
+    chart.ChartLabels.front().Offset = -1e12;
+    chart.ChartLabels.resize(kMaxChartLabels + 5);
+
+    Chart2D loaded;
+    QString error;
+    ASSERT_TRUE(LoadChartFromBytes(SaveChartToBytes(chart), loaded, &error)) << error.toStdString();
+    const ChartStyle& back = loaded.ChartGroups(1).StoredStyles()[0];
+    const struct {
+        const char* what;
+        double got, expected;
+    } values[] = {
+        {"axis font", loaded.Axes(1).Font.Size, kMaxFontSize},
+        {"title font below 0", loaded.Axes(2).Title.Font.Size, AxisTitle{}.Font.Size},
+        {"header font not a number", loaded.Header.Font.Size, ChartTitle{}.Font.Size},
+        {"legend font", loaded.Legend.Font.Size, kMaxFontSize},
+        {"line width", back.Line.Width, kMaxLineWidth},
+        {"symbol size", back.SymBol.Size, kMaxSymbolSize},
+        {"slice offset", back.Slice.Offset, 0.0},
+        {"infinite symbol size", loaded.ChartGroups(1).StoredStyles()[1].SymBol.Size, 6.0},
+        {"axis width", loaded.Axes(2).AxisStyle.LineStyle.Width, 1.0},
+        {"grid width", loaded.Axes(1).MajorGrid.Style.Width, 0.0},
+        {"chart border", static_cast<double>(loaded.Border.Width), kMaxBorderWidth},
+        {"legend border", static_cast<double>(loaded.Legend.Border.Width), 0.0},
+        {"cluster width", loaded.ChartGroups(2).ClusterWidth, 100.0},
+        {"label offset", loaded.ChartLabels.front().Offset, -kMaxLabelOffset},
+        {"labels", static_cast<double>(loaded.ChartLabels.size()), kMaxChartLabels},
+    };
+    for (const auto& v : values) EXPECT_EQ(v.got, v.expected) << v.what;
+    // Within range, nothing moves.
+    EXPECT_EQ(loaded.Axes(3).Font, chart.Axes(3).Font);
+    EXPECT_EQ(loaded.ChartGroups(1).StoredStyles()[2], chart.ChartGroups(1).StoredStyles()[2]);
 }
 
 TEST(ChartFileTest, RoundTripThroughAFile) {

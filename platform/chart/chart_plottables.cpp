@@ -260,7 +260,10 @@ void RadarPlottable::draw(QCPPainter* painter) {
     painter->setBrush(Qt::NoBrush);
     constexpr int kMaxRings = 100;
     if (step_ > 0.0 && max_ > min_ && (max_ - min_) / step_ <= kMaxRings) {
-        for (double v = min_ + step_; v <= max_ + step_ * 1e-9; v += step_) {
+        // Counted, not summed: far from zero a small step adds nothing to a double.
+        const int rings = static_cast<int>(std::floor((max_ - min_) / step_ + 1e-9));
+        for (int k = 1; k <= rings; ++k) {
+            const double v = min_ + k * step_;
             QPolygonF ring;
             for (int p = 1; p <= numSpokes_; ++p) ring << spokePoint(p, v);
             painter->drawPolygon(ring);

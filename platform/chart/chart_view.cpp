@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "platform/chart/chart_file.h"
+#include "platform/chart/chart_limits.h"
 #include "platform/chart/chart_plottables.h"
 #include "platform/ui/font_families.h"
 
@@ -31,10 +32,10 @@ constexpr double kMaxTicks = 500.0;
 // Frames wider than this are drawn at this width; the control drew wide borders as bevels.
 constexpr int kMaxFrameWidth = 3;
 constexpr char kChartAreaLayer[] = "chartarea";
-// Widths and sizes beyond these are drawn at these values: nothing useful is that large, and
-// a pen a million pixels wide would stall the drawing.
-constexpr double kMaxPenWidth = 100.0;
-constexpr double kMaxSymbolSize = 1000.0;
+// Text is drawn at most this large (twice the largest size a font dialog offers): the axes
+// keep a picture of each tick label, and one label at the largest size a file may give
+// would take tens of megabytes.
+constexpr double kMaxDrawnFontSize = 144.0;
 
 double Clamped(double v, double fallback, double max) {
     return v > 0.0 && std::isfinite(v) ? std::min(v, max) : fallback;
@@ -44,7 +45,8 @@ QFont ToQFont(const ChartFont& f) {
     // Clear Latin digits first, Hangul from the Korean family behind them.
     QFont font;
     font.setFamilies(ui::drawingFontFamilies(f.Name));
-    font.setPointSizeF(f.Size > 0.0 && std::isfinite(f.Size) ? f.Size : 9.0);
+    font.setPointSizeF(f.Size > 0.0 && std::isfinite(f.Size) ? std::min(f.Size, kMaxDrawnFontSize)
+                                                             : 9.0);
     font.setBold(f.Bold);
     font.setItalic(f.Italic);
     font.setUnderline(f.Underline);
@@ -67,7 +69,7 @@ Qt::Alignment LabelAlignment(int anchor) {
 QPen LinePen(const ChartLineStyle& l) {
     if (l.Pattern == kLineNone) return QPen(Qt::NoPen);
     QPen pen(l.Color);
-    pen.setWidthF(Clamped(l.Width, 1.0, kMaxPenWidth));
+    pen.setWidthF(Clamped(l.Width, 1.0, kMaxLineWidth));
     pen.setCapStyle(Qt::FlatCap);
     switch (l.Pattern) {
         case kLineLongDash:
@@ -263,6 +265,9 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     legendColumn_->addElement(2, 0, new QCPLayoutElement(plot_));
     legendColumn_->setRowStretchFactors({1.0, 0.001, 1.0});
     legendColumn_->setRowSpacing(0);
+    // Out of the plot's layout while the legend is hidden, and so owned by the plot itself,
+    // which deletes it with the legend in it.
+    legendColumn_->setParent(plot_);
     Refresh();
 }
 
@@ -423,6 +428,9 @@ void ChartView::BuildAxes() {
         axis->setVisible(model.AxisShowing && !polar);
         const AxisScale scale = chart_.Scale(a);
         axis->setRange(scale.min, scale.max);
+        // A range QCustomPlot refuses (too wide, too narrow, beyond its bounds) leaves the
+        // axis at its last one: the ticks are counted over the range it shows.
+        const QCPRange shown = axis->range();
 
         if (model.AnnotationMode == kAnnotateValueLabels ||
             model.AnnotationMode == kAnnotatePointLabels) {
@@ -443,9 +451,10 @@ void ChartView::BuildAxes() {
         } else {
             QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
             double step = scale.step;
-            const double span = std::abs(scale.max - scale.min);
-            if (!(step > 0.0) || !std::isfinite(step)) step = NiceScale(scale.min, scale.max).step;
-            if (span / step > kMaxTicks) step = NiceStep(span / kMaxTicks);
+            const double span = shown.size();
+            if (!(step > 0.0) || !std::isfinite(step))
+                step = NiceScale(shown.lower, shown.upper).step;
+            if (!(span / step <= kMaxTicks)) step = NiceStep(span / kMaxTicks);
             ticker->setTickStep(step);
             ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
             axis->setTicker(ticker);
@@ -503,7 +512,9 @@ void ChartView::BuildGroup(int g) {
                 slice.value = IsHoleValue(v) ? 0.0 : v;
                 slice.brush = FillBrush(style.Fill);
                 slice.pen = LinePen(style.Line);
-                slice.offset = style.Slice.Offset;
+                slice.offset = std::isfinite(style.Slice.Offset)
+                                   ? std::clamp(style.Slice.Offset, 0.0, kMaxSliceOffset)
+                                   : 0.0;
                 slices.push_back(slice);
                 list[static_cast<size_t>(s - 1)] = pie;
                 if (chart_.Legend.IsShowing && !labelOf(s).isEmpty())
@@ -517,7 +528,10 @@ void ChartView::BuildGroup(int g) {
             std::vector<PiePlottable::Label> labels;
             for (const ChartLabel& l : chart_.ChartLabels) {
                 if (!l.IsShowing || l.AttachDataIndex.Group != g) continue;
-                labels.push_back({l.AttachDataIndex.Series, l.Text, l.Offset,
+                const double offset = std::isfinite(l.Offset)
+                                          ? std::clamp(l.Offset, -kMaxLabelOffset, kMaxLabelOffset)
+                                          : 0.0;
+                labels.push_back({l.AttachDataIndex.Series, l.Text, offset,
                                   LabelRotation(l.Rotation), ToQFont(l.Font), FramePen(l.Border),
                                   QBrush(l.BackgroundColor)});
             }
@@ -722,7 +736,8 @@ void ChartView::BuildLabelsAndMarkers() {
         text->setRotation(LabelRotation(l.Rotation));
         text->setPen(FramePen(l.Border));
         text->setBrush(QBrush(l.BackgroundColor));
-        text->setPadding(QMargins(3, 2, 3, 2 + static_cast<int>(std::clamp(l.Offset, 0.0, 200.0))));
+        const double lift = std::isfinite(l.Offset) ? std::clamp(l.Offset, 0.0, 200.0) : 0.0;
+        text->setPadding(QMargins(3, 2, 3, 2 + static_cast<int>(lift)));
         text->setSelectable(false);
         // A label of a point near the top of the plot would be cut off at the
         // plot's edge; it may reach into the margin above instead.

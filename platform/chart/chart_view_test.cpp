@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -666,6 +667,50 @@ TEST_F(ChartViewTest, AbsurdSettingsDrawWithoutHarm) {
     EXPECT_FALSE(view.RenderImage(QSize(200, 150)).isNull());
     const QPoint at = PixelOf(1, 4, 1);
     EXPECT_EQ(view.CoordToDataIndex(1, at.x(), at.y(), kHitModeNearest).Code, kHitFound);
+}
+
+// Whatever a model holds, drawing it takes bounded time and memory: the ticks of an axis
+// are counted over the range it shows, text is drawn no larger than a page, and a radar's
+// rings are counted rather than summed.
+TEST_F(ChartViewTest, AnyModelDrawsInBoundedTimeAndMemory) {
+    Chart2D chart = ControlChart();
+    chart.Axes(2).Min.Fix(0);
+    chart.Axes(2).Max.Fix(2e7);
+    Show(chart);
+    // A span QCustomPlot refuses leaves the axis at 0 .. 2e7; the step of the refused span
+    // would put a tick at every unit of it.
+    chart.Axes(2).Min.Fix(-1.7e308);
+    chart.Axes(2).Max.Fix(1.7e308);
+    chart.Axes(1).Font.Size = 43008;
+    chart.Header.Text = "header";
+    chart.Header.Font.Size = 1e6;
+    Show(chart);
+    EXPECT_FALSE(view.RenderImage(QSize(400, 300)).isNull());
+    EXPECT_LE(view.Plot()->yAxis->tickVector().size(), 1000);
+    EXPECT_LE(view.Plot()->xAxis->tickLabelFont().pointSizeF(), 144.0);
+
+    Chart2D radar;
+    ChartGroup& g = radar.ChartGroups(1);
+    g.ChartType = kChartTypeRadar;
+    g.Data.SetNumSeries(1);
+    g.Data.SetNumPointsAll(3);
+    for (int p = 1; p <= 3; ++p) g.Data.SetY(1, p, 1e16 + 10 * p);
+    // Far from zero a step of 1 adds nothing to a double.
+    radar.Axes(2).Min.Fix(1e16);
+    radar.Axes(2).Max.Fix(1e16 + 100);
+    radar.Axes(2).NumberStep.Fix(1);
+    Show(radar);
+    EXPECT_FALSE(view.RenderImage(QSize(200, 150)).isNull());
+}
+
+// The legend stands in a column of its own, out of the layout while it is hidden: it still
+// goes with the view.
+TEST(ChartViewLegend, AHiddenLegendGoesWithTheView) {
+    auto* view = new ChartView;
+    const QPointer<QCPLegend> legend = view->Plot()->legend;
+    ASSERT_FALSE(legend.isNull());
+    delete view;
+    EXPECT_TRUE(legend.isNull());
 }
 
 TEST_F(ChartViewTest, LoadRefusesADamagedFileAndKeepsTheChart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -28,26 +29,109 @@ constexpr double kMaxColWidth = 255.0;
 constexpr double kDefaultRowHeight = 12.75;
 constexpr double kMaxRowHeight = 409.0;
 
-// Rows of one storage page of a column: pages are allocated only where a
-// column holds text, so a dense column costs about one std::string per row and
-// a sparse one a page per occupied stretch.
+// Rows of one storage page of a column. A page keeps only its occupied rows:
+// one bit per row says which are, and their texts lie packed in row order. A
+// lone cell in an otherwise empty column thus costs one text, not a page of
+// empty ones, while a dense column still costs about one text per row.
 constexpr int kPageRows = 128;
+constexpr int kMaskBits = 64;
+constexpr int kMaskWords = kPageRows / kMaskBits;
 
-struct Page {
-    std::array<std::string, kPageRows> text;
-    int count = 0;  // non-empty entries
+class Page {
+public:
+    int count() const { return static_cast<int>(texts_.size()); }
+
+    // The text of row i of the page, null when the row is empty.
+    const std::string* find(int i) const {
+        return has(i) ? &texts_[static_cast<std::size_t>(rank(i))] : nullptr;
+    }
+
+    // The text of row i, made (empty) when the row had none; `added` says so.
+    std::string& slot(int i, bool& added) {
+        const auto at = static_cast<std::size_t>(rank(i));
+        added = !has(i);
+        if (added) {
+            mask_[word(i)] |= bit(i);
+            texts_.emplace(texts_.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        return texts_[at];
+    }
+
+    // Empties rows from..to of the page; returns how many held text.
+    int erase(int from, int to) {
+        if (from > to) return 0;
+        const int lo = rank(from);
+        const int hi = rank(to + 1);
+        texts_.erase(texts_.begin() + lo, texts_.begin() + hi);
+        for (int i = from; i <= to; ++i) mask_[word(i)] &= ~bit(i);
+        return hi - lo;
+    }
+
+    // The highest occupied row of the page, -1 when it is empty.
+    int last() const {
+        for (int w = kMaskWords - 1; w >= 0; --w) {
+            const std::uint64_t m = mask_[static_cast<std::size_t>(w)];
+            if (m) return w * kMaskBits + kMaskBits - 1 - std::countl_zero(m);
+        }
+        return -1;
+    }
+
+    // fn(i, text) for the occupied rows from..to, in ascending order.
+    template <typename Text, typename Fn>
+    static void walk(Text& texts, const std::array<std::uint64_t, kMaskWords>& mask, int from,
+                     int to, Fn&& fn) {
+        from = std::max(from, 0);
+        to = std::min(to, kPageRows - 1);
+        if (from > to) return;
+        std::size_t at = static_cast<std::size_t>(rankIn(mask, from));
+        for (int w = from / kMaskBits; w <= to / kMaskBits; ++w) {
+            std::uint64_t m = mask[static_cast<std::size_t>(w)];
+            const int base = w * kMaskBits;
+            if (from > base) m &= ~std::uint64_t{0} << (from - base);
+            if (to < base + kMaskBits - 1) m &= (std::uint64_t{2} << (to - base)) - 1;
+            while (m) {
+                fn(base + std::countr_zero(m), texts[at++]);
+                m &= m - 1;
+            }
+        }
+    }
+    template <typename Fn>
+    void forEach(int from, int to, Fn&& fn) const {
+        walk(texts_, mask_, from, to, fn);
+    }
+    template <typename Fn>
+    void forEachMutable(Fn&& fn) {
+        walk(texts_, mask_, 0, kPageRows - 1, fn);
+    }
+
+private:
+    static std::size_t word(int i) { return static_cast<std::size_t>(i / kMaskBits); }
+    static std::uint64_t bit(int i) { return std::uint64_t{1} << (i % kMaskBits); }
+    bool has(int i) const { return (mask_[word(i)] & bit(i)) != 0; }
+    // Occupied rows before row i (i may be kPageRows).
+    static int rankIn(const std::array<std::uint64_t, kMaskWords>& mask, int i) {
+        int n = 0;
+        const int whole = i / kMaskBits;
+        for (int w = 0; w < whole; ++w) n += std::popcount(mask[static_cast<std::size_t>(w)]);
+        if (whole < kMaskWords && i % kMaskBits)
+            n += std::popcount(mask[static_cast<std::size_t>(whole)] &
+                               ((std::uint64_t{1} << (i % kMaskBits)) - 1));
+        return n;
+    }
+    int rank(int i) const { return rankIn(mask_, i); }
+
+    std::array<std::uint64_t, kMaskWords> mask_{};
+    std::vector<std::string> texts_;
 };
 
 struct Column {
-    std::map<int, Page> pages;  // page number -> page
+    std::map<int, Page> pages;  // page number -> page, never an empty one
     std::size_t count = 0;
 
     int lastRow() const {
         if (pages.empty()) return 0;
         const auto& [number, page] = *pages.rbegin();
-        for (int i = kPageRows - 1; i >= 0; --i)
-            if (!page.text[static_cast<std::size_t>(i)].empty()) return number * kPageRows + i;
-        return 0;  // not reached: empty pages are removed
+        return number * kPageRows + page.last();
     }
 };
 
@@ -381,7 +465,8 @@ struct Sheet::Impl {
         if (c == columns.end()) return kEmpty;
         auto p = c->second.pages.find(row / kPageRows);
         if (p == c->second.pages.end()) return kEmpty;
-        return p->second.text[static_cast<std::size_t>(row % kPageRows)];
+        const std::string* t = p->second.find(row % kPageRows);
+        return t ? *t : kEmpty;
     }
 
     // Sets or empties one data cell (col >= 0, row >= 1); returns whether it changed.
@@ -389,9 +474,9 @@ struct Sheet::Impl {
         if (text.empty()) return eraseData(col, row);
         Column& c = columns[col];
         Page& p = c.pages[row / kPageRows];
-        std::string& slot = p.text[static_cast<std::size_t>(row % kPageRows)];
-        if (slot.empty()) {
-            ++p.count;
+        bool added = false;
+        std::string& slot = p.slot(row % kPageRows, added);
+        if (added) {
             ++c.count;
             ++cellCount;
         } else if (slot == text) {
@@ -407,12 +492,10 @@ struct Sheet::Impl {
         if (c == columns.end()) return false;
         auto p = c->second.pages.find(row / kPageRows);
         if (p == c->second.pages.end()) return false;
-        std::string& slot = p->second.text[static_cast<std::size_t>(row % kPageRows)];
-        if (slot.empty()) return false;
-        std::string().swap(slot);
+        if (p->second.erase(row % kPageRows, row % kPageRows) == 0) return false;
         --cellCount;
         --c->second.count;
-        if (--p->second.count == 0) c->second.pages.erase(p);
+        if (p->second.count() == 0) c->second.pages.erase(p);
         if (c->second.count == 0) columns.erase(c);
         if (col >= 1 && row >= rowCnt) rowCntDirty = true;
         return true;
@@ -428,17 +511,11 @@ struct Sheet::Impl {
         while (p != column.pages.end() && p->first <= hi / kPageRows) {
             Page& page = p->second;
             const int base = p->first * kPageRows;
-            const int from = std::max(lo - base, 0);
-            const int to = std::min(hi - base, kPageRows - 1);
-            for (int i = from; i <= to; ++i) {
-                std::string& slot = page.text[static_cast<std::size_t>(i)];
-                if (slot.empty()) continue;
-                std::string().swap(slot);
-                --page.count;
-                --column.count;
-                --cellCount;
-            }
-            p = page.count == 0 ? column.pages.erase(p) : std::next(p);
+            const auto removed = static_cast<std::size_t>(
+                page.erase(std::max(lo - base, 0), std::min(hi - base, kPageRows - 1)));
+            column.count -= removed;
+            cellCount -= removed;
+            p = page.count() == 0 ? column.pages.erase(p) : std::next(p);
         }
         if (c->first >= 1) rowCntDirty = true;
     }
@@ -527,25 +604,30 @@ struct Sheet::Impl {
     }
 
     // Rebuilds a column with each text at row r moved to to(r); a text sent
-    // outside the data rows is dropped.
+    // outside the data rows is dropped. The texts are gathered and put in
+    // row order first, so that each page is filled from its end.
     template <typename To>
     void remapRows(Column& column, To to) {
-        Column moved;
+        std::vector<std::pair<int, std::string>> texts;
+        texts.reserve(column.count);
         for (auto& [number, page] : column.pages) {
             const int base = number * kPageRows;
-            for (int i = 0; i < kPageRows; ++i) {
-                std::string& t = page.text[static_cast<std::size_t>(i)];
-                if (t.empty()) continue;
+            page.forEachMutable([&](int i, std::string& t) {
                 const int dest = to(base + i);
                 if (dest < 1 || dest > kMaxExtent) {
                     --cellCount;
-                    continue;
+                    return;
                 }
-                Page& p = moved.pages[dest / kPageRows];
-                p.text[static_cast<std::size_t>(dest % kPageRows)] = std::move(t);
-                ++p.count;
-                ++moved.count;
-            }
+                texts.emplace_back(dest, std::move(t));
+            });
+        }
+        std::sort(texts.begin(), texts.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        Column moved;
+        for (auto& [dest, t] : texts) {
+            bool added = false;
+            moved.pages[dest / kPageRows].slot(dest % kPageRows, added) = std::move(t);
+            ++moved.count;
         }
         column = std::move(moved);
     }
@@ -735,9 +817,18 @@ void Sheet::forEachInColumn(int col, int row1, int row2,
     for (auto p = c->second.pages.lower_bound(lo / kPageRows);
          p != c->second.pages.end() && p->first <= hi / kPageRows; ++p) {
         const int base = p->first * kPageRows;
-        for (int i = std::max(lo - base, 0); i <= std::min(hi - base, kPageRows - 1); ++i) {
-            const std::string& t = p->second.text[static_cast<std::size_t>(i)];
-            if (!t.empty()) fn(base + i, t);
+        p->second.forEach(lo - base, hi - base,
+                          [&](int i, const std::string& t) { fn(base + i, t); });
+    }
+}
+
+void Sheet::forEachDataCell(
+    const std::function<void(int col, int row, const std::string& text)>& fn) const {
+    for (auto c = d->columns.upper_bound(0); c != d->columns.end(); ++c) {
+        for (const auto& [number, page] : c->second.pages) {
+            const int base = number * kPageRows;
+            page.forEach(0, kPageRows - 1,
+                         [&](int i, const std::string& t) { fn(c->first, base + i, t); });
         }
     }
 }
@@ -1161,10 +1252,11 @@ int Sheet::SearchCol(int col, int row1, int row2, std::string_view text) const {
     for (auto p = c->second.pages.lower_bound(lo / kPageRows);
          p != c->second.pages.end() && p->first <= hi / kPageRows; ++p) {
         const int base = p->first * kPageRows;
-        for (int i = std::max(lo - base, 0); i <= std::min(hi - base, kPageRows - 1); ++i) {
-            const std::string& t = p->second.text[static_cast<std::size_t>(i)];
-            if (!t.empty() && equalsFoldingCase(t, text)) return base + i;
-        }
+        int found = -1;
+        p->second.forEach(lo - base, hi - base, [&](int i, const std::string& t) {
+            if (found < 0 && equalsFoldingCase(t, text)) found = base + i;
+        });
+        if (found >= 0) return found;
     }
     return -1;
 }
@@ -1210,10 +1302,9 @@ std::optional<std::string> Sheet::blockText(int col1, int row1, int col2, int ro
         for (auto p = c->second.pages.lower_bound(r1 / kPageRows);
              p != c->second.pages.end() && p->first <= r2 / kPageRows; ++p) {
             const int base = p->first * kPageRows;
-            for (int i = std::max(r1 - base, 0); i <= std::min(r2 - base, kPageRows - 1); ++i) {
-                const std::string& t = p->second.text[static_cast<std::size_t>(i)];
-                if (!t.empty()) cells[static_cast<std::size_t>(base + i - r1) * width + x] = &t;
-            }
+            p->second.forEach(r1 - base, r2 - base, [&](int i, const std::string& t) {
+                cells[static_cast<std::size_t>(base + i - r1) * width + x] = &t;
+            });
         }
     }
     std::string out;
@@ -1436,6 +1527,9 @@ void Sheet::SortRows(int col, bool ascending) {
         d->remapRows(c->second, [&](int from) {
             return from <= n ? dest[static_cast<std::size_t>(from)] : from;
         });
+    // Wholly empty rows sort among the blanks, behind the rows with a key,
+    // so the last data row can move up.
+    d->rowCntDirty = true;
     d->notify(SheetChange::Cells);
 }
 

@@ -181,6 +181,10 @@ public:
     // rows row1 and row2 (in ascending order), without visiting empty rows.
     void forEachInColumn(int col, int row1, int row2,
                          const std::function<void(int, const std::string&)>& fn) const;
+    // Calls fn(col, row, text) for each non-empty data cell of the sheet,
+    // column by column and down each column, visiting stored cells only.
+    void forEachDataCell(
+        const std::function<void(int col, int row, const std::string& text)>& fn) const;
 
     // --- Formats ------------------------------------------------------------
     // Setters address a cell, a whole column (row -1), a whole row (col -1) or

@@ -1,7 +1,11 @@
 #include "platform/grid/sheet.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -364,6 +368,117 @@ TEST(Sheet, ColumnReadVisitsOnlyStoredCells) {
     std::vector<int> rows;
     s.forEachInColumn(2, 999'999, 2, [&](int r, const std::string&) { rows.push_back(r); });
     EXPECT_EQ(rows, (std::vector<int>{300, 999'999}));
+}
+
+// Bytes the heap hands out at the moment (0 under a checker that replaces
+// the allocator, which makes the test below pass without saying anything).
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+TEST(Sheet, MemoryGrowsWithTheCellsWhateverTheirShape) {
+    constexpr int kCells = 20'000;
+    // A few hundred bytes a cell at most, even for a cell alone in its
+    // column or far from its neighbours.
+    constexpr std::size_t kMostBytesPerCell = 400;
+    const struct {
+        const char* shape;
+        int (*col)(int);
+        int (*row)(int);
+    } shapes[] = {
+        {"one column", [](int) { return 1; }, [](int i) { return i + 1; }},
+        {"one row", [](int i) { return i + 1; }, [](int) { return 1; }},
+        {"a sparse diagonal", [](int i) { return i + 1; }, [](int i) { return 200 * i + 127; }},
+        {"every 128th row", [](int) { return 3; }, [](int i) { return 128 * i + 1; }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        const std::size_t before = heapInUse();
+        Sheet s;
+        for (int i = 0; i < kCells; ++i) s.setText(shape.col(i), shape.row(i), "1.5");
+        const std::size_t used = heapInUse() - std::min(before, heapInUse());
+        EXPECT_LT(used / kCells, kMostBytesPerCell);
+        EXPECT_EQ(s.cellCount(), static_cast<std::size_t>(kCells));
+    }
+}
+
+TEST(Sheet, SortingCanLeaveTheLastRowsEmpty) {
+    Sheet s;
+    s.setText(1, 3, "1");  // rows 1 and 2 are empty and sort behind it
+    s.SortRows(1, true);
+    EXPECT_EQ(s.text(1, 1), "1");
+    EXPECT_EQ(s.DataRowCnt(), 1);
+}
+
+// The sheet against a plain map of cells, through a long run of writes,
+// clears, insertions, deletions and sorts that hit the same storage pages
+// from every side.
+TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
+    std::mt19937 random(20240611);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    Sheet s;
+    std::map<std::pair<int, int>, std::string> model;  // (col, row) -> text
+    const auto check = [&] {
+        ASSERT_EQ(s.cellCount(), model.size());
+        int lastRow = 0, lastCol = 0;
+        for (const auto& [at, text] : model) {
+            ASSERT_EQ(s.text(at.first, at.second), text);
+            lastRow = std::max(lastRow, at.second);
+            lastCol = std::max(lastCol, at.first);
+        }
+        EXPECT_EQ(s.DataRowCnt(), lastRow);
+        EXPECT_EQ(s.DataColCnt(), lastCol);
+        std::vector<std::pair<std::pair<int, int>, std::string>> seen;
+        s.forEachDataCell([&](int c, int r, const std::string& t) { seen.push_back({{c, r}, t}); });
+        EXPECT_EQ(seen, (std::vector<std::pair<std::pair<int, int>, std::string>>(model.begin(),
+                                                                                  model.end())));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int col = pick(1, 3);
+        const int what = pick(0, 99);
+        if (what < 70) {  // a write or an erase near a page boundary
+            const int row = pick(0, 3) * 128 + pick(-3, 130);
+            if (row < 1) continue;
+            const std::string text = pick(0, 4) == 0 ? "" : std::to_string(step);
+            s.setText(col, row, text);
+            if (text.empty())
+                model.erase({col, row});
+            else
+                model[{col, row}] = text;
+        } else if (what < 80) {  // clear a stretch of rows in one column
+            const int r1 = pick(1, 520), r2 = r1 + pick(0, 200);
+            s.ClearRange(col, r1, col, r2);
+            std::erase_if(model, [&](const auto& e) {
+                return e.first.first == col && e.first.second >= r1 && e.first.second <= r2;
+            });
+        } else if (what < 90) {  // insert or delete rows
+            const int at = pick(1, 520), count = pick(1, 140);
+            const bool insert = pick(0, 1) == 0;
+            insert ? s.InsertRows(at, count) : s.DeleteRows(at, count);
+            std::map<std::pair<int, int>, std::string> moved;
+            for (auto& [key, text] : model) {
+                int row = key.second;
+                if (insert && row >= at) row += count;
+                if (!insert && row >= at) {
+                    if (row < at + count) continue;
+                    row -= count;
+                }
+                moved[{key.first, row}] = text;
+            }
+            model = std::move(moved);
+        } else if (what < 92) {  // sort by a column
+            s.SortRows(col, pick(0, 1) == 0);
+            // The order is the sort's business; the texts of each column stay.
+            std::map<int, std::multiset<std::string>> before, after;
+            for (const auto& [key, text] : model) before[key.first].insert(text);
+            model.clear();
+            s.forEachDataCell([&](int c, int r, const std::string& t) { model[{c, r}] = t; });
+            for (const auto& [key, text] : model) after[key.first].insert(text);
+            ASSERT_EQ(before, after);
+        }
+        if (step % 100 == 0) check();
+    }
+    check();
 }
 
 TEST(Sheet, WorksheetDefaults) {

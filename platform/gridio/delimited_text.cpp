@@ -5,70 +5,133 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <array>
 #include <cerrno>
-#include <vector>
+#include <string_view>
 
 namespace tarvo::gridio {
 
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LeBom("\xFF\xFE");
+const QByteArray kUtf16BeBom("\xFE\xFF");
 // Largest text file read whole into memory.
 constexpr qint64 kMaxTextFileBytes = qint64(1024) * 1024 * 1024;
+// The written text goes to the file in pieces of about this size.
+constexpr qsizetype kWriteChunk = qsizetype(1) << 20;
 
-bool needsQuotes(const QString& field, QChar delimiter) {
-    for (const QChar ch : field) {
-        if (ch == delimiter || ch == u'"' || ch == u'\r' || ch == u'\n') return true;
+bool needsQuotes(std::string_view field, char delimiter) {
+    for (const char ch : field) {
+        if (ch == delimiter || ch == '"' || ch == '\r' || ch == '\n') return true;
     }
     return false;
 }
 
-// CP949 through glibc's converter, for a Qt built without the codec.
-QString cp949WithIconv(const QByteArray& bytes) {
+void appendField(QByteArray& out, std::string_view field, char delimiter) {
+    if (!needsQuotes(field, delimiter)) {
+        out.append(field.data(), static_cast<qsizetype>(field.size()));
+        return;
+    }
+    out.append('"');
+    for (const char ch : field) {
+        if (ch == '"') out.append('"');
+        out.append(ch);
+    }
+    out.append('"');
+}
+
+// Writes the table row by row into `out`, handing it to `flush` whenever it
+// has grown past a chunk. Rows and columns without cells cost one line end or
+// one delimiter each.
+template <typename Flush>
+bool emitDelimited(const CellTable& table, QChar delimiter, QByteArray& out, Flush flush) {
+    const char delim = static_cast<char>(delimiter.unicode());
+    std::size_t row = 0, col = 0;
+    bool rowOpen = false;
+    for (const CellTable::Cell& cell : table.cells) {
+        if (rowOpen && cell.row != row) {
+            out.append("\r\n");
+            ++row;
+            rowOpen = false;
+        }
+        for (; row < cell.row; ++row) {
+            out.append("\r\n");
+            if (out.size() >= kWriteChunk && !flush()) return false;
+        }
+        if (!rowOpen) {
+            col = 0;
+            rowOpen = true;
+        }
+        for (; col < cell.col; ++col) out.append(delim);
+        appendField(out, cell.text, delim);
+        if (out.size() >= kWriteChunk && !flush()) return false;
+    }
+    if (rowOpen) out.append("\r\n");
+    return true;
+}
+
+// The bytes as CP949 when every one of them is; nullopt otherwise.
+std::optional<QString> strictCp949(const QByteArray& bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP949");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
-    QByteArray in = bytes;
-    std::vector<char> out(static_cast<std::size_t>(bytes.size()) * 3 + 16);
-    char* inPtr = in.data();
-    std::size_t inLeft = static_cast<std::size_t>(in.size());
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    QByteArray utf8;
+    utf8.reserve(bytes.size() + bytes.size() / 2);
+    // iconv takes a non-const input pointer but never writes through it.
+    char* in = const_cast<char*>(bytes.constData());
+    std::size_t inLeft = static_cast<std::size_t>(bytes.size());
+    std::array<char, 64 * 1024> buffer;
+    bool valid = true;
     while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) break;
-        // An undecodable byte becomes the replacement character.
-        if (outLeft < 3) break;
-        *outPtr++ = '\xEF';
-        *outPtr++ = '\xBF';
-        *outPtr++ = '\xBD';
-        outLeft -= 3;
-        ++inPtr;
-        --inLeft;
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
+        utf8.append(buffer.data(), static_cast<qsizetype>(out - buffer.data()));
+        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            valid = false;  // an invalid or incomplete sequence
+            break;
+        }
     }
     iconv_close(cd);
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(outPtr - out.data()));
+    if (!valid) return std::nullopt;
+    return QString::fromUtf8(utf8);
+}
+
+DecodedText decodeWith(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    DecodedText out;
+    out.text = decoder.decode(bytes);
+    // The decoder replaces a last byte that begins no whole UTF-16 unit
+    // without calling it an error.
+    const bool utf16 = encoding == QStringDecoder::Utf16LE || encoding == QStringDecoder::Utf16BE;
+    out.lossy = decoder.hasError() || (utf16 && bytes.size() % 2 != 0);
+    return out;
 }
 
 }  // namespace
 
 CellTable parseDelimited(QStringView text, QChar delimiter) {
     CellTable table;
-    std::vector<std::string> row;
+    std::size_t row = 0, col = 0;
     QString field;
     bool quoted = false;  // inside a quoted field
     bool fieldStarted = false;
     bool rowStarted = false;
+    bool rowHasFields = false;
     const qsizetype n = text.size();
     const auto endField = [&] {
-        row.push_back(field.toStdString());
+        if (!field.isEmpty()) table.cells.push_back({row, col, field.toStdString()});
         field.clear();
+        ++col;
         fieldStarted = false;
+        rowHasFields = true;
     };
     const auto endRow = [&] {
         endField();
-        table.rows.push_back(std::move(row));
-        row.clear();
+        ++row;
+        col = 0;
         rowStarted = false;
+        rowHasFields = false;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = text[i];
@@ -99,40 +162,35 @@ CellTable parseDelimited(QStringView text, QChar delimiter) {
             fieldStarted = rowStarted = true;
         }
     }
-    if (rowStarted || fieldStarted || !row.empty()) endRow();
+    if (rowStarted || fieldStarted || rowHasFields) endRow();
     return table;
 }
 
-QString formatDelimited(const CellTable& table, QChar delimiter) {
-    QString out;
-    for (const auto& row : table.rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0) out += delimiter;
-            const QString field = QString::fromStdString(row[c]);
-            if (needsQuotes(field, delimiter)) {
-                QString escaped = field;
-                escaped.replace(u'"', QStringLiteral("\"\""));
-                out += u'"' + escaped + u'"';
-            } else {
-                out += field;
-            }
-        }
-        out += QStringLiteral("\r\n");
-    }
+QByteArray formatDelimited(const CellTable& table, QChar delimiter) {
+    QByteArray out;
+    emitDelimited(table, delimiter, out, [] { return true; });
     return out;
 }
 
-QString decodeText(const QByteArray& bytes) {
-    const QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError()) return text;
-    QStringDecoder cp949("CP949");
-    if (cp949.isValid()) return cp949.decode(bytes);
-    return cp949WithIconv(bytes);
+DecodedText decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf16LeBom))
+        return decodeWith(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith(kUtf16BeBom))
+        return decodeWith(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(2));
+    // A UTF-8 mark is dropped before the body is judged, so that it never
+    // reaches the first cell whatever the body turns out to be.
+    const QByteArray body = bytes.startsWith(kUtf8Bom)
+                                ? QByteArray::fromRawData(bytes.constData() + kUtf8Bom.size(),
+                                                          bytes.size() - kUtf8Bom.size())
+                                : bytes;
+    DecodedText utf8 = decodeWith(QStringDecoder::Utf8, body);
+    if (!utf8.lossy) return utf8;
+    if (std::optional<QString> cp949 = strictCp949(body)) return {std::move(*cp949), false};
+    return utf8;
 }
 
-bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, QString* error) {
+bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, QString* error,
+                       bool* lossy) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
@@ -147,15 +205,26 @@ bool loadDelimitedFile(const QString& path, QChar delimiter, CellTable& table, Q
         if (error) *error = file.errorString();
         return false;
     }
-    table = parseDelimited(decodeText(bytes), delimiter);
+    const DecodedText decoded = decodeText(bytes);
+    table = parseDelimited(decoded.text, delimiter);
+    if (lossy) *lossy = decoded.lossy;
     return true;
 }
 
 bool saveDelimitedFile(const QString& path, QChar delimiter, const CellTable& table,
                        QString* error) {
     QSaveFile file(path);
-    const QByteArray bytes = formatDelimited(table, delimiter).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    QByteArray buffer;
+    const auto flush = [&] {
+        const bool ok = file.write(buffer) == buffer.size();
+        buffer.resize(0);  // keeps the allocation for the next piece
+        return ok;
+    };
+    if (!emitDelimited(table, delimiter, buffer, flush) || !flush() || !file.commit()) {
         if (error) *error = file.errorString();
         return false;
     }

@@ -42,7 +42,7 @@ constexpr std::array<quint32, 256> makeCrcTable() {
 }
 constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
 
-quint32 crc32(const QByteArray& bytes) {
+quint32 crc32(QByteArrayView bytes) {
     quint32 c = 0xFFFFFFFFu;
     for (const char ch : bytes) c = kCrcTable[(c ^ static_cast<quint8>(ch)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
@@ -332,8 +332,11 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
         return fail(QStringLiteral("unsupported grid file version %1").arg(version));
     if (size != static_cast<quint64>(bytes.size() - kHeaderBytes))
         return fail(QStringLiteral("the grid file is truncated or has extra data"));
-    const QByteArray payload = bytes.mid(kHeaderBytes);
-    if (crc32(payload) != crc) return fail(QStringLiteral("the grid file is damaged"));
+    // The checksum is checked on the file's own bytes, and the payload read
+    // in place: a damaged part costs no copy of itself.
+    const QByteArrayView payloadView = QByteArrayView(bytes).sliced(kHeaderBytes);
+    if (crc32(payloadView) != crc) return fail(QStringLiteral("the grid file is damaged"));
+    const QByteArray payload = QByteArray::fromRawData(payloadView.data(), payloadView.size());
 
     Reader in(payload);
     GridFile f;

@@ -233,7 +233,7 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
         if (error) *error = text;
         return std::nullopt;
     };
-    const std::size_t rows = table.rows.size();
+    const std::size_t rows = table.rowCount();
     const std::size_t cols = table.width();
     if (rows > kXlsMaxRows || cols > kXlsMaxCols)
         return fail(QStringLiteral("an Excel sheet holds at most 65,536 rows and 256 columns"));
@@ -246,32 +246,30 @@ std::optional<QByteArray> buildExcelWorkbook(const CellTable& table, const QStri
         std::uint32_t sst;
     };
     std::vector<Cell> cells;
+    cells.reserve(table.cells.size());
     std::vector<std::u16string> strings;
     std::unordered_map<std::string, std::uint32_t> stringIndex;
     std::uint32_t stringRefs = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const auto& row = table.rows[r];
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string& text = row[c];
-            if (text.empty()) continue;
-            Cell cell{static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(c), false, 0, 0};
-            if (const auto value = numtext::parseNumber(text)) {
-                cell.number = true;
-                cell.value = *value;
-            } else {
-                auto [it, added] =
-                    stringIndex.emplace(text, static_cast<std::uint32_t>(strings.size()));
-                if (added) {
-                    strings.push_back(toUtf16(text));
-                    if (strings.back().size() > kXlsMaxTextLength)
-                        return fail(
-                            QStringLiteral("an Excel cell holds at most 32,767 characters"));
-                }
-                cell.sst = it->second;
-                ++stringRefs;
+    for (const CellTable::Cell& in : table.cells) {
+        const std::string& text = in.text;
+        if (text.empty()) continue;
+        Cell cell{static_cast<std::uint16_t>(in.row), static_cast<std::uint16_t>(in.col), false, 0,
+                  0};
+        if (const auto value = numtext::parseNumber(text)) {
+            cell.number = true;
+            cell.value = *value;
+        } else {
+            auto [it, added] =
+                stringIndex.emplace(text, static_cast<std::uint32_t>(strings.size()));
+            if (added) {
+                strings.push_back(toUtf16(text));
+                if (strings.back().size() > kXlsMaxTextLength)
+                    return fail(QStringLiteral("an Excel cell holds at most 32,767 characters"));
             }
-            cells.push_back(cell);
+            cell.sst = it->second;
+            ++stringRefs;
         }
+        cells.push_back(cell);
     }
 
     const QString name = sheetName.left(31);
