@@ -50,7 +50,10 @@ void BasicStatistics(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BasicStatistics)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BasicStatistics)
+    ->RangeMultiplier(100)
+    ->Range(100, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
