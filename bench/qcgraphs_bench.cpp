@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <string>
 #include <vector>
 
 #include "app/capability/histogram_classes.h"
@@ -21,13 +20,12 @@ std::vector<double> normalValues(std::size_t n) {
     return values;
 }
 
+// The QC graph's histogram of the numbers of cells holding values to 4 decimals.
 void BM_QcHistogram(benchmark::State& state) {
-    const std::vector<double> values = normalValues(static_cast<std::size_t>(state.range(0)));
-    std::vector<std::string> texts;
-    texts.reserve(values.size());
-    for (double v : values) texts.push_back(tarvo::numtext::formatFixed(v, 4));
+    std::vector<double> values = normalValues(static_cast<std::size_t>(state.range(0)));
+    for (double& v : values) v = tarvo::numtext::roundHalfEven(v, 4);
     for (auto _ : state) {
-        tarvo::qcgraphs::HistogramResult result = tarvo::qcgraphs::computeHistogram(texts);
+        tarvo::qcgraphs::HistogramResult result = tarvo::qcgraphs::computeHistogram(values);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

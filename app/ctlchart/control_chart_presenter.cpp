@@ -11,6 +11,7 @@
 #include "app/ctlchart/selection_walk.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/normalise_selection.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_codes.h"
@@ -215,12 +216,11 @@ bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
 }
 
 CellBlock readSelectedBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    CellBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c)
-            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
+    const SelectedBlockSize size = selectedBlockSize(sel);
+    CellBlock block(size.rows, size.columns);
+    forEachSelectedCell(
+        sheet, sel,
+        [&block](std::size_t r, std::size_t c, std::optional<double> v) { block.at(r, c) = v; });
     return block;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
 #include "app/ctlchart/selection_walk.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/timeweighted/chart_command.h"
@@ -48,14 +49,12 @@ ChartTool toolOf(TimeWeightedChart chart) {
 
 // The normalised block in reading order, each cell read once: empty, or its number.
 TimeWeightedBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    TimeWeightedBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            const std::string& text = sheet.text(cols[c], rows[r]);
-            block.at(r, c) = BlockCell{text.empty(), numtext::parseNumber(text)};
-        }
+    const SelectedBlockSize size = selectedBlockSize(sel);
+    TimeWeightedBlock block(size.rows, size.columns);
+    forEachSelectedCell(sheet, sel,
+                        [&block](std::size_t r, std::size_t c, std::optional<double> v) {
+                            block.at(r, c) = BlockCell{false, v};
+                        });
     return block;
 }
 
