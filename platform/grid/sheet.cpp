@@ -69,6 +69,9 @@ public:
         return texts_[at];
     }
 
+    // Room for `more` texts beyond those held, for a run of cells written into the page.
+    void reserve(int more) { texts_.reserve(texts_.size() + static_cast<std::size_t>(more)); }
+
     // Row i holds the number v; `added` says whether the row was empty.
     void putNumber(int i, double v, bool& added) {
         std::string& text = slot(i, added);
@@ -520,7 +523,11 @@ struct Sheet::Impl {
     bool putData(int col, int row, std::string_view text) {
         if (text.empty()) return eraseData(col, row);
         Column& c = columns[col];
-        Page& p = c.pages[row / kPageRows];
+        return putDataIn(c, c.pages[row / kPageRows], col, row, text);
+    }
+
+    // putData of a non-empty text into the column and page that hold the cell.
+    bool putDataIn(Column& c, Page& p, int col, int row, std::string_view text) {
         bool added = false;
         std::string& slot = p.slot(row % kPageRows, added);
         if (added) {
@@ -795,6 +802,55 @@ bool Sheet::setText(int col, int row, std::string_view text) {
     return true;
 }
 
+void Sheet::setTexts(std::span<const CellText> cells) {
+    // The column and page of the last cell written: a run down a column finds its page again
+    // without a search. Emptying a cell may take its page away, so it forgets them.
+    int lastCol = 0;
+    int pageNumber = -1;
+    Column* column = nullptr;
+    Page* page = nullptr;
+    bool changed = false;
+    bool grown = false;
+    for (const CellText& cell : cells) {
+        const int col = normCol(cell.col);
+        const int row = normRow(cell.row);
+        if (!validCol(col) || !validRow(row)) continue;
+        if (row < 0 || cell.text.empty()) {
+            setText(cell.col, cell.row, cell.text);
+            column = nullptr;
+            continue;
+        }
+        if (!column || col != lastCol) {
+            column = &d->columns[col];
+            lastCol = col;
+            pageNumber = -1;
+        }
+        if (row / kPageRows != pageNumber) {
+            pageNumber = row / kPageRows;
+            page = &column->pages[pageNumber];
+            // The cells of the run that fall into this page, so that it grows once.
+            int run = 0;
+            for (std::size_t j = static_cast<std::size_t>(&cell - cells.data());
+                 j < cells.size() && cells[j].col == cell.col && cells[j].row >= 1 &&
+                 cells[j].row / kPageRows == pageNumber && run < kPageRows;
+                 ++j)
+                ++run;
+            page->reserve(run);
+        }
+        if (d->putDataIn(*column, *page, col, row, cell.text)) changed = true;
+        if (col > d->maxCols) {
+            d->maxCols = col;
+            grown = true;
+        }
+        if (row > d->maxRows) {
+            d->maxRows = row;
+            grown = true;
+        }
+    }
+    if (grown) d->notify(SheetChange::Extent);
+    if (changed) d->notify(SheetChange::Cells);
+}
+
 bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
     col = normCol(col);
     if (col < 1 || col > kMaxExtent || row < 1 || row > kMaxExtent) return false;
@@ -811,6 +867,8 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
         if (r / kPageRows != pageNumber) {
             pageNumber = r / kPageRows;
             page = &column->pages[pageNumber];
+            page->reserve(static_cast<int>(std::min<std::size_t>(
+                values.size() - i, static_cast<std::size_t>(kPageRows - r % kPageRows))));
         }
         bool added = false;
         page->putNumber(r % kPageRows, v, added);

@@ -166,6 +166,15 @@ public:
     // nothing) for addresses outside the grid (below the header rows, beyond
     // kMaxExtent, or -1).
     bool setText(int col, int row, std::string_view text);
+    // Writes many cells as setText would one after the other, with a single
+    // change notice; cells outside the grid are left out. Runs of cells down
+    // a column go quickest.
+    struct CellText {
+        int col = 0;
+        int row = 0;
+        std::string_view text;
+    };
+    void setTexts(std::span<const CellText> cells);
     // Writes numbers down a data column from `row`: each cell reads as the
     // number's general form (numtext::formatGeneral), as if that text had
     // been written, but the text is made only when the cell is first read.

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/numtext/numtext.h"
@@ -529,6 +530,38 @@ TEST(Sheet, NumbersWrittenAsNumbersReadAsTheirText) {
     EXPECT_TRUE(s.setNumbers(1, kMaxExtent - 1, last));
     EXPECT_EQ(s.text(1, kMaxExtent), "2");
     EXPECT_EQ(s.DataRowCnt(), kMaxExtent);
+}
+
+// Cells written together land as they would one by one: across pages and columns, header
+// cells, empties that erase, addresses outside the grid left out, the extent grown.
+TEST(Sheet, ManyTextsAtOnceAsOneByOne) {
+    const std::string longText(40, 'x');
+    const std::vector<Sheet::CellText> cells = {
+        {2, 127, "a"},   {2, 128, "b"},     {2, 129, longText},
+        {2, 128, ""},  // erased again
+        {5, 1, "c"},     {2, 300, "d"},     {3, 0, "head"},
+        {0, 4, "row"},   {-1, 2, "x"},      {1, kMaxExtent + 1, "y"},
+        {700, 9, "far"}, {2, 127, "again"},
+    };
+    Sheet many;
+    Sheet single;
+    many.setText(2, 500, "kept");
+    single.setText(2, 500, "kept");
+    many.setTexts(cells);
+    for (const Sheet::CellText& c : cells) single.setText(c.col, c.row, c.text);
+    std::vector<std::tuple<int, int, std::string>> a, b;
+    many.forEachDataCell([&a](int c, int r, const std::string& t) { a.emplace_back(c, r, t); });
+    single.forEachDataCell([&b](int c, int r, const std::string& t) { b.emplace_back(c, r, t); });
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(many.cellCount(), single.cellCount());
+    EXPECT_EQ(many.text(3, 0), "head");
+    EXPECT_EQ(many.text(0, 4), "row");
+    EXPECT_EQ(many.MaxCols(), 700);
+    EXPECT_EQ(many.DataRowCnt(), single.DataRowCnt());
+    int notices = 0;
+    many.subscribe([&notices](const SheetChange&) { ++notices; });
+    many.setTexts(std::vector<Sheet::CellText>{{1, 1, "1"}, {1, 2, "2"}, {1, 3, "3"}});
+    EXPECT_EQ(notices, 1);
 }
 
 TEST(Sheet, WorksheetDefaults) {
