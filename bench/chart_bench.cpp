@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_file.h"
 #include "platform/chart/chart_view.h"
 
@@ -123,12 +124,4 @@ BENCHMARK(BM_ChartFileWriteAndRead)->Arg(1000)->Arg(100000)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

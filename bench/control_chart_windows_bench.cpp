@@ -17,6 +17,7 @@
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/result_services.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
@@ -145,17 +146,13 @@ void run(benchmark::State& state, const Kind& kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const Kind& kind : kKinds) {
-        const std::string name = std::string("BM_ControlChartWindow/") + kind.name;
-        benchmark::RegisterBenchmark(name.c_str(), [&kind](benchmark::State& s) { run(s, kind); })
-            ->Arg(100000)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvo::bench::runWithQApplication(argc, argv, [] {
+        for (const Kind& kind : kKinds) {
+            const std::string name = std::string("BM_ControlChartWindow/") + kind.name;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&kind](benchmark::State& s) { run(s, kind); })
+                ->Arg(100000)
+                ->Unit(benchmark::kMillisecond);
+        }
+    });
 }

@@ -48,14 +48,11 @@ void BM_XbarRComputePeakMemory(benchmark::State& state) {
     input.kind = tarvo::XbarRChartKind::XbarR;
     input.block = subgroupBlock(static_cast<std::size_t>(state.range(0)), 5);
     double grown = 0;
-    for (auto _ : state) {
-        const tarvo::bench::PeakMemory peak;
-        {
+    for (auto _ : state)
+        grown = tarvo::bench::peakGrowth([&input] {
             tarvo::XbarRResult result = tarvo::computeXbarR(input);
             benchmark::DoNotOptimize(result);
-        }
-        grown = peak.grownBytes();
-    }
+        });
     state.counters["B_per_subgroup"] = grown / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_XbarRComputePeakMemory)->Arg(2000000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -77,14 +74,11 @@ void BM_PChartComputePeakMemory(benchmark::State& state) {
         return std::optional<double>(pbar - 3 * std::sqrt(pbar * (1 - pbar) / n));
     };
     double grown = 0;
-    for (auto _ : state) {
-        const tarvo::bench::PeakMemory peak;
-        {
+    for (auto _ : state)
+        grown = tarvo::bench::peakGrowth([&input] {
             tarvo::PChartResult result = tarvo::computePChart(input);
             benchmark::DoNotOptimize(result);
-        }
-        grown = peak.grownBytes();
-    }
+        });
     state.counters["peak_MB"] = grown / 1e6;
 }
 BENCHMARK(BM_PChartComputePeakMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -48,4 +48,12 @@ private:
     long start_ = 0;
 };
 
+// The peak growth of the resident memory while fn runs, in bytes.
+template <typename Fn>
+double peakGrowth(Fn&& fn) {
+    const PeakMemory peak;
+    fn();
+    return peak.grownBytes();
+}
+
 }  // namespace tarvo::bench

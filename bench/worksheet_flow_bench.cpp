@@ -13,6 +13,7 @@
 
 #include "app/resultwin/data_chart.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
@@ -74,12 +75,4 @@ BENCHMARK(BM_PasteStatisticsHistogram)->Arg(1000000)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

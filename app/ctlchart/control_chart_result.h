@@ -1,7 +1,8 @@
 #pragma once
 
-// The plain data a control-chart computation hands to its window: the result grid as the texts
-// it shows, the series of the two charts, the value labels and the refusal of bad data.
+// The plain data a control-chart computation hands to its window: the result grid (numbers kept
+// as numbers until shown), the series of the two charts, the value labels and the refusal of
+// bad data.
 
 #include <array>
 #include <cmath>
