@@ -1,9 +1,12 @@
 #include "app/timeweighted/time_weighted_view.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
@@ -136,15 +139,15 @@ void writeTableRows(grid::Sheet& sheet, const TimeWeightedTable& table) {
     const std::size_t rows = table.rowCount();
     sheet.setMaxRows(static_cast<int>(rows));
     const auto rowOf = [](std::size_t k) { return static_cast<int>(k) + 1; };
+    // The numbers stay numbers in the sheet until a cell is shown.
     for (const auto& [column, values] : table.numbers) {
         sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
-        for (std::size_t k = 0; k < rows && k < values.size(); ++k)
-            sheet.setText(column, rowOf(k), numtext::formatGeneral(values[k]));
+        sheet.setNumbers(column, 1,
+                         std::span<const double>(values.data(), std::min(rows, values.size())));
     }
     for (const auto& [column, value] : table.constants) {
         sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
-        const std::string text = numtext::formatGeneral(value);
-        for (std::size_t k = 0; k < rows; ++k) sheet.setText(column, rowOf(k), text);
+        sheet.setNumbers(column, 1, std::vector<double>(rows, value));
     }
     for (std::size_t k = 0; k < rows; ++k) {
         if (!table.marked[k]) continue;
