@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -139,10 +140,19 @@ std::string fieldText(QStringView field, QStringEncoder& utf8) {
 CellTable parseDelimited(QStringView text, QChar delimiter) {
     CellTable table;
     const qsizetype n = text.size();
-    // At most one cell per delimiter and line break, and one more: room for them at once.
+    // At most one cell per delimiter and line break, and one more: room for as many as the
+    // opening stretch of the text promises (all of it, for a text of ordinary size), a quarter
+    // more to spare, so that a long table is seldom moved as it grows.
+    constexpr qsizetype kSample = 65536;
+    const qsizetype sampled = std::min(n, kSample);
     std::size_t breaks = 0;
-    for (const QChar ch : text) breaks += (ch == delimiter || ch == u'\n' || ch == u'\r') ? 1 : 0;
-    table.cells.reserve(breaks + 1);
+    for (const QChar ch : text.first(sampled))
+        breaks += (ch == delimiter || ch == u'\n' || ch == u'\r') ? 1 : 0;
+    const double scale = sampled > 0 ? static_cast<double>(n) / static_cast<double>(sampled) : 0;
+    constexpr double kSpare = 1.25;
+    table.cells.reserve(
+        sampled == n ? breaks + 1
+                     : static_cast<std::size_t>(static_cast<double>(breaks) * scale * kSpare) + 1);
     adviseLargePages(table.cells.data(), table.cells.capacity() * sizeof(CellTable::Cell));
 
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);

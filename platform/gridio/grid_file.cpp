@@ -56,8 +56,10 @@ constexpr CrcTables makeCrcTables() {
 }
 constexpr CrcTables kCrcTables = makeCrcTables();
 
-quint32 crc32(QByteArrayView bytes) {
-    quint32 c = 0xFFFFFFFFu;
+// The running state of a CRC-32 after more bytes (the state starts at 0xFFFFFFFF; the sum is
+// the state's complement).
+quint32 crcUpdate(quint32 state, QByteArrayView bytes) {
+    quint32 c = state;
     const auto* p = reinterpret_cast<const quint8*>(bytes.data());
     qsizetype n = bytes.size();
     for (; n >= 8; n -= 8, p += 8) {
@@ -68,8 +70,12 @@ quint32 crc32(QByteArrayView bytes) {
             kCrcTables[2][p[5]] ^ kCrcTables[1][p[6]] ^ kCrcTables[0][p[7]];
     }
     for (; n > 0; --n, ++p) c = kCrcTables[0][(c ^ *p) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return c;
 }
+
+constexpr quint32 kCrcStart = 0xFFFFFFFFu;
+
+quint32 crc32(QByteArrayView bytes) { return crcUpdate(kCrcStart, bytes) ^ 0xFFFFFFFFu; }
 
 // The text records are the bulk of a large grid file: they are written and read here as the
 // bytes QDataStream gives them (big-endian qint32 column and row, then a QByteArray: its quint32
@@ -114,11 +120,13 @@ bool validRange(int col1, int row1, int col2, int row2) {
 
 // Writes the text records at the end of `bytes` as walk(put) hands them over by
 // put(col, row, text), room being made for about `textBytes` of text; moves the stream past
-// them and gives their number.
+// them and gives their number. `crc` takes them in as they are written, while they are at hand.
 template <typename Walk>
 quint32 writeTextRecords(QDataStream& out, QByteArray& bytes, std::size_t count,
-                         std::size_t textBytes, Walk&& walk) {
+                         std::size_t textBytes, quint32& crc, Walk&& walk) {
+    constexpr qsizetype kCrcStretch = 65536;
     qsizetype at = bytes.size();
+    qsizetype crcAt = at;
     // New bytes of a larger array are left as they are, not cleared: only what is written is
     // touched.
     bytes.resize(at + static_cast<qsizetype>(count * kTextRecordBytes + textBytes));
@@ -138,7 +146,12 @@ quint32 writeTextRecords(QDataStream& out, QByteArray& bytes, std::size_t count,
         std::memcpy(p, text.data(), text.size());
         at += need;
         ++written;
+        if (at - crcAt >= kCrcStretch) {
+            crc = crcUpdate(crc, QByteArrayView(bytes.constData() + crcAt, at - crcAt));
+            crcAt = at;
+        }
     });
+    crc = crcUpdate(crc, QByteArrayView(bytes.constData() + crcAt, at - crcAt));
     bytes.resize(at);
     out.device()->seek(at);
     return written;
@@ -416,6 +429,10 @@ QByteArray writeGridFile(const GridFile& f, std::size_t textCount, std::size_t t
     bytes.reserve(static_cast<qsizetype>(kHeaderBytes + kSettingsRoom + textBytes +
                                          textCount * kTextRecordBytes));
     adviseLargePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
+    // The checksum is taken as the payload is written, the texts while they are at hand.
+    quint32 crc = kCrcStart;
+    bool crcKnown = true;
+    qsizetype tailAt = 0;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(kStreamVersion);
@@ -446,10 +463,17 @@ QByteArray writeGridFile(const GridFile& f, std::size_t textCount, std::size_t t
                 << static_cast<quint32>(t.settings.ButtonColor);
         }
         // The number of texts stands before them: it is written once they are.
+        // The number of texts stands before them: it is put right once they are written, should
+        // the walk have given another number.
         const qint64 countAt = out.device()->pos();
-        out << quint32(0);
-        const quint32 written = writeTextRecords(out, bytes, textCount, textBytes, walkTexts);
-        patchBigEndian(bytes.data() + countAt, written);
+        out << quint32(textCount);
+        crc = crcUpdate(kCrcStart, QByteArrayView(bytes).sliced(kHeaderBytes));
+        const quint32 written = writeTextRecords(out, bytes, textCount, textBytes, crc, walkTexts);
+        if (written != textCount) {
+            patchBigEndian(bytes.data() + countAt, written);
+            crcKnown = false;
+        }
+        tailAt = bytes.size();
         out << qint32(f.headerColCount) << qint32(f.rowHeadersAutoText);
         for (const std::vector<int>* list : {&f.mergeDown, &f.mergeAcross, &f.hiddenRows}) {
             out << quint32(list->size());
@@ -459,11 +483,12 @@ QByteArray writeGridFile(const GridFile& f, std::size_t textCount, std::size_t t
     }
     const QByteArrayView payload = QByteArrayView(bytes).sliced(kHeaderBytes);
     const quint64 size = static_cast<quint64>(payload.size());
-    const quint32 crc = crc32(payload);
+    const quint32 sum = crcKnown ? crcUpdate(crc, QByteArrayView(bytes).sliced(tailAt)) ^ kCrcStart
+                                 : crc32(payload);
     char* header = bytes.data();
     patchBigEndian(header + 6, static_cast<quint32>(size >> 32));
     patchBigEndian(header + 10, static_cast<quint32>(size));
-    patchBigEndian(header + 14, crc);
+    patchBigEndian(header + 14, sum);
     return bytes;
 }
 
