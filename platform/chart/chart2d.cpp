@@ -278,8 +278,8 @@ Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
     MeasuredOn now;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         const ChartData& data = groups_[g].Data;
-        if (data.revision_ == 0) data.revision_ = ++lastRevision;
-        now.revision[g] = data.revision_;
+        if (data.revision_.value == 0) data.revision_.value = ++lastRevision;
+        now.revision[g] = data.revision_.value;
         now.chartType[g] = groups_[g].ChartType;
         now.clusterWidth[g] = groups_[g].ClusterWidth;
     }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/chart/auto_axis.h"
@@ -135,7 +136,7 @@ private:
     friend class Chart2D;
     void GrowX(int n);
     // The data changed: the extents a chart measured over them no longer hold.
-    void Touch() { revision_ = 0; }
+    void Touch() { revision_.value = 0; }
     bool General() const { return layout_ == kDataLayoutGeneral; }
     int layout_ = kDataLayoutArray;
     std::vector<double> x_;
@@ -143,8 +144,20 @@ private:
     // General layout: the x values of each series, as long as its y values.
     std::vector<std::vector<double>> seriesX_;
     // Names these data as they stand, for the chart's measured extents: 0 after any change
-    // until the next measuring; a copy keeps the name of the data it copies.
-    mutable std::uint64_t revision_ = 0;
+    // until the next measuring; a copy keeps the name of the data it copies, data moved away
+    // lose theirs.
+    struct Revision {
+        std::uint64_t value = 0;
+        Revision() = default;
+        Revision(const Revision&) = default;
+        Revision& operator=(const Revision&) = default;
+        Revision(Revision&& other) noexcept : value(std::exchange(other.value, 0)) {}
+        Revision& operator=(Revision&& other) noexcept {
+            value = std::exchange(other.value, 0);
+            return *this;
+        }
+    };
+    mutable Revision revision_;
 };
 
 class ChartGroup {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tarvo::chart {
 namespace {
 
@@ -152,6 +154,10 @@ TEST(Chart2DAxisTest, DataExtentsFollowEveryChangeOfTheData) {
     other.SetNumPointsAll(1);
     other.SetY(1, 1, 55);
     chart.ChartGroups(1).Data = other;
+    EXPECT_EQ(chart.AxisDataMax(2), 55);
+    const ChartData taken = std::move(chart.ChartGroups(1).Data);  // what is left has no points
+    EXPECT_FALSE(chart.AxisHasData(2));
+    chart.ChartGroups(1).Data = taken;
     EXPECT_EQ(chart.AxisDataMax(2), 55);
     chart.ChartGroups(1).ChartType = kChartTypeBar;  // bars stand on 0
     EXPECT_EQ(chart.AxisMin(2), 0);
