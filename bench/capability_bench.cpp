@@ -1,5 +1,6 @@
-// Speed of the capability study and the descriptive statistics on a typical block: every
-// analysis of up to 10,000 values should feel instant (goal: under 50 ms).
+// Speed of the capability study and the descriptive statistics on a typical block, from the
+// numbers the selection reader gives: every analysis of up to 10,000 values should feel instant
+// (goal: under 50 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -14,20 +15,22 @@
 
 namespace {
 
-std::vector<std::string> cellTexts(std::size_t n) {
+// The numbers of cells holding values to 3 decimals, as the selection reader gives them.
+std::vector<double> cellValues(std::size_t n) {
     std::mt19937 rng(12345);
     std::normal_distribution<double> normal(10.0, 0.2);
-    std::vector<std::string> texts;
-    texts.reserve(n);
+    std::vector<double> values;
+    values.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        texts.push_back(tarvo::numtext::formatFixed(normal(rng), 3));
-    return texts;
+        values.push_back(
+            tarvo::numtext::leadingNumber(tarvo::numtext::formatFixed(normal(rng), 3)));
+    return values;
 }
 
 void CapabilityStudy(benchmark::State& state) {
     using namespace tarvo::capability;
     CapabilityInput input;
-    input.cellTexts = cellTexts(static_cast<std::size_t>(state.range(0)));
+    input.values = cellValues(static_cast<std::size_t>(state.range(0)));
     input.limits = {LimitKind::TwoSided, 10.5, 9.5};
     input.hasSubgroups = state.range(1) != 0;
     input.subgroupSize = 5;
@@ -43,14 +46,17 @@ BENCHMARK(CapabilityStudy)
     ->Unit(benchmark::kMillisecond);
 
 void BasicStatistics(benchmark::State& state) {
-    const std::vector<std::string> texts = cellTexts(static_cast<std::size_t>(state.range(0)));
+    const std::vector<double> values = cellValues(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        auto result = tarvo::capability::computeBasicStatistics(texts);
+        auto result = tarvo::capability::computeBasicStatistics(values);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BasicStatistics)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BasicStatistics)
+    ->RangeMultiplier(100)
+    ->Range(100, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
 
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_file.h"
 #include "platform/chart/chart_view.h"
 
@@ -67,16 +69,59 @@ void BM_ChartFileWriteAndRead(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+// A control chart of n subgroups as its window shows it: the points labelled 1 … n on the x
+// axis. Shown in a window that the user resizes: each step is one redraw (goal: under 50 ms at
+// 100,000 points).
+void BM_RedrawOnResize(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Chart2D chart = LineAndSymbolChart(n);
+    Axis& x = chart.Axes(1);
+    x.AnnotationMode = kAnnotateValueLabels;
+    for (int p = 1; p <= n; ++p) x.AddValueLabel(p, QString::number(p));
+    ChartView view;
+    view.resize(800, 400);
+    view.SetChart(chart);
+    view.show();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        view.resize(800 + (step % 2) * 40, 400 + (step % 2) * 20);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RedrawOnResize)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A line graph of n jagged points drawn with a line 2 pixels wide and no symbols (goal: as
+// quick as a thin line, whatever the width).
+void BM_DrawThickJaggedLine(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(1);
+    g.Data.SetNumPointsAll(n);
+    std::uint64_t lcg = 12345;
+    for (int p = 1; p <= n; ++p) {
+        lcg = lcg * 6364136223846793005ULL + 1442695040888963407ULL;
+        g.Data.SetX(1, p, p);
+        g.Data.SetY(1, p, static_cast<double>(lcg >> 40) / static_cast<double>(1ULL << 24));
+    }
+    g.Styles(1).Line = ChartLineStyle{kLineSolid, QColor(0, 0, 255), 2.0};
+    g.Styles(1).SymBol.Shape = kSymbolNone;
+    ChartView view;
+    view.resize(800, 600);
+    for (auto _ : state) {
+        view.SetChart(chart);
+        QImage image = view.RenderImage(QSize(800, 600));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DrawThickJaggedLine)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ChartFileWriteAndRead)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

@@ -12,6 +12,7 @@
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 
@@ -32,7 +33,8 @@ struct Program {
             for (int c = 1; c <= 10; ++c) doc->sheet().setText(c, r, std::to_string(r * 0.5 + c));
         windows.push_back(doc);
         for (int w = 0; w < 5; ++w) {
-            DataChart* window = createDataChart(main, WindowKind::ChartAndTable, QStringLiteral("히스토그램"));
+            DataChart* window =
+                createDataChart(main, WindowKind::ChartAndTable, QStringLiteral("히스토그램"));
             chart::ChartData& data = window->DataChartView()->Chart().ChartGroups(1).Data;
             data.SetNumSeries(2);
             data.SetNumPointsAll(1000);
@@ -59,17 +61,11 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 void BM_OpenDocument(benchmark::State& state) {
     Program& p = program();
     const auto built = document::buildDocument(p.windows);
-    for (auto _ : state) benchmark::DoNotOptimize(document::parseDocument(built ? built->bytes : QByteArray()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document::parseDocument(built ? built->bytes : QByteArray()));
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

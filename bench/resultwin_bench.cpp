@@ -8,6 +8,7 @@
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 
@@ -69,12 +70,4 @@ BENCHMARK(BM_ControlFormCreateFillShow)->Arg(1000)->Arg(10000)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

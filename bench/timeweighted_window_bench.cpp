@@ -13,6 +13,7 @@
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/result_services.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
@@ -77,12 +78,4 @@ BENCHMARK(BM_EwmaChartEndToEnd)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

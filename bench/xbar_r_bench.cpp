@@ -15,6 +15,7 @@
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/result_services.h"
 #include "app/xbar_r/xbar_r_commands.h"
+#include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
@@ -68,16 +69,8 @@ void BM_XbarRChartEndToEnd(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_XbarRChartEndToEnd)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XbarRChartEndToEnd)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarvo::bench::runWithQApplication(argc, argv); }

@@ -18,6 +18,7 @@
 #include "app/libbind/libbind_ui.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/selection_dialog.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
@@ -68,10 +69,7 @@ bool readSelectedColumn(TarvoMainMDI& main, const QString& refusalText) {
 // The column's cells in reading order; an empty or non-numeric cell is empty.
 std::vector<std::optional<double>> readColumn(const grid::Sheet& sheet,
                                               const NormalisedSelection& sel) {
-    std::vector<std::optional<double>> cells;
-    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
-        cells.push_back(numtext::parseNumber(sheet.text(sel.SelColFrom, row)));
-    return cells;
+    return selectedColumnCells(sheet, sel, sel.SelColFrom);
 }
 
 // No exception may leave a command: a selection too large to hold in memory, or any other
@@ -210,10 +208,10 @@ std::vector<PChartSample> readSamples(TarvoMainMDI& main, const grid::Sheet& she
     const NormalisedSelection& sel = main.selection();
     const int sizeCol = static_cast<int>(state.SelectedCol1);
     const int countCol = static_cast<int>(state.SelectedCol2);
-    std::vector<PChartSample> samples;
-    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
-        samples.push_back({numtext::parseNumber(sheet.text(sizeCol, row)),
-                           numtext::parseNumber(sheet.text(countCol, row))});
+    const std::vector<std::optional<double>> sizes = selectedColumnCells(sheet, sel, sizeCol);
+    const std::vector<std::optional<double>> counts = selectedColumnCells(sheet, sel, countCol);
+    std::vector<PChartSample> samples(sizes.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = {sizes[k], counts[k]};
     return samples;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/subgroup_stats.h"
 #include "app/ctlchart/x_axis_labels.h"
 #include "platform/numtext/numtext.h"
@@ -44,7 +45,7 @@ CChartResult computeNpChart(const NpChartInput& in) {
     for (const std::optional<double>& c : in.cells) {
         // A count is 0 or more: a negative one is refused like a cell without a number.
         if (!c || *c < 0) return refused(kMsgInvalidCell, true, {kStartLine});
-        counts.push_back(valueAsShown(roundHalfEven(*c, kCountDecimals)));
+        counts.push_back(shownRounded(*c, kCountDecimals));
         sum.add(*c);
     }
 
@@ -88,14 +89,6 @@ CChartResult computeNpChart(const NpChartInput& in) {
     writeChartHalfRows(out.grid, 1, input, half);
     appendDecisionCodeLegend(out.grid, 1);
 
-    std::vector<ValueLabel> xLabels;
-    if (in.xLabelTexts.empty()) {
-        xLabels = orderLabels(k);
-    } else {
-        std::vector<std::string> texts = in.xLabelTexts;
-        texts.resize(k);
-        xLabels = columnLabels(texts);
-    }
     const auto r8 = [](double v) { return roundHalfEven(v, kLabelDecimals); };
     std::vector<ValueLabel> right{limitValueLabel(LimitLine::Ucl, l.ucl, r8(l.ucl))};
     if (l.lcl > 0) right.push_back(limitValueLabel(LimitLine::Lcl, l.lcl, r8(l.lcl)));
@@ -104,7 +97,7 @@ CChartResult computeNpChart(const NpChartInput& in) {
     ControlChartPanel& p = out.upper;
     p.shown = true;
     p.series = std::move(half.series);
-    p.xLabels = std::move(xLabels);
+    p.xLabels = pointLabels(in.xLabelTexts, k);
     p.rightAxisShown = true;
     p.rightAxisLabels = std::move(right);
     p.yTitle = "np";

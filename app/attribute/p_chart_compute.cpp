@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/subgroup_stats.h"
 #include "app/ctlchart/x_axis_labels.h"
 #include "platform/numtext/numtext.h"
@@ -52,7 +53,7 @@ void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLa
                       v.l2[count - 1]};
     out.lastLines = last;
     std::vector<double> shown(count);
-    for (std::size_t i = 0; i < count; ++i) shown[i] = valueAsShown(v.statistic[i]);
+    for (std::size_t i = 0; i < count; ++i) shown[i] = shownValue(v.statistic[i]);
     ChartHalfInput input{shown, last, false, false, true};
     ChartHalf half = buildChartHalf(input);
 
@@ -62,15 +63,18 @@ void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLa
                    ControlSeries::LowerTwoSigma, ControlSeries::OutOfLimitDot,
                    ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner})
         series[s].assign(count, nan);
-    std::vector<std::string> codes(count);
-    std::vector<bool> outside(count, false);
+    // The codes and marks against the last sample's limits give way to these.
+    std::vector<std::string>& codes = half.codes;
+    std::vector<bool>& outside = half.outOfLimit;
+    for (std::string& c : codes) c.clear();
+    outside.assign(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         if (shown[i] > v.ucl[i] || shown[i] < v.lcl[i]) {
             outside[i] = true;
             codes[i] = std::string(kOutOfLimitToken);
             for (auto s : {ControlSeries::OutOfLimitDot, ControlSeries::OutOfLimitOuter,
                            ControlSeries::OutOfLimitInner})
-                series[s][i] = shown[i];
+                series[s].set(i, shown[i]);
         }
     }
     std::vector<double> judged(count);
@@ -82,27 +86,17 @@ void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLa
         if (!std::isnan(marks[i])) marks[i] = shown[i];
     series[ControlSeries::RunRuleOuter] = marks;
     series[ControlSeries::RunRuleInner] = std::move(marks);
-    half.codes = std::move(codes);
-    half.outOfLimit = std::move(outside);
 
     out.windowKind = kWindowLower;
     out.grid = ResultGrid(10, count);
     out.grid.columnWidths = {6, 0, 0, 0, 0, 0, 13, 13, 15, 13, 15};
     out.grid.hiddenColumns = {1, 2, 3, 4, 5};
     writeChartHalfHeaders(out.grid, 6, v.yTitle);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        out.grid.at(row, 6) = GridCell::numberCell(shown[i], formatGeneral(shown[i]));
-        out.grid.at(row, 7) = GridCell::numberCell(v.ucl[i], formatGeneral(v.ucl[i]));
-        out.grid.at(row, 8) = GridCell::numberCell(v.shownCentre, formatGeneral(v.shownCentre));
-        out.grid.at(row, 9) = GridCell::numberCell(v.lcl[i], formatGeneral(v.lcl[i]));
-        GridCell& code = out.grid.at(row, 10);
-        code.text = half.codes[i];
-        if (half.outOfLimit[i]) {
-            code.align = CellAlign::Left;
-            code.color = CellColor::Red;
-        }
-    }
+    out.grid.setNumbers(6, 1, shown);
+    out.grid.setNumbers(7, 1, v.ucl);
+    out.grid.fillNumber(8, 1, static_cast<int>(count), v.shownCentre);
+    out.grid.setNumbers(9, 1, v.lcl);
+    writeDecisionCodes(out.grid, 10, 1, half.codes, half.outOfLimit);
     appendDecisionCodeLegend(out.grid, 6);
 
     out.steps.x.resize(2 * count);
@@ -119,18 +113,10 @@ void fillRateChart(const RateChartValues& v, const std::vector<std::string>& xLa
         out.steps.series[3][2 * i] = out.steps.series[3][2 * i + 1] = v.l2[i];
     }
 
-    std::vector<ValueLabel> xLabels;
-    if (xLabelTexts.empty()) {
-        xLabels = orderLabels(count);
-    } else {
-        std::vector<std::string> texts = xLabelTexts;
-        texts.resize(count);
-        xLabels = columnLabels(texts);
-    }
     ControlChartPanel& panel = out.lower;
     panel.shown = true;
     panel.series = std::move(half.series);
-    panel.xLabels = std::move(xLabels);
+    panel.xLabels = pointLabels(xLabelTexts, count);
     panel.rightAxisShown = true;
     panel.rightAxisLabels = {limitValueLabel(LimitLine::Cl, v.centre, v.shownCentre)};
     panel.yTitle = v.yTitle;

@@ -73,8 +73,8 @@ TEST(PChartCompute, SamplesOfDifferentSizesGetTheirOwnLimitsAndSteps) {
     ASSERT_EQ(r.lower.rightAxisLabels.size(), 1u);
     EXPECT_EQ(r.lower.rightAxisLabels[0].text, "CL= 0.05");
     EXPECT_EQ(r.lower.yTitle, "p");
-    expectSeries(r.lower.series[ControlSeries::Ucl], {kNan, kNan, kNan});
-    expectSeries(r.lower.series[ControlSeries::Statistic], {0.04, 0.06, 0.05});
+    expectSeries(r.lower.series[ControlSeries::Ucl].values(), {kNan, kNan, kNan});
+    expectSeries(r.lower.series[ControlSeries::Statistic].values(), {0.04, 0.06, 0.05});
     EXPECT_EQ(r.logLines, (std::vector<std::string>{"p 관리도 작성이 시작되었습니다"}));
     EXPECT_EQ(r.completionLine, "p 관리도 작성이 완료되었습니다");
 }

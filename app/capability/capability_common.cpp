@@ -16,15 +16,6 @@ TableRow textRow(std::string label, std::string text) {
     return TableRow{std::move(label), std::move(text), std::nullopt};
 }
 
-std::vector<double> acceptedValues(const std::vector<std::string>& cellTexts) {
-    std::vector<double> values;
-    values.reserve(cellTexts.size());
-    for (const std::string& text : cellTexts) {
-        if (const auto v = numtext::parseNumber(text)) values.push_back(*v);
-    }
-    return values;
-}
-
 CentredSums centredSums(std::span<const double> values) {
     CentredSums sums;
     sums.count = values.size();

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the capability study and the descriptive statistics share: the reading of the selected
-// cells, centred sums of squares, the rows of a two-column result table and the refusal of data.
+// What the capability study and the descriptive statistics share: centred sums of squares, the rows
+// of a two-column result table and the refusal of data.
 
 #include <cstddef>
 #include <optional>
@@ -34,11 +34,6 @@ struct TableRow {
 TableRow numberRow(std::string label, double value);
 // A table row whose value is a text ("*", "0 ppm", "50%").
 TableRow textRow(std::string label, std::string text);
-
-// The values of the selected cells, in reading order. Each cell is read once: a cell counts when
-// its whole text is a number (empty, text and partly numeric cells are skipped as if absent), and
-// its value is that number.
-std::vector<double> acceptedValues(const std::vector<std::string>& cellTexts);
 
 // Count, mean and sum of squared deviations from the mean, formed in two passes over the values
 // with the first pass's residual taken out, so values with a large common part keep their

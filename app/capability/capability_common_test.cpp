@@ -7,11 +7,6 @@
 namespace tarvo::capability {
 namespace {
 
-TEST(AcceptedValues, TakesWholeNumberTextsOnceAndSkipsTheRest) {
-    const std::vector<std::string> cells = {"1", "", "2abc", " 3 ", "x", "-4.5", "1,000", "1e2"};
-    EXPECT_EQ(acceptedValues(cells), (std::vector<double>{1, 3, -4.5, 100}));
-}
-
 TEST(CentredSums, KeepTheSpreadOfValuesWithALargeCommonPart) {
     // Σx² − (Σx)²/n of these loses every digit of the spread (and comes out negative at 1e8).
     for (double offset : {0.0, 1e6, 1e8, 1e12}) {

@@ -304,7 +304,7 @@ std::string subgroupSizeMessage(std::size_t n) {
 
 CapabilityResult computeCapability(const CapabilityInput& input) {
     CapabilityResult result;
-    result.values = acceptedValues(input.cellTexts);
+    result.values = input.values;
     const std::span<const double> values = result.values;
     CapabilityStudy& s = result.study;
     s.n = values.size();

@@ -41,9 +41,9 @@ struct SpecLimits {
 using NormalCdf = std::function<double(double x, double mean, double sd)>;
 
 struct CapabilityInput {
-    // The selection's cell texts in reading order: column by column, each column's rows in
-    // the direction of the drag.
-    std::vector<std::string> cellTexts;
+    // The numbers of the selection in reading order: column by column, each column's rows in
+    // the direction of the drag (empty and text cells are no values).
+    std::vector<double> values;
     SpecLimits limits;
     // True: σ within from consecutive runs of `subgroupSize` values; false: from moving ranges.
     bool hasSubgroups = false;

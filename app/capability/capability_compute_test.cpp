@@ -13,16 +13,18 @@ namespace {
 
 constexpr const char* kNoSpread = "선택된 자료로는 분석을 수행할 수 없습니다";
 
-std::vector<std::string> texts(const std::vector<double>& values) {
-    std::vector<std::string> out;
-    for (double v : values) out.push_back(numtext::formatGeneral(v));
-    return out;
+// The value each cell text gives when the selection is read: its number, or none.
+std::vector<double> cellValues(const std::vector<std::string>& texts) {
+    std::vector<double> values;
+    for (const std::string& t : texts)
+        if (const auto v = numtext::parseNumber(t)) values.push_back(*v);
+    return values;
 }
 
 CapabilityInput input(const std::vector<double>& values, SpecLimits limits,
                       long long subgroupSize = 0) {
     CapabilityInput in;
-    in.cellTexts = texts(values);
+    in.values = values;
     in.limits = limits;
     in.hasSubgroups = subgroupSize != 0;
     in.subgroupSize = subgroupSize;
@@ -185,7 +187,7 @@ TEST(CapabilityStudy, Refusals) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.message);
         CapabilityInput in = input({}, kTwoSided105);
-        in.cellTexts = t.cells;
+        in.values = cellValues(t.cells);
         const CapabilityResult r = computeCapability(in);
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(r.refusal->message, t.message);
@@ -198,7 +200,7 @@ TEST(CapabilityStudy, Refusals) {
 TEST(CapabilityStudy, ReadsTheSelectionInTheGivenOrderSkippingOtherCells) {
     // Moving ranges follow the reading order; skipped cells do not break it.
     CapabilityInput in = input({}, {LimitKind::TwoSided, 10, 0});
-    in.cellTexts = {"1", "", "2", "x", "3", "4"};
+    in.values = cellValues({"1", "", "2", "x", "3", "4"});
     const CapabilityResult r = computeCapability(in);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.study.n, 4u);

@@ -10,11 +10,11 @@
 #include "app/capability/capability_chart.h"
 #include "app/capability/cpk_form.h"
 #include "app/capability/descriptive_stats.h"
-#include "app/capability/selection_texts.h"
 #include "app/libbind/libbind.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart_view.h"
@@ -53,13 +53,13 @@ SelectionRules blockRules() {
     return rules;
 }
 
-// The texts of the active worksheet's block in reading order; none when the worksheet is empty
+// The numbers of the active worksheet's block in reading order; none when the worksheet is empty
 // or holds no block (the refusal has been shown then).
-std::optional<std::vector<std::string>> readBlock(TarvoMainMDI& main) {
+std::optional<std::vector<double>> readBlock(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return std::nullopt;
     if (!main.normaliseSelection(blockRules())) return std::nullopt;
-    return capability::selectionTexts(doc->sheet(), main.selection());
+    return selectedNumbers(doc->sheet(), main.selection());
 }
 
 QString toolCaption(TarvoMainMDI& main, const QString& band, const QString& tool,
@@ -125,18 +125,18 @@ constexpr const char* kUnexpectedFailure = "선택된 자료로는 분석을 수
 }  // namespace
 
 void CapabilitySelect(TarvoMainMDI& main) {
-    const std::optional<std::vector<std::string>> texts = readBlock(main);
-    if (!texts) return;
+    const std::optional<std::vector<double>> values = readBlock(main);
+    if (!values) return;
     main.AppendSessionText(QString::fromUtf8(capability::kCapabilityStartLine));
-    const std::size_t accepted = capability::acceptedValues(*texts).size();
-    CpkForm form(main, accepted, [&main, &texts](const capability::CpkFormDecision& decision) {
-        capability::CapabilityInput input;
-        input.cellTexts = *texts;
-        input.limits = decision.limits;
-        input.hasSubgroups = decision.hasSubgroups;
-        input.subgroupSize = decision.subgroupSize;
-        CpkResultView(main, std::move(input));
-    });
+    CpkForm form(main, values->size(),
+                 [&main, &values](const capability::CpkFormDecision& decision) {
+                     capability::CapabilityInput input;
+                     input.values = *values;
+                     input.limits = decision.limits;
+                     input.hasSubgroups = decision.hasSubgroups;
+                     input.subgroupSize = decision.subgroupSize;
+                     CpkResultView(main, std::move(input));
+                 });
     ui::execModal(form);
 }
 
@@ -173,12 +173,12 @@ void CpkResultView(TarvoMainMDI& main, capability::CapabilityInput input) {
 }
 
 void BasicStatView(TarvoMainMDI& main) {
-    const std::optional<std::vector<std::string>> texts = readBlock(main);
-    if (!texts) return;
+    std::optional<std::vector<double>> values = readBlock(main);
+    if (!values) return;
     main.AppendSessionText(QString::fromUtf8(capability::kBasicStatStartLine));
     DataChart* window = nullptr;
     try {
-        const BasicStatResult result = capability::computeBasicStatistics(*texts);
+        const BasicStatResult result = capability::computeBasicStatistics(std::move(*values));
         if (result.refusal) {
             refuse(main, *result.refusal);
             return;

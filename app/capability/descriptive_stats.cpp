@@ -38,9 +38,8 @@ double quantileAt(const std::vector<double>& sorted, double p) {
     return sorted[k] + fraction * (sorted[k + 1] - sorted[k]);
 }
 
-BasicStatResult computeBasicStatistics(const std::vector<std::string>& cellTexts) {
+BasicStatResult computeBasicStatistics(std::vector<double> values) {
     BasicStatResult result;
-    std::vector<double> values = acceptedValues(cellTexts);
     BasicStatistics& s = result.stats;
     s.n = values.size();
     if (s.n == 0) {

@@ -68,7 +68,7 @@ struct BasicStatResult {
 // times the step to the next value.
 double quantileAt(const std::vector<double>& sorted, double p);
 
-// The statistics of the selection's cells (texts in reading order; each cell read once).
-BasicStatResult computeBasicStatistics(const std::vector<std::string>& cellTexts);
+// The statistics of the selection's numbers (in reading order).
+BasicStatResult computeBasicStatistics(std::vector<double> values);
 
 }  // namespace tarvo::capability

@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo::capability {
 namespace {
+
+// The value each cell text gives when the selection is read: its number, or none.
+std::vector<double> cellValues(const std::vector<std::string>& texts) {
+    std::vector<double> values;
+    for (const std::string& t : texts)
+        if (const auto v = numtext::parseNumber(t)) values.push_back(*v);
+    return values;
+}
 
 std::vector<std::string> shownValues(const BasicStatResult& r) {
     std::vector<std::string> out;
@@ -12,7 +22,7 @@ std::vector<std::string> shownValues(const BasicStatResult& r) {
 }
 
 TEST(BasicStatistics, TableLabelsAndHeader) {
-    const BasicStatResult r = computeBasicStatistics({"1", "2", "3", "4"});
+    const BasicStatResult r = computeBasicStatistics(cellValues({"1", "2", "3", "4"}));
     ASSERT_FALSE(r.refusal);
     std::vector<std::string> labels;
     for (const TableRow& row : r.rows) labels.push_back(row.label);
@@ -51,7 +61,7 @@ TEST(BasicStatistics, WorkedExamples) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.cells.front() + " …");
-        const BasicStatResult r = computeBasicStatistics(t.cells);
+        const BasicStatResult r = computeBasicStatistics(cellValues(t.cells));
         ASSERT_FALSE(r.refusal);
         EXPECT_EQ(shownValues(r), t.shown);
         EXPECT_EQ(r.caution.has_value(), t.caution);
@@ -59,7 +69,7 @@ TEST(BasicStatistics, WorkedExamples) {
 }
 
 TEST(BasicStatistics, CautionText) {
-    const BasicStatResult r = computeBasicStatistics({"1", "2"});
+    const BasicStatResult r = computeBasicStatistics(cellValues({"1", "2"}));
     ASSERT_TRUE(r.caution);
     EXPECT_EQ(r.caution->title, "통계량 사용시 주의");
     EXPECT_EQ(r.caution->message,
@@ -67,21 +77,21 @@ TEST(BasicStatistics, CautionText) {
 }
 
 TEST(BasicStatistics, Refusals) {
-    const BasicStatResult none = computeBasicStatistics({"", "abc", "1,5"});
+    const BasicStatResult none = computeBasicStatistics(cellValues({"", "abc", "1,5"}));
     ASSERT_TRUE(none.refusal);
     EXPECT_EQ(none.refusal->message, "유효한 자료가 없습니다");
     EXPECT_EQ(none.refusal->title, "자료 확인");
     EXPECT_EQ(none.refusal->logLine, kBasicStatCancelLine);
 
-    const BasicStatResult one = computeBasicStatistics({"x", "5"});
+    const BasicStatResult one = computeBasicStatistics(cellValues({"x", "5"}));
     ASSERT_TRUE(one.refusal);
     EXPECT_EQ(one.refusal->message, "자료의 수가 너무 적습니다,");
     EXPECT_FALSE(one.refusal->logLine);
 }
 
 TEST(BasicStatistics, OnlyNumericCellsCountAndMaxMinAreUnrounded) {
-    const BasicStatResult r =
-        computeBasicStatistics({"1.23456789", "", "text", "2", "7.5e-1", "3.1415926535"});
+    const BasicStatResult r = computeBasicStatistics(
+        cellValues({"1.23456789", "", "text", "2", "7.5e-1", "3.1415926535"}));
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.stats.n, 4u);
     EXPECT_EQ(r.rows[5].text, "3.1415926535");
@@ -91,13 +101,15 @@ TEST(BasicStatistics, OnlyNumericCellsCountAndMaxMinAreUnrounded) {
 
 // A large common part: one-pass sums of squares gave a variance that was wrong or below zero.
 TEST(BasicStatistics, LargeOffsetKeepsTheSpread) {
-    const BasicStatResult r = computeBasicStatistics({"100000001", "100000002", "100000003"});
+    const BasicStatResult r =
+        computeBasicStatistics(cellValues({"100000001", "100000002", "100000003"}));
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.stats.variance, 1);
     EXPECT_EQ(r.stats.stddev, 1);
     EXPECT_EQ(r.rows[1].text, "100000002");
 
-    const BasicStatResult equal = computeBasicStatistics({"123456789.1", "123456789.1"});
+    const BasicStatResult equal =
+        computeBasicStatistics(cellValues({"123456789.1", "123456789.1"}));
     ASSERT_FALSE(equal.refusal);
     EXPECT_EQ(equal.stats.variance, 0);
     EXPECT_EQ(equal.stats.stddev, 0);

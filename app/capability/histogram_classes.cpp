@@ -99,17 +99,31 @@ HistogramClasses FormHistogramClasses(std::span<const double> values, double min
     classes.boundaries.resize(k + 1);
     for (std::size_t i = 0; i <= k; ++i)
         classes.boundaries[i] = p.first + static_cast<double>(i) * h;
-    classes.frequencies.assign(k, 0);
-
-    // Class j holds B(j) ≤ x < B(j+1); the last class also takes x = B(k+1), and a value that
-    // rounding left just outside the end boundaries goes to the end class beside it.
-    const auto innerBegin = classes.boundaries.begin() + 1;
-    const auto innerEnd = classes.boundaries.begin() + static_cast<std::ptrdiff_t>(k);
-    for (double x : values) {
-        const auto j = std::upper_bound(innerBegin, innerEnd, x) - innerBegin;
-        ++classes.frequencies[static_cast<std::size_t>(j)];
-    }
+    // A value that rounding left just outside the end boundaries goes to the end class beside
+    // it.
+    classes.frequencies = classFrequencies(classes.boundaries, values, OutsideValues::JoinEndClass);
     return classes;
+}
+
+std::vector<std::size_t> classFrequencies(std::span<const double> boundaries,
+                                          std::span<const double> values, OutsideValues outside) {
+    if (boundaries.size() < 2) return {};
+    const std::size_t k = boundaries.size() - 1;
+    std::vector<std::size_t> frequencies(k, 0);
+    for (double x : values) {
+        // The last boundary not above x: x lies in its class unless it is past the last one.
+        const auto above = std::upper_bound(boundaries.begin(), boundaries.end(), x);
+        std::size_t j = static_cast<std::size_t>(above - boundaries.begin());
+        if (j == 0) {  // below the first boundary
+            if (outside == OutsideValues::Uncounted) continue;
+            j = 1;
+        } else if (j > k) {  // on or past the last boundary
+            if (x != boundaries[k] && outside == OutsideValues::Uncounted) continue;
+            j = k;
+        }
+        ++frequencies[j - 1];
+    }
+    return frequencies;
 }
 
 }  // namespace tarvo::capability

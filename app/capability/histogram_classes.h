@@ -33,6 +33,19 @@ std::size_t histogramClassCount(std::size_t n);
 // −0.25 gives 3, the minus sign counting).
 int startingDecimals(double min);
 
+// What becomes of a value outside the classes B(1) … B(k+1).
+enum class OutsideValues {
+    JoinEndClass,  // counted in the first or the last class, whichever lies beside it
+    Uncounted,
+};
+
+// The frequencies of classes B(1) … B(k+1) (ascending): B(j) ≤ x < B(j+1) in class j, and
+// x = B(k+1) in the last class. Each value's class is found by halving the boundaries, so that
+// ten million values into hundreds of classes cost no more than sorting them would. Fewer than
+// two boundaries make no class.
+std::vector<std::size_t> classFrequencies(std::span<const double> boundaries,
+                                          std::span<const double> values, OutsideValues outside);
+
 // Forms the classes of `values` (min < max, at least one value). The width is rounded to the
 // decimals of the minimum and widened, one decimal at a time, until the classes cover every
 // value from min to max; every value is counted, so the frequencies add up to the number of

@@ -98,5 +98,21 @@ TEST(HistogramClasses, TablesGrowWithTheClassCount) {
     }
 }
 
+// Each value's class is found by halving the boundaries; a value on the last boundary is in the
+// last class, and a value outside is counted at the end beside it or not at all.
+TEST(ClassFrequencies, BoundariesDecideTheClassAndTheEndsTheRest) {
+    const std::vector<double> b = {0, 1, 2, 4};
+    const std::vector<double> values = {-1, 0, 0.5, 1, 1.999, 2, 3.9, 4, 4.5};
+    EXPECT_EQ(classFrequencies(b, values, OutsideValues::JoinEndClass),
+              (std::vector<std::size_t>{3, 2, 4}));
+    EXPECT_EQ(classFrequencies(b, values, OutsideValues::Uncounted),
+              (std::vector<std::size_t>{2, 2, 3}));
+    // Boundaries that rounding made equal hold nothing between them.
+    EXPECT_EQ(classFrequencies(std::vector<double>{0, 1, 1, 2}, std::vector<double>{1, 1.5, 2},
+                               OutsideValues::Uncounted),
+              (std::vector<std::size_t>{0, 0, 3}));
+    EXPECT_TRUE(classFrequencies(std::vector<double>{1}, values, OutsideValues::Uncounted).empty());
+}
+
 }  // namespace
 }  // namespace tarvo::capability

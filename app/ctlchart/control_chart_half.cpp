@@ -22,21 +22,21 @@ ChartHalf buildChartHalf(const ChartHalfInput& input) {
     half.series.resize(n);
     half.codes.assign(n, {});
     half.outOfLimit.assign(n, false);
+    half.series[ControlSeries::Ucl].assign(n, l.ucl);
+    if (input.plotLcl) half.series[ControlSeries::Lcl].assign(n, l.lcl);
+    half.series[ControlSeries::Cl].assign(n, l.cl);
+    half.series[ControlSeries::Statistic] = input.statistic;
+    if (input.plotTwoSigma) {
+        half.series[ControlSeries::UpperTwoSigma].assign(n, l.upper2s);
+        half.series[ControlSeries::LowerTwoSigma].assign(n, l.lower2s);
+    }
     for (std::size_t k = 0; k < n; ++k) {
         const double v = input.statistic[k];
-        half.series[ControlSeries::Ucl][k] = l.ucl;
-        if (input.plotLcl) half.series[ControlSeries::Lcl][k] = l.lcl;
-        half.series[ControlSeries::Cl][k] = l.cl;
-        half.series[ControlSeries::Statistic][k] = v;
-        if (input.plotTwoSigma) {
-            half.series[ControlSeries::UpperTwoSigma][k] = l.upper2s;
-            half.series[ControlSeries::LowerTwoSigma][k] = l.lower2s;
-        }
         if (v > l.ucl || v < l.lcl) {
             half.outOfLimit[k] = true;
-            half.series[ControlSeries::OutOfLimitDot][k] = v;
-            half.series[ControlSeries::OutOfLimitOuter][k] = v;
-            half.series[ControlSeries::OutOfLimitInner][k] = v;
+            half.series[ControlSeries::OutOfLimitDot].set(k, v);
+            half.series[ControlSeries::OutOfLimitOuter].set(k, v);
+            half.series[ControlSeries::OutOfLimitInner].set(k, v);
             half.codes[k] = std::string(kOutOfLimitToken);
         }
     }
@@ -57,26 +57,27 @@ void writeChartHalfHeaders(ResultGrid& grid, int firstColumn, const std::string&
     for (int i = 0; i < 4; ++i) put(firstColumn + 1 + i, kLimitHeaders[i]);
 }
 
+void writeDecisionCodes(ResultGrid& grid, int column, int firstRow,
+                        const std::vector<std::string>& codes,
+                        const std::vector<bool>& outOfLimit) {
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        if (codes[k].empty()) continue;
+        const bool beyond = k < outOfLimit.size() && outOfLimit[k];
+        grid.setText(firstRow + static_cast<int>(k), column, codes[k],
+                     beyond ? kBeyondLimitStyle : CellStyle{});
+    }
+}
+
 void writeChartHalfRows(ResultGrid& grid, int firstColumn, const ChartHalfInput& input,
                         const ChartHalf& half) {
     const ControlLines& l = input.lines;
-    const std::string ucl = numtext::formatGeneral(l.ucl);
-    const std::string cl = numtext::formatGeneral(l.cl);
-    const std::string lcl = numtext::formatGeneral(l.lcl);
-    for (std::size_t k = 0; k < input.statistic.size(); ++k) {
-        const int row = static_cast<int>(k) + 1;
-        const double v = input.statistic[k];
-        grid.at(row, firstColumn) = GridCell::numberCell(v, numtext::formatGeneral(v));
-        grid.at(row, firstColumn + 1) = GridCell::numberCell(l.ucl, ucl);
-        grid.at(row, firstColumn + 2) = GridCell::numberCell(l.cl, cl);
-        grid.at(row, firstColumn + 3) = GridCell::numberCell(l.lcl, lcl);
-        GridCell& code = grid.at(row, firstColumn + 4);
-        code.text = half.codes.at(k);
-        if (half.outOfLimit.at(k)) {
-            code.align = CellAlign::Left;
-            code.color = CellColor::Red;
-        }
-    }
+    const int rows = static_cast<int>(input.statistic.size());
+    if (rows == 0) return;
+    grid.setNumbers(firstColumn, 1, input.statistic);
+    grid.fillNumber(firstColumn + 1, 1, rows, l.ucl);
+    grid.fillNumber(firstColumn + 2, 1, rows, l.cl);
+    grid.fillNumber(firstColumn + 3, 1, rows, l.lcl);
+    writeDecisionCodes(grid, firstColumn + 4, 1, half.codes, half.outOfLimit);
 }
 
 }  // namespace tarvo

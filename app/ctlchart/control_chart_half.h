@@ -43,6 +43,14 @@ ChartHalf buildChartHalf(const ChartHalfInput& input);
 // The header texts of a half from `firstColumn` (1 for the upper chart, 6 for the lower).
 void writeChartHalfHeaders(ResultGrid& grid, int firstColumn, const std::string& statisticHeader);
 
+// A decision-code cell beyond a limit: "* " first, left-aligned in red.
+inline constexpr CellStyle kBeyondLimitStyle{CellAlign::Left, CellColor::Red};
+
+// The non-empty decision codes from `firstRow` down a column, those of points beyond a limit in
+// kBeyondLimitStyle.
+void writeDecisionCodes(ResultGrid& grid, int column, int firstRow,
+                        const std::vector<std::string>& codes, const std::vector<bool>& outOfLimit);
+
 // Rows 1 … n of a half: the statistic and the limits as right-aligned numbers, and the decision
 // codes, "* " cells left-aligned in red.
 void writeChartHalfRows(ResultGrid& grid, int firstColumn, const ChartHalfInput& input,

@@ -11,11 +11,12 @@
 #include "app/ctlchart/selection_walk.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/normalise_selection.h"
-#include "platform/numtext/numtext.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_codes.h"
 #include "platform/grid/sheet.h"
+#include "platform/numtext/numtext.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -91,16 +92,36 @@ void writeResultGrid(grid::Sheet& sheet, const ResultGrid& g) {
     for (std::size_t c = 0; c < g.columnWidths.size(); ++c)
         sheet.setColWidth(static_cast<int>(c), g.columnWidths[c]);
     for (int c : g.hiddenColumns) sheet.setColHidden(c, true);
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= g.columnCount; ++c) {
-            const GridCell& cell = g.at(r, c);
-            if (!cell.text.empty()) sheet.setText(c, r, cell.text);
-            if (cell.align == CellAlign::Right) sheet.setTypeHAlign(c, r, grid::kAlignRight);
-            if (cell.align == CellAlign::Left) sheet.setTypeHAlign(c, r, grid::kAlignLeft);
-            if (cell.color != CellColor::Default) sheet.setForeColor(c, r, gridColor(cell.color));
-            if (cell.fontSize > 0) sheet.setFontSize(c, r, static_cast<float>(cell.fontSize));
-            if (cell.bold) sheet.setFontBold(c, r, true);
+
+    grid::CellFormat right;
+    right.TypeHAlign = grid::kAlignRight;
+    std::vector<double> column;
+    for (int c = 1; c <= g.columnCount; ++c) {
+        // The numbers stay numbers in the sheet until shown; each run of number rows is
+        // right-aligned in one setting.
+        column.assign(static_cast<std::size_t>(rows), kHole);
+        g.numbers(c).forEachValue([&column](std::size_t k, double v) {
+            if (k < column.size()) column[k] = v;
+        });
+        sheet.setNumbers(c, 1, column);
+        for (int r = 1; r <= rows;) {
+            if (std::isnan(column[static_cast<std::size_t>(r - 1)])) {
+                ++r;
+                continue;
+            }
+            int end = r;
+            while (end < rows && !std::isnan(column[static_cast<std::size_t>(end)])) ++end;
+            sheet.setFormatRange(c, r, c, end, grid::FormatMember::TypeHAlign, right);
+            r = end + 1;
         }
+        g.forEachText(c, [&sheet, c](int r, const std::string& text, const CellStyle& style) {
+            sheet.setText(c, r, text);
+            if (style.align == CellAlign::Right) sheet.setTypeHAlign(c, r, grid::kAlignRight);
+            if (style.align == CellAlign::Left) sheet.setTypeHAlign(c, r, grid::kAlignLeft);
+            if (style.color != CellColor::Default) sheet.setForeColor(c, r, gridColor(style.color));
+            if (style.fontSize > 0) sheet.setFontSize(c, r, static_cast<float>(style.fontSize));
+            if (style.bold) sheet.setFontBold(c, r, true);
+        });
     }
 }
 
@@ -138,11 +159,10 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
     data.SetNumPointsAll(points);
     for (int k = 1; k <= points; ++k) data.SetX(1, k, k);
     for (int s = 1; s <= kControlSeriesCount; ++s) {
-        const std::vector<double>& values = panel.series.y[static_cast<std::size_t>(s - 1)];
-        for (int k = 1; k <= points && k <= static_cast<int>(values.size()); ++k) {
-            const double v = values[static_cast<std::size_t>(k - 1)];
-            if (!std::isnan(v)) data.SetY(s, k, v);
-        }
+        panel.series.y[static_cast<std::size_t>(s - 1)].forEachValue(
+            [&data, s, points](std::size_t k, double v) {
+                if (k < static_cast<std::size_t>(points)) data.SetY(s, static_cast<int>(k) + 1, v);
+            });
     }
 
     chart::Axis& x = chart.Axes(1);
@@ -196,16 +216,16 @@ bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
 }
 
 CellBlock readSelectedBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    CellBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c)
-            block.at(r, c) = numtext::parseNumber(sheet.text(cols[c], rows[r]));
+    const SelectedBlockSize size = selectedBlockSize(sel);
+    CellBlock block(size.rows, size.columns);
+    forEachSelectedCell(
+        sheet, sel,
+        [&block](std::size_t r, std::size_t c, std::optional<double> v) { block.at(r, c) = v; });
     return block;
 }
 
-QString controlToolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback) {
+QString controlToolCaption(TarvoMainMDI& main, const QString& toolName,
+                           const std::string& fallback) {
     const QString caption = chartKindCaption(main, QStringLiteral("mnuControl"), toolName);
     return caption.isEmpty() ? QString::fromStdString(fallback) : caption;
 }

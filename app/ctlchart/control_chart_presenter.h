@@ -32,13 +32,15 @@ CellBlock readSelectedBlock(const grid::Sheet& sheet, const NormalisedSelection&
 // The window caption of a control chart: the caption of its tool in the
 // control-chart menu, or the chart's own name where the stored layout has no
 // such tool.
-QString controlToolCaption(TarvoMainMDI& main, const QString& toolName, const std::string& fallback);
+QString controlToolCaption(TarvoMainMDI& main, const QString& toolName,
+                           const std::string& fallback);
 
 // The lines written before the message, the warning box ("자료 확인", OK), the lines after it.
 void presentRefusal(TarvoMainMDI& main, const Refusal& refusal);
 
 // Writes the result grid: extent, header texts, header row height, column widths, hidden
-// columns, then the cells with their alignment, colour and font size.
+// columns, then the cells: numbers as numbers (written out when shown), right-aligned a run of
+// rows at a time, and texts with their alignment, colour and font size.
 void writeResultGrid(grid::Sheet& sheet, const ResultGrid& grid);
 
 // The limit steps in chart group 2 in place of its empty point, red, without symbols: series 1

@@ -18,12 +18,12 @@ ControlChartPanel smallPanel(AxisRangeKind kind) {
     p.series.resize(3);
     const double stat[] = {10.25, 13.5, 9.75};
     for (int k = 0; k < 3; ++k) {
-        p.series[ControlSeries::Ucl][k] = 12.5;
-        p.series[ControlSeries::Lcl][k] = 8.5;
-        p.series[ControlSeries::Cl][k] = 10.5;
-        p.series[ControlSeries::Statistic][k] = stat[k];
+        p.series[ControlSeries::Ucl].set(k, 12.5);
+        p.series[ControlSeries::Lcl].set(k, 8.5);
+        p.series[ControlSeries::Cl].set(k, 10.5);
+        p.series[ControlSeries::Statistic].set(k, stat[k]);
     }
-    p.series[ControlSeries::OutOfLimitDot][1] = 13.5;
+    p.series[ControlSeries::OutOfLimitDot].set(1, 13.5);
     p.xLabels = {{1, "a"}, {2, ""}, {3, "2024-01-03"}};
     p.rightAxisShown = true;
     p.rightAxisLabels = {{12.5, "UCL= 12.5"}, {8.5, "LCL= 8.5"}, {10.5, "CL= 10.5"}};
@@ -96,7 +96,7 @@ TEST(ControlChartFill, ARefilledChartKeepsNoOldLabelsOrPoints) {
     ControlChartPanel one;
     one.shown = true;
     one.series.resize(1);
-    one.series[ControlSeries::Statistic][0] = 2;
+    one.series[ControlSeries::Statistic].set(0, 2);
     one.xLabels = {{1, "1"}};
     computeDataExtent(one);
     fillControlChart(chart, one, 0);
@@ -111,13 +111,10 @@ TEST(ResultGridWrite, TextsFormatsSizesAndHiddenColumns) {
     g.headers = {"", "", "", "", "", "R", "관리상한", "중심선", "관리하한", "관리도 판정코드"};
     g.columnWidths = {7, 0, 0, 0, 0, 0, 10, 10, 12, 10, 13};
     g.hiddenColumns = {1, 2, 3, 4, 5};
-    g.at(1, 6) = GridCell::numberCell(1.5, "1.5");
-    g.at(2, 10).text = "* A ";
-    g.at(2, 10).align = CellAlign::Left;
-    g.at(2, 10).color = CellColor::Red;
+    g.setNumber(1, 6, 1.5);
+    g.setText(2, 10, "* A ", CellStyle{CellAlign::Left, CellColor::Red});
     g.appendRows(2);
-    g.at(4, 6).text = " [관리도 판정코드] ";
-    g.at(4, 6).color = CellColor::Blue;
+    g.setText(4, 6, " [관리도 판정코드] ", CellStyle{CellAlign::Default, CellColor::Blue});
 
     grid::Sheet sheet;
     sheet.setText(1, 30, "old");

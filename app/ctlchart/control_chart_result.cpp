@@ -1,48 +1,321 @@
 #include "app/ctlchart/control_chart_result.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo {
+namespace {
+
+// A series keeps its points apart from its common value while they are at most this share of
+// all points (each costs twice a value held whole).
+constexpr std::size_t kSparseShare = 8;
+
+// The same value: holes are alike, and a signed zero is not the other zero.
+bool sameValue(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// SeriesValues
+
+SeriesValues::SeriesValues(std::vector<double> values) { *this = std::move(values); }
+
+SeriesValues& SeriesValues::operator=(std::vector<double> values) {
+    size_ = values.size();
+    fill_ = kHole;
+    points_.clear();
+    dense_ = std::move(values);
+    compact();
+    return *this;
+}
+
+double SeriesValues::operator[](std::size_t k) const {
+    if (k >= size_) return kHole;
+    if (!dense_.empty()) return dense_[k];
+    const auto it = std::lower_bound(points_.begin(), points_.end(), k,
+                                     [](const auto& p, std::size_t at) { return p.first < at; });
+    return it != points_.end() && it->first == k ? it->second : fill_;
+}
+
+void SeriesValues::set(std::size_t k, double value) {
+    if (k >= size_) throw std::out_of_range("series point beyond the last");
+    if (!dense_.empty()) {
+        dense_[k] = value;
+        return;
+    }
+    const bool common = sameValue(value, fill_);
+    // Points are mostly set in ascending order: the new one goes at the end.
+    auto it = points_.end();
+    if (!points_.empty() && points_.back().first >= k)
+        it = std::lower_bound(points_.begin(), points_.end(), k,
+                              [](const auto& p, std::size_t at) { return p.first < at; });
+    if (it != points_.end() && it->first == k) {
+        if (common)
+            points_.erase(it);
+        else
+            it->second = value;
+        return;
+    }
+    if (common) return;
+    points_.insert(it, {k, value});
+    if (points_.size() > size_ / kSparseShare) densify();
+}
+
+void SeriesValues::assign(std::size_t points, double value) {
+    size_ = points;
+    fill_ = value;
+    dense_.clear();
+    dense_.shrink_to_fit();
+    points_.clear();
+}
+
+void SeriesValues::prependHole() {
+    if (!dense_.empty()) {
+        dense_.insert(dense_.begin(), kHole);
+        ++size_;
+        return;
+    }
+    for (auto& p : points_) ++p.first;
+    ++size_;
+    if (!std::isnan(fill_)) {
+        points_.insert(points_.begin(), {0, kHole});
+        if (points_.size() > size_ / kSparseShare) densify();
+    }
+}
+
+void SeriesValues::resize(std::size_t points) {
+    if (points == 0) {
+        assign(0, kHole);
+        return;
+    }
+    if (points <= size_) {
+        if (!dense_.empty()) dense_.resize(points);
+        while (!points_.empty() && points_.back().first >= points) points_.pop_back();
+        size_ = points;
+        return;
+    }
+    if (dense_.empty() && !std::isnan(fill_)) {
+        // The new points are holes apart from the common value.
+        if (points_.size() + (points - size_) > points / kSparseShare) {
+            densify();
+        } else {
+            for (std::size_t k = size_; k < points; ++k) points_.push_back({k, kHole});
+            size_ = points;
+            return;
+        }
+    }
+    if (!dense_.empty()) dense_.resize(points, kHole);
+    size_ = points;
+}
+
+std::vector<double> SeriesValues::values() const {
+    if (!dense_.empty()) return dense_;
+    std::vector<double> out(size_, fill_);
+    for (const auto& [k, v] : points_) out[k] = v;
+    return out;
+}
+
+void SeriesValues::densify() {
+    if (!dense_.empty() || size_ == 0) return;
+    std::vector<double> all = values();
+    points_.clear();
+    points_.shrink_to_fit();
+    dense_ = std::move(all);
+}
+
+void SeriesValues::compact() {
+    if (dense_.empty()) return;
+    // The commonest of the first value and a hole is the candidate for the common value.
+    const double first = dense_.front();
+    std::size_t differFromFirst = 0;
+    std::size_t values = 0;
+    for (double v : dense_) {
+        if (!sameValue(v, first)) ++differFromFirst;
+        if (!std::isnan(v)) ++values;
+    }
+    const std::size_t limit = size_ / kSparseShare;
+    double common;
+    if (differFromFirst <= limit)
+        common = first;
+    else if (values <= limit)
+        common = kHole;
+    else
+        return;
+    std::vector<std::pair<std::size_t, double>> points;
+    for (std::size_t k = 0; k < dense_.size(); ++k)
+        if (!sameValue(dense_[k], common)) points.push_back({k, dense_[k]});
+    fill_ = common;
+    points_ = std::move(points);
+    dense_.clear();
+    dense_.shrink_to_fit();
+}
 
 void ControlChartSeries::resize(std::size_t points) {
     for (auto& s : y) s.assign(points, kHole);
 }
 
-GridCell GridCell::numberCell(double value, const std::string& shown) {
-    GridCell cell;
-    cell.text = shown;
-    cell.number = value;
-    cell.align = CellAlign::Right;
-    return cell;
+// ---------------------------------------------------------------------------
+// PointLabels
+
+PointLabels::PointLabels(std::vector<ValueLabel> labels) : count_(labels.size()) {
+    list_ = std::make_shared<const std::vector<ValueLabel>>(std::move(labels));
 }
+
+PointLabels PointLabels::byOrder(std::size_t count) {
+    PointLabels labels;
+    labels.count_ = count;
+    return labels;
+}
+
+ValueLabel PointLabels::operator[](std::size_t i) const {
+    if (i >= count_) throw std::out_of_range("point label beyond the last");
+    const std::size_t at = first_ + i;
+    if (list_) return (*list_)[at];
+    return {static_cast<double>(at + 1), std::to_string(at + 1)};
+}
+
+PointLabels PointLabels::dropFront(std::size_t count) const {
+    PointLabels rest = *this;
+    const std::size_t dropped = std::min(count, count_);
+    rest.first_ += dropped;
+    rest.count_ -= dropped;
+    return rest;
+}
+
+// ---------------------------------------------------------------------------
+// ResultGrid
 
 ResultGrid::ResultGrid(int columns, std::size_t rowCount)
     : columnCount(std::max(columns, 0)),
       headers(static_cast<std::size_t>(columnCount)),
       columnWidths(static_cast<std::size_t>(columnCount) + 1, 0),
-      cells(rowCount * static_cast<std::size_t>(columnCount)) {}
-
-int ResultGrid::rowCount() const {
-    return columnCount > 0 ? static_cast<int>(cells.size() / static_cast<std::size_t>(columnCount))
-                           : 0;
+      rows_(rowCount),
+      columns_(static_cast<std::size_t>(columnCount)) {
+    for (Column& c : columns_) c.numbers.assign(rowCount, kHole);
 }
 
-GridCell& ResultGrid::at(int row, int column) {
+const ResultGrid::Column& ResultGrid::columnAt(int row, int column) const {
     if (row < 1 || row > rowCount() || column < 1 || column > columnCount)
         throw std::out_of_range("result grid cell outside the grid");
-    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columnCount) +
-                 static_cast<std::size_t>(column - 1)];
+    return columns_[static_cast<std::size_t>(column - 1)];
 }
 
-const GridCell& ResultGrid::at(int row, int column) const {
-    return const_cast<ResultGrid*>(this)->at(row, column);
+ResultGrid::Column& ResultGrid::columnAt(int row, int column) {
+    return const_cast<Column&>(std::as_const(*this).columnAt(row, column));
 }
+
+GridCell ResultGrid::at(int row, int column) const {
+    const Column& c = columnAt(row, column);
+    GridCell cell;
+    const double number = c.numbers[static_cast<std::size_t>(row - 1)];
+    if (!std::isnan(number)) {
+        cell.number = number;
+        cell.text = numtext::formatGeneral(number);
+        cell.align = CellAlign::Right;
+        return cell;
+    }
+    const auto it = std::lower_bound(c.texts.begin(), c.texts.end(), row,
+                                     [](const auto& t, int r) { return t.first < r; });
+    if (it != c.texts.end() && it->first == row) {
+        const TextCell& t = texts_[it->second - 1];
+        cell.text = t.text;
+        cell.align = t.style.align;
+        cell.color = t.style.color;
+        cell.fontSize = t.style.fontSize;
+        cell.bold = t.style.bold;
+    }
+    return cell;
+}
+
+void ResultGrid::putNumber(Column& c, int row, double value) {
+    c.numbers.set(static_cast<std::size_t>(row - 1), value);
+    const auto it = std::lower_bound(c.texts.begin(), c.texts.end(), row,
+                                     [](const auto& t, int r) { return t.first < r; });
+    if (it != c.texts.end() && it->first == row) c.texts.erase(it);
+}
+
+void ResultGrid::setNumber(int row, int column, double value) {
+    if (std::isnan(value)) {
+        // NaN is no number to keep: its general form stands as a right-aligned text.
+        setText(row, column, numtext::formatGeneral(value), CellStyle{CellAlign::Right});
+        return;
+    }
+    putNumber(columnAt(row, column), row, value);
+}
+
+void ResultGrid::setNumbers(int column, int firstRow, const std::vector<double>& values) {
+    if (values.empty()) return;
+    columnAt(firstRow, column);
+    Column& c = columnAt(firstRow + static_cast<int>(values.size()) - 1, column);
+    if (firstRow == 1 && values.size() == rows_ && c.texts.empty()) {
+        c.numbers = values;
+        return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        putNumber(c, firstRow + static_cast<int>(i), values[i]);
+}
+
+void ResultGrid::fillNumber(int column, int firstRow, int lastRow, double value) {
+    if (lastRow < firstRow) return;
+    columnAt(firstRow, column);
+    columnAt(lastRow, column);
+    Column& c = columns_[static_cast<std::size_t>(column - 1)];
+    if (firstRow == 1 && lastRow == rowCount() && c.texts.empty()) {
+        c.numbers.assign(rows_, value);
+        return;
+    }
+    for (int row = firstRow; row <= lastRow; ++row) setNumber(row, column, value);
+}
+
+std::uint32_t ResultGrid::textId(std::string_view text, const CellStyle& style) {
+    const int styleKey = static_cast<int>(style.align) | static_cast<int>(style.color) << 2 |
+                         (style.bold ? 1 : 0) << 4 | style.fontSize << 5;
+    auto [it, added] = textIds_.try_emplace({std::string(text), styleKey}, 0);
+    if (added) {
+        texts_.push_back({std::string(text), style});
+        it->second = static_cast<std::uint32_t>(texts_.size());
+    }
+    return it->second;
+}
+
+void ResultGrid::setText(int row, int column, std::string_view text, const CellStyle& style) {
+    Column& c = columnAt(row, column);
+    c.numbers.set(static_cast<std::size_t>(row - 1), kHole);
+    auto it = std::lower_bound(c.texts.begin(), c.texts.end(), row,
+                               [](const auto& t, int r) { return t.first < r; });
+    const bool present = it != c.texts.end() && it->first == row;
+    if (text.empty()) {
+        if (present) c.texts.erase(it);
+        return;
+    }
+    const std::uint32_t id = textId(text, style);
+    if (present)
+        it->second = id;
+    else
+        c.texts.insert(it, {row, id});
+}
+
+void ResultGrid::clear(int row, int column) { setText(row, column, {}); }
 
 void ResultGrid::appendRows(std::size_t count) {
-    cells.resize(cells.size() + count * static_cast<std::size_t>(columnCount));
+    rows_ += count;
+    for (Column& c : columns_) c.numbers.resize(rows_);
 }
+
+const SeriesValues& ResultGrid::numbers(int column) const {
+    static const SeriesValues kNone;
+    if (column < 1 || column > columnCount) return kNone;
+    return columns_[static_cast<std::size_t>(column - 1)].numbers;
+}
+
+// ---------------------------------------------------------------------------
 
 LimitSteps LimitSteps::of(const std::vector<double>& upper, const std::vector<double>& lower) {
     LimitSteps steps;
@@ -62,15 +335,14 @@ LimitSteps LimitSteps::of(const std::vector<double>& upper, const std::vector<do
 void computeDataExtent(ControlChartPanel& panel) {
     double low = INFINITY;
     double high = -INFINITY;
-    const auto take = [&low, &high](const std::vector<double>& values) {
-        for (double v : values)
-            if (!std::isnan(v)) {
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
+    const auto take = [&low, &high](std::size_t, double v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
     };
-    for (const auto& s : panel.series.y) take(s);
-    for (const auto& s : panel.steps.series) take(s);
+    for (const auto& s : panel.series.y) s.forEachValue(take);
+    for (const auto& s : panel.steps.series)
+        for (double v : s)
+            if (!std::isnan(v)) take(0, v);
     panel.dataMin = std::isinf(low) ? kHole : low;
     panel.dataMax = std::isinf(high) ? kHole : high;
 }

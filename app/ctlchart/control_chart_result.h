@@ -1,12 +1,20 @@
 #pragma once
 
-// The plain data a control-chart computation hands to its window: the result grid as the texts
-// it shows, the series of the two charts, the value labels and the refusal of bad data.
+// The plain data a control-chart computation hands to its window: the result grid (numbers kept
+// as numbers until shown), the series of the two charts, the value labels and the refusal of
+// bad data.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -29,15 +37,110 @@ enum class ControlSeries {
 };
 inline constexpr int kControlSeriesCount = 11;
 
-// One value per point in each series; a point without a value holds kHole (NaN) and is not drawn.
-// The x value of point i (0-based index) is i + 1.
-struct ControlChartSeries {
-    std::array<std::vector<double>, kControlSeriesCount> y;
-
-    std::vector<double>& operator[](ControlSeries s) { return y.at(static_cast<int>(s) - 1); }
-    const std::vector<double>& operator[](ControlSeries s) const {
-        return y.at(static_cast<int>(s) - 1);
+// A read-only walk over a sequence that answers seq[i] by value.
+template <typename Sequence, typename Value>
+class IndexedIterator {
+public:
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    IndexedIterator() = default;
+    IndexedIterator(const Sequence* seq, std::size_t i) : seq_(seq), i_(i) {}
+    Value operator*() const { return (*seq_)[i_]; }
+    IndexedIterator& operator++() {
+        ++i_;
+        return *this;
     }
+    IndexedIterator operator++(int) {
+        IndexedIterator old = *this;
+        ++i_;
+        return old;
+    }
+    bool operator==(const IndexedIterator& o) const { return i_ == o.i_; }
+
+private:
+    const Sequence* seq_ = nullptr;
+    std::size_t i_ = 0;
+};
+
+// The values of one series, one per point; a point without a value holds kHole (NaN) and is not
+// drawn. A line that keeps one value over every point (a limit) is held as that value, a series of
+// a few marks as the points marked; others as a value per point. So a chart of a million points
+// costs a value per point only for what really changes from point to point.
+class SeriesValues {
+public:
+    SeriesValues() = default;
+    // `points` points, each holding `value`.
+    SeriesValues(std::size_t points, double value) : size_(points), fill_(value) {}
+    // Takes the values as given, held in the cheapest form that keeps them exactly.
+    SeriesValues(std::vector<double> values);  // NOLINT: a list of values is a series
+    SeriesValues& operator=(std::vector<double> values);
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // The value of point k (0-based); kHole beyond the last point.
+    double operator[](std::size_t k) const;
+    double front() const { return (*this)[0]; }
+    double back() const { return size_ ? (*this)[size_ - 1] : kHole; }
+
+    // Sets point k; throws std::out_of_range beyond the last point.
+    void set(std::size_t k, double value);
+    // `points` points, each holding `value`.
+    void assign(std::size_t points, double value);
+    // A hole before the first point: every point moves one on.
+    void prependHole();
+    // More or fewer points; new points are holes.
+    void resize(std::size_t points);
+
+    // fn(k, value) for every point that holds a value, in ascending order.
+    template <typename Fn>
+    void forEachValue(Fn&& fn) const;
+    // The values one per point, as a plain list.
+    std::vector<double> values() const;
+
+    // Read-only walk over the values, point by point.
+    using const_iterator = IndexedIterator<SeriesValues, double>;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+
+private:
+    void densify();
+    // Holds the points in the form that costs least, when that form is a different one.
+    void compact();
+
+    std::size_t size_ = 0;
+    // The value of every point that is neither in dense_ nor in points_.
+    double fill_ = kHole;
+    // Every point's value, when the series is held whole.
+    std::vector<double> dense_;
+    // The points that differ from fill_, ascending by point.
+    std::vector<std::pair<std::size_t, double>> points_;
+};
+
+template <typename Fn>
+void SeriesValues::forEachValue(Fn&& fn) const {
+    if (!dense_.empty()) {
+        for (std::size_t k = 0; k < dense_.size(); ++k)
+            if (!std::isnan(dense_[k])) fn(k, dense_[k]);
+        return;
+    }
+    std::size_t k = 0;
+    for (const auto& [at, v] : points_) {
+        if (!std::isnan(fill_))
+            for (; k < at; ++k) fn(k, fill_);
+        if (!std::isnan(v)) fn(at, v);
+        k = at + 1;
+    }
+    if (!std::isnan(fill_))
+        for (; k < size_; ++k) fn(k, fill_);
+}
+
+// Series of chart group 1, one value per point each. The x value of point i (0-based index) is
+// i + 1.
+struct ControlChartSeries {
+    std::array<SeriesValues, kControlSeriesCount> y;
+
+    SeriesValues& operator[](ControlSeries s) { return y.at(static_cast<int>(s) - 1); }
+    const SeriesValues& operator[](ControlSeries s) const { return y.at(static_cast<int>(s) - 1); }
     // Every series gets `points` holes.
     void resize(std::size_t points);
 };
@@ -48,11 +151,52 @@ struct ValueLabel {
     std::string text;
 };
 
+// The x labels of a chart's points: by order ("1", "2", … at x = 1, 2, …, made when read) or
+// a list (the texts of a label column). Copies share the list, so the two charts of a window
+// hold their labels once.
+class PointLabels {
+public:
+    PointLabels() = default;
+    PointLabels(std::vector<ValueLabel> labels);  // NOLINT: a list of labels is labels
+    PointLabels(std::initializer_list<ValueLabel> labels)
+        : PointLabels(std::vector<ValueLabel>(labels)) {}
+    // "1" … "count" at x = 1 … count.
+    static PointLabels byOrder(std::size_t count);
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Label i (0-based); throws std::out_of_range beyond the last.
+    ValueLabel operator[](std::size_t i) const;
+    ValueLabel front() const { return (*this)[0]; }
+    ValueLabel back() const { return (*this)[count_ - 1]; }
+    // The labels without the first `count` of them.
+    PointLabels dropFront(std::size_t count) const;
+
+    using const_iterator = IndexedIterator<PointLabels, ValueLabel>;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
+private:
+    std::shared_ptr<const std::vector<ValueLabel>> list_;  // null: by order
+    std::size_t first_ = 0;                                // labels before it are left out
+    std::size_t count_ = 0;
+};
+
 enum class CellAlign { Default, Left, Right };
 enum class CellColor { Default, Red, Blue };
 
-// One cell of the result grid: its text as shown; `number` holds the value of a number cell
-// (NaN for a text cell), so the window can store the cell as a number.
+// How a text cell of the result grid is drawn.
+struct CellStyle {
+    CellAlign align = CellAlign::Default;
+    CellColor color = CellColor::Default;
+    int fontSize = 0;  // 0: the grid's default size
+    bool bold = false;
+
+    bool operator==(const CellStyle&) const = default;
+};
+
+// One cell of the result grid as it is shown: its text; `number` holds the value of a number
+// cell (NaN for a text cell), whose text is the number's general form.
 struct GridCell {
     std::string text;
     double number = kHole;
@@ -60,29 +204,75 @@ struct GridCell {
     CellColor color = CellColor::Default;
     int fontSize = 0;  // 0: the grid's default size
     bool bold = false;
-
-    static GridCell numberCell(double value, const std::string& shown);
 };
 
 // The result grid of a control-chart window. Rows and columns are numbered as the grid numbers
-// them: row 0 is the header row, column 0 the row-number column.
-struct ResultGrid {
+// them: row 0 is the header row, column 0 the row-number column. Numbers are kept as numbers
+// (a limit column as its one value) and written out as text only when the window shows them;
+// a number cell is right-aligned. Text cells (decision codes, the legend) are few.
+class ResultGrid {
+public:
     int columnCount = 0;
     std::vector<std::string> headers;  // columns 1 … columnCount
     int headerRowHeight = 15;
     std::vector<int> columnWidths;  // columns 0 … columnCount
     std::vector<int> hiddenColumns;
-    std::vector<GridCell> cells;  // rows 1 … n, columnCount cells each, row by row
 
     ResultGrid() = default;
     ResultGrid(int columns, std::size_t rowCount);
 
-    int rowCount() const;
-    // Cell (row ≥ 1, column ≥ 1); throws std::out_of_range outside the grid.
-    GridCell& at(int row, int column);
-    const GridCell& at(int row, int column) const;
+    int rowCount() const { return static_cast<int>(rows_); }
+    // Cell (row ≥ 1, column ≥ 1) as shown; throws std::out_of_range outside the grid.
+    GridCell at(int row, int column) const;
+
+    // A number cell (NaN, no number, is written as its text "NaN").
+    void setNumber(int row, int column, double value);
+    // Rows first … first + values.size() − 1 of a column as number cells; a hole empties its
+    // cell.
+    void setNumbers(int column, int firstRow, const std::vector<double>& values);
+    // Rows first … last of a column, each the number `value`.
+    void fillNumber(int column, int firstRow, int lastRow, double value);
+    // A text cell; the empty text empties the cell.
+    void setText(int row, int column, std::string_view text, const CellStyle& style = {});
+    void clear(int row, int column);
     void appendRows(std::size_t count);
+
+    // The number cells of a column, one entry per row (row r at r − 1).
+    const SeriesValues& numbers(int column) const;
+    // fn(row, text, style) for each text cell of a column, rows ascending.
+    template <typename Fn>
+    void forEachText(int column, Fn&& fn) const;
+
+private:
+    struct TextCell {
+        std::string text;
+        CellStyle style;
+    };
+    struct Column {
+        SeriesValues numbers;
+        // (row, index into texts_ + 1), ascending by row.
+        std::vector<std::pair<int, std::uint32_t>> texts;
+    };
+    const Column& columnAt(int row, int column) const;
+    static void putNumber(Column& c, int row, double value);
+    Column& columnAt(int row, int column);
+    std::uint32_t textId(std::string_view text, const CellStyle& style);
+
+    std::size_t rows_ = 0;
+    std::vector<Column> columns_;
+    // Every distinct text and style the cells use: a column of decision codes repeats a few.
+    std::vector<TextCell> texts_;
+    std::map<std::pair<std::string, int>, std::uint32_t> textIds_;
 };
+
+template <typename Fn>
+void ResultGrid::forEachText(int column, Fn&& fn) const {
+    if (column < 1 || column > columnCount) return;
+    for (const auto& [row, id] : columns_[static_cast<std::size_t>(column - 1)].texts) {
+        const TextCell& t = texts_[id - 1];
+        fn(row, t.text, t.style);
+    }
+}
 
 // Data refused by a computation: the message box to show and the session lines around it.
 struct Refusal {
@@ -130,7 +320,7 @@ struct ControlChartPanel {
     bool shown = false;
     ControlChartSeries series;
     // Empty: the x axis keeps its own number scale (the charts without an x-axis dialog).
-    std::vector<ValueLabel> xLabels;
+    PointLabels xLabels;
     bool rightAxisShown = false;
     std::vector<ValueLabel> rightAxisLabels;
     std::string yTitle;

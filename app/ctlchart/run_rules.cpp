@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace tarvo {
 namespace {
@@ -37,20 +38,52 @@ public:
     Marker(std::span<const double> values, std::vector<std::string>& codes)
         : values_(values), codes_(codes), marks_(values.size(), kHole) {}
 
-    // Marks points first … last (0-based, inclusive) in ascending order.
+    // Marks points first … last (0-based, inclusive) in ascending order. A run or a window that
+    // goes on names its earlier points again at every step; they carry the token already, so
+    // only the points after the last ones marked with it are visited.
     void mark(std::size_t first, std::size_t last, std::string_view token) {
-        for (std::size_t j = first; j <= last; ++j) {
+        Marked& done = marked_[static_cast<unsigned char>(token.front())];
+        std::size_t from = first;
+        if (done.any && done.first <= first) from = std::max(first, done.last + 1);
+        for (std::size_t j = from; j <= last; ++j) {
             marks_[j] = values_[j];
             appendDecisionToken(codes_[j], token);
         }
+        // Every point of the interval kept is marked; overlapping intervals make one.
+        if (done.any && first <= done.last + 1 && done.first <= last + 1)
+            done = {true, std::min(done.first, first), std::max(done.last, last)};
+        else
+            done = {true, first, last};
     }
     std::vector<double> take() { return std::move(marks_); }
 
 private:
+    // The points last marked with a token, first … last.
+    struct Marked {
+        bool any = false;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
     std::span<const double> values_;
     std::vector<std::string>& codes_;
     std::vector<double> marks_;
+    std::array<Marked, 128> marked_{};
 };
+
+// How many of the first k points pass a test, for every k: a window's count is the difference
+// of two entries.
+template <typename Test>
+std::vector<std::uint32_t> runningCounts(std::span<const double> values, Test&& test) {
+    std::vector<std::uint32_t> counts(values.size() + 1, 0);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        counts[k + 1] = counts[k] + (test(values[k]) ? 1 : 0);
+    return counts;
+}
+
+// Points that pass within the `window` points ending at k.
+int windowCount(const std::vector<std::uint32_t>& counts, std::size_t k, std::size_t window) {
+    return static_cast<int>(counts[k + 1] - counts[k + 1 - window]);
+}
 
 // A zone of no width (a 2σ line on its limit, as with limits of 0) holds no point.
 bool inZone(double x, const ControlLines& l) {
@@ -81,6 +114,14 @@ std::vector<double> applyRunRules(std::span<const double> values, const ControlL
     int falls = 1;
     if (values[0] > cl) upperRun = 1;
     if (values[0] < cl) lowerRun = 1;
+
+    const std::vector<std::uint32_t> above =
+        runningCounts(values, [cl](double v) { return v > cl; });
+    const std::vector<std::uint32_t> below =
+        runningCounts(values, [cl](double v) { return v < cl; });
+    const std::vector<std::uint32_t> inZones =
+        zoneTests ? runningCounts(values, [&lines](double v) { return inZone(v, lines); })
+                  : std::vector<std::uint32_t>();
 
     for (std::size_t k = 1; k < n; ++k) {
         const double x = values[k];
@@ -117,26 +158,17 @@ std::vector<double> applyRunRules(std::span<const double> values, const ControlL
         for (const WindowRule& rule : kSideRules) {
             const auto window = static_cast<std::size_t>(rule.window);
             if (k + 1 < window) continue;
-            const std::size_t first = k + 1 - window;
-            int above = 0;
-            int below = 0;
-            for (std::size_t j = first; j <= k; ++j) {
-                if (values[j] > cl) ++above;
-                if (values[j] < cl) ++below;
-            }
-            if (above >= rule.threshold || below >= rule.threshold)
-                marker.mark(first, k, rule.token);
+            if (windowCount(above, k, window) >= rule.threshold ||
+                windowCount(below, k, window) >= rule.threshold)
+                marker.mark(k + 1 - window, k, rule.token);
         }
 
         if (!zoneTests) continue;
         for (const WindowRule& rule : kZoneRules) {
             const auto window = static_cast<std::size_t>(rule.window);
             if (k + 1 < window) continue;
-            const std::size_t first = k + 1 - window;
-            const auto inZones = std::count_if(values.begin() + static_cast<std::ptrdiff_t>(first),
-                                               values.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                               [&](double v) { return inZone(v, lines); });
-            if (inZones >= rule.threshold) marker.mark(first, k, rule.token);
+            if (windowCount(inZones, k, window) >= rule.threshold)
+                marker.mark(k + 1 - window, k, rule.token);
         }
     }
     return marker.take();
@@ -173,10 +205,10 @@ void appendDecisionCodeLegend(ResultGrid& grid, int column) {
     int row = first;
     for (const LegendRow& line : decisionCodeLegend()) {
         if (!line.text.empty()) {
-            GridCell& cell = grid.at(row, column);
-            cell.text = std::string(line.text);
-            cell.color = line.color;
-            cell.fontSize = line.fontSize;
+            CellStyle style;
+            style.color = line.color;
+            style.fontSize = line.fontSize;
+            grid.setText(row, column, line.text, style);
         }
         ++row;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,91 @@ TEST(RunRules, TokensKeepTheOrderOfFirstReachAndStandOnce) {
     EXPECT_EQ(cell, "* A ");
     appendDecisionToken(cell, "G ");
     EXPECT_EQ(cell, "* A G ");
+}
+
+// The rules read word for word: every step marks its whole run or window again and counts each
+// window point by point. The rules as built must mark the same points with the same tokens in
+// the same order, however long the runs grow.
+Outcome literalRules(const std::vector<double>& v, const ControlLines& l, bool zones) {
+    const std::size_t n = v.size();
+    Outcome o{std::vector<std::string>(n), std::vector<double>(n, kHole)};
+    const auto mark = [&](std::size_t first, std::size_t last, std::string_view token) {
+        for (std::size_t j = first; j <= last; ++j) {
+            o.marks[j] = v[j];
+            appendDecisionToken(o.codes[j], token);
+        }
+    };
+    const auto zone = [&l](double x) {
+        return (l.ucl > l.upper2s && x >= l.upper2s && x <= l.ucl) ||
+               (l.lower2s > l.lcl && x >= l.lcl && x <= l.lower2s);
+    };
+    int upper = n && v[0] > l.cl ? 1 : 0, lower = n && v[0] < l.cl ? 1 : 0, rises = 1, falls = 1;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto run = [&](int& r, bool previousOnSide) {
+            if (r == 0) r = 1;
+            if (!previousOnSide) {
+                r = 0;
+                return;
+            }
+            if (++r >= 7) mark(k + 1 - r, k, "A ");
+        };
+        if (v[k] > l.cl) run(upper, v[k - 1] > l.cl);
+        if (v[k] < l.cl) run(lower, v[k - 1] < l.cl);
+        if (v[k - 1] < v[k]) {
+            falls = 1;
+            if (++rises >= 7) mark(k + 1 - rises, k, "B ");
+        } else if (v[k - 1] > v[k]) {
+            rises = 1;
+            if (++falls >= 7) mark(k + 1 - falls, k, "B ");
+        }
+        const struct {
+            const char* token;
+            std::size_t window;
+            int threshold;
+            bool zone;
+        } windows[] = {{"C ", 11, 10, false}, {"D ", 14, 12, false}, {"E ", 17, 14, false},
+                       {"F ", 20, 16, false}, {"G ", 3, 2, true},    {"H ", 7, 3, true},
+                       {"I ", 10, 4, true}};
+        for (const auto& w : windows) {
+            if (k + 1 < w.window || (w.zone && !zones)) continue;
+            int a = 0, b = 0, z = 0;
+            for (std::size_t j = k + 1 - w.window; j <= k; ++j) {
+                a += v[j] > l.cl;
+                b += v[j] < l.cl;
+                z += zone(v[j]);
+            }
+            if (w.zone ? z >= w.threshold : (a >= w.threshold || b >= w.threshold))
+                mark(k + 1 - w.window, k, w.token);
+        }
+    }
+    return o;
+}
+
+TEST(RunRules, AgreeWithTheRulesReadLiterallyOnLongData) {
+    std::uint64_t state = 7;
+    const auto unit = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / static_cast<double>(1ULL << 53);
+    };
+    // Noise around the centre line, a process that drifts off it for long stretches, slow
+    // trends, ties on the line and values in the zones.
+    std::vector<std::vector<double>> series(4);
+    for (int k = 0; k < 3000; ++k) {
+        series[0].push_back(5 + (unit() - 0.5) * 6);
+        series[1].push_back((k / 400) % 2 ? 6.5 + unit() : 3.5 - unit());
+        series[2].push_back(5 + 4 * std::sin(k / 150.0) + (unit() - 0.5) * 0.2);
+        series[3].push_back(std::round(unit() * 4) * 2.5);
+    }
+    for (const std::vector<double>& v : series) {
+        for (bool zones : {true, false}) {
+            const Outcome want = literalRules(v, kLines, zones);
+            const Outcome got = run(v, zones);
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                ASSERT_EQ(got.codes[k], want.codes[k]) << k;
+                ASSERT_EQ(std::isnan(got.marks[k]), std::isnan(want.marks[k])) << k;
+            }
+        }
+    }
 }
 
 TEST(RunRules, LegendRowsUnderTheTable) {

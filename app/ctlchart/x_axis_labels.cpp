@@ -29,8 +29,8 @@ std::vector<ValueLabel> columnLabels(const std::vector<std::string>& texts) {
     return labels;
 }
 
-std::vector<ValueLabel> pointLabels(const std::vector<std::string>& texts, std::size_t points) {
-    if (texts.empty()) return orderLabels(points);
+PointLabels pointLabels(const std::vector<std::string>& texts, std::size_t points) {
+    if (texts.empty()) return PointLabels::byOrder(points);
     std::vector<ValueLabel> labels = columnLabels(texts);
     labels.resize(points);
     for (std::size_t k = 0; k < points; ++k) labels[k].value = static_cast<double>(k + 1);

@@ -21,8 +21,8 @@ std::vector<ValueLabel> orderLabels(std::size_t points);
 // gives an empty label.
 std::vector<ValueLabel> columnLabels(const std::vector<std::string>& texts);
 
-// The labels of `points` points: by order when `texts` is empty, else the label column's texts
-// (an empty label where the column gives none).
-std::vector<ValueLabel> pointLabels(const std::vector<std::string>& texts, std::size_t points);
+// The labels of `points` points: by order when `texts` is empty (made only when read), else the
+// label column's texts (an empty label where the column gives none).
+PointLabels pointLabels(const std::vector<std::string>& texts, std::size_t points);
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/subgroup_stats.h"
 #include "app/ctlchart/typed_limits.h"
 #include "app/ctlchart/x_axis_labels.h"
@@ -49,7 +50,8 @@ constexpr ChartTexts kXmrTexts{"x-MR 관리도", "x-MR 관리도 작성이 시�
 constexpr ChartTexts kMrTexts{"MR 관리도", "MR 관리도 작성이 시작되었습니다",
                               "MR 관리도 작성이 완료되었습니다", "MR 관리도 작성이 취소되었습니다"};
 
-IndividualsResult refused(std::string message, bool windowCreated, std::vector<std::string> before) {
+IndividualsResult refused(std::string message, bool windowCreated,
+                          std::vector<std::string> before) {
     return refusedResult<IndividualsResult>(std::move(message), windowCreated, std::move(before));
 }
 
@@ -79,7 +81,7 @@ MovingRanges movingRanges(const std::vector<double>& x) {
 // first row read as 0 would join runs below the centre line and start trends that do not exist.
 ChartHalf movingRangeHalf(const ChartHalfInput& input) {
     ChartHalf half = buildChartHalf(input);
-    for (std::vector<double>& s : half.series.y) s.insert(s.begin(), kHole);
+    for (SeriesValues& s : half.series.y) s.prependHole();
     half.codes.insert(half.codes.begin(), std::string());
     half.outOfLimit.insert(half.outOfLimit.begin(), false);
     return half;
@@ -88,28 +90,17 @@ ChartHalf movingRangeHalf(const ChartHalfInput& input) {
 // Rows 2 … n of the moving-range columns 6 to 10: the ranges as shown, the limits as `shown`.
 void writeMovingRangeRows(ResultGrid& grid, const std::vector<double>& shownRanges,
                           const IndividualsLimits& shown, const ChartHalf& half) {
-    const std::string ucl = formatGeneral(shown.ucl);
-    const std::string cl = formatGeneral(shown.cl);
-    const std::string lcl = formatGeneral(shown.lcl);
-    for (std::size_t k = 0; k < shownRanges.size(); ++k) {
-        const int row = static_cast<int>(k) + 2;
-        const double v = shownRanges[k];
-        grid.at(row, 6) = GridCell::numberCell(v, formatGeneral(v));
-        grid.at(row, 7) = GridCell::numberCell(shown.ucl, ucl);
-        grid.at(row, 8) = GridCell::numberCell(shown.cl, cl);
-        grid.at(row, 9) = GridCell::numberCell(shown.lcl, lcl);
+    if (!shownRanges.empty()) {
+        const int last = static_cast<int>(shownRanges.size()) + 1;
+        grid.setNumbers(6, 2, shownRanges);
+        grid.fillNumber(7, 2, last, shown.ucl);
+        grid.fillNumber(8, 2, last, shown.cl);
+        grid.fillNumber(9, 2, last, shown.lcl);
     }
-    for (std::size_t k = 0; k < half.codes.size(); ++k) {
-        GridCell& code = grid.at(static_cast<int>(k) + 1, 10);
-        code.text = half.codes[k];
-        if (half.outOfLimit[k]) {
-            code.align = CellAlign::Left;
-            code.color = CellColor::Red;
-        }
-    }
+    writeDecisionCodes(grid, 10, 1, half.codes, half.outOfLimit);
 }
 
-ControlChartPanel panelOf(ChartHalf&& half, std::vector<ValueLabel> xLabels,
+ControlChartPanel panelOf(ChartHalf&& half, PointLabels xLabels,
                           std::vector<ValueLabel> rightLabels, std::string yTitle,
                           AxisRangeKind rangeKind, double styleLcl) {
     ControlChartPanel p;
@@ -165,10 +156,10 @@ IndividualsResult computeXmr(const IndividualsInput& in) {
     if (!limitsSuitable(xl)) return refused(kMsgNotSuitable, true, {t.start, t.cancel});
 
     std::vector<double> shownX(n);
-    for (std::size_t k = 0; k < n; ++k) shownX[k] = valueAsShown(x[k]);
+    for (std::size_t k = 0; k < n; ++k) shownX[k] = shownValue(x[k]);
     std::vector<double> shownRanges(mr.ranges.size());
     for (std::size_t k = 0; k < mr.ranges.size(); ++k)
-        shownRanges[k] = valueAsShown(roundHalfEven(mr.ranges[k], kXmrRangeDecimals));
+        shownRanges[k] = shownRounded(mr.ranges[k], kXmrRangeDecimals);
 
     ChartHalfInput upperInput{shownX, xl, true, true, true};
     ChartHalf upperHalf = buildChartHalf(upperInput);
@@ -196,16 +187,9 @@ IndividualsResult computeXmr(const IndividualsInput& in) {
     writeMovingRangeRows(out.grid, shownRanges, shownMr, lowerHalf);
     appendDecisionCodeLegend(out.grid, 1);
 
-    std::vector<ValueLabel> xLabels;
-    if (in.xLabelTexts.empty()) {
-        xLabels = orderLabels(n);
-    } else {
-        std::vector<std::string> texts = in.xLabelTexts;
-        texts.resize(n);
-        xLabels = columnLabels(texts);
-    }
+    PointLabels xLabels = pointLabels(in.xLabelTexts, n);
     // The moving-range chart has no point at the first value, so no label there either.
-    std::vector<ValueLabel> lowerLabels(xLabels.begin() + (xLabels.empty() ? 0 : 1), xLabels.end());
+    PointLabels lowerLabels = xLabels.dropFront(1);
 
     const auto r8 = [](double v) { return roundHalfEven(v, kLabelDecimals); };
     out.upper = panelOf(std::move(upperHalf), std::move(xLabels),
@@ -246,7 +230,7 @@ IndividualsResult computeMrAlone(const IndividualsInput& in) {
 
     std::vector<double> shownRanges(mr.ranges.size());
     for (std::size_t k = 0; k < mr.ranges.size(); ++k)
-        shownRanges[k] = valueAsShown(roundHalfEven(mr.ranges[k], kMrRangeDecimals));
+        shownRanges[k] = shownRounded(mr.ranges[k], kMrRangeDecimals);
     // The LCL line is drawn only above 0, which it never is here.
     ChartHalfInput input{shownRanges, ml, ml.lcl > 0, false, false};
     ChartHalf half = movingRangeHalf(input);

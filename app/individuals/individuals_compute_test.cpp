@@ -34,7 +34,8 @@ std::vector<std::string> columnTexts(const ResultGrid& g, int column, int rows) 
     return out;
 }
 
-std::vector<std::string> labelTexts(const std::vector<ValueLabel>& labels) {
+template <typename Labels>
+std::vector<std::string> labelTexts(const Labels& labels) {
     std::vector<std::string> out;
     for (const ValueLabel& l : labels) out.push_back(l.text);
     return out;
@@ -76,7 +77,7 @@ TEST(XmrCompute, LimitsFromTheDataOfFourValues) {
     EXPECT_EQ(r.lower.yTitle, "MR");
 
     // The lower chart has no point and no label at the first value.
-    const std::vector<double>& mr = r.lower.series[ControlSeries::Statistic];
+    const std::vector<double> mr = r.lower.series[ControlSeries::Statistic].values();
     ASSERT_EQ(mr.size(), 4u);
     EXPECT_TRUE(std::isnan(mr[0]));
     EXPECT_TRUE(std::isnan(r.lower.series[ControlSeries::Ucl][0]));

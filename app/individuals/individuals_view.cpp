@@ -9,6 +9,7 @@
 #include "app/individuals/individuals_compute.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/numtext_qt.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
@@ -58,10 +59,7 @@ ColumnReading readSelectedColumn(TarvoMainMDI& main, const QString& refusalText)
 // The column's cells in reading order; an empty or non-numeric cell is empty.
 std::vector<std::optional<double>> readColumn(const grid::Sheet& sheet,
                                               const NormalisedSelection& sel) {
-    std::vector<std::optional<double>> cells;
-    for (int row : selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep))
-        cells.push_back(numtext::parseNumber(sheet.text(sel.SelColFrom, row)));
-    return cells;
+    return selectedColumnCells(sheet, sel, sel.SelColFrom);
 }
 
 void present(TarvoMainMDI& main, const IndividualsResult& result, const QString& caption,
@@ -120,7 +118,8 @@ void xrsRun(TarvoMainMDI& main) {
     in.xLabelTexts = xLabelTextsOfAnswer(main);
     const IndividualsResult result = computeIndividuals(in);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
-    present(main, result, controlToolCaption(main, QStringLiteral("mnuX-Rs"), "x-MR 관리도"), angle);
+    present(main, result, controlToolCaption(main, QStringLiteral("mnuX-Rs"), "x-MR 관리도"),
+            angle);
 }
 
 void mrRun(TarvoMainMDI& main) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/capability/capability_common.h"
-#include "app/capability/selection_texts.h"
+#include "app/shell/selection_values.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
 
@@ -37,7 +37,7 @@ std::vector<std::pair<int, double>> numbersByRow(const grid::Sheet& sheet, doubl
 }  // namespace
 
 std::vector<double> blockValues(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    return capability::acceptedValues(capability::selectionTexts(sheet, sel));
+    return selectedNumbers(sheet, sel);
 }
 
 std::vector<double> columnValues(const grid::Sheet& sheet, double column,

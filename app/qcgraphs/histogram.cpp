@@ -37,14 +37,8 @@ bool reaches(double min, double max, double k, double h) { return !(min - h / 2 
 
 }  // namespace
 
-HistogramResult computeHistogram(const std::vector<std::string>& texts) {
+HistogramResult computeHistogram(const std::vector<double>& values) {
     HistogramResult r;
-    std::vector<double> values;
-    values.reserve(texts.size());
-    for (const std::string& t : texts) {
-        if (t.empty() || !numtext::isNumeric(t)) continue;
-        values.push_back(numtext::leadingNumber(t));
-    }
     const std::size_t n = values.size();
     std::size_t same = 1;
     double m = 0, M = 0;
@@ -99,19 +93,9 @@ HistogramResult computeHistogram(const std::vector<std::string>& texts) {
     const std::size_t classes = static_cast<std::size_t>(k);
     r.bounds.resize(classes + 1);
     for (std::size_t j = 0; j <= classes; ++j) r.bounds[j] = static_cast<double>(j) * h + L;
-    r.frequencies.assign(classes, 0);
-    for (double v : values) {
-        for (std::size_t j = 0; j < classes; ++j) {
-            if (r.bounds[j] <= v && v < r.bounds[j + 1]) {
-                ++r.frequencies[j];
-                break;
-            }
-            if (v == r.bounds[classes]) {
-                ++r.frequencies[classes - 1];
-                break;
-            }
-        }
-    }
+    // A value outside the classes, which rounding may leave, is not counted.
+    r.frequencies =
+        capability::classFrequencies(r.bounds, values, capability::OutsideValues::Uncounted);
 
     r.header = {"번호", "계급 하한", "계급 상한", "중심값",
                 "도수", "상대도수",  "누적도수",  "상대누적도수"};

@@ -34,8 +34,7 @@ struct HistogramResult {
     double midpoint(std::size_t i) const { return (bounds.at(i) + bounds.at(i + 1)) / 2; }
 };
 
-// The histogram of the cell texts of a block in reading order; texts that are empty or not
-// numeric are skipped.
-HistogramResult computeHistogram(const std::vector<std::string>& texts);
+// The histogram of the numbers of a block in reading order.
+HistogramResult computeHistogram(const std::vector<double>& values);
 
 }  // namespace tarvo::qcgraphs

@@ -4,11 +4,17 @@
 
 #include <numeric>
 
+#include "platform/numtext/numtext.h"
+
 namespace tarvo::qcgraphs {
 namespace {
 
-std::vector<std::string> texts(std::initializer_list<const char*> list) {
-    return {list.begin(), list.end()};
+// The numbers the selection reader gives for these cell texts.
+std::vector<double> texts(std::initializer_list<const char*> list) {
+    std::vector<double> values;
+    for (const char* t : list)
+        if (const auto v = numtext::parseNumber(t)) values.push_back(*v);
+    return values;
 }
 
 void expectBounds(const HistogramResult& r, const std::vector<double>& expected) {
@@ -52,7 +58,7 @@ TEST(Histogram, DecimalsFromTheMinimum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.min);
         // A wide range keeps the first width non-zero and covering, so a stays where it started.
-        const HistogramResult r = computeHistogram({c.min, "1000", "2000"});
+        const HistogramResult r = computeHistogram(texts({c.min, "1000", "2000"}));
         ASSERT_FALSE(r.refusal);
         EXPECT_EQ(r.decimals, c.decimals);
     }
@@ -60,7 +66,7 @@ TEST(Histogram, DecimalsFromTheMinimum) {
 
 TEST(Histogram, Refusals) {
     struct Case {
-        std::vector<std::string> texts;
+        std::vector<double> texts;
         const char* message;
     };
     const Case cases[] = {
@@ -93,13 +99,13 @@ TEST(Histogram, ValuesSumToZeroAreAccepted) {
 // Many values carrying more decimals than the minimum: the classes still reach the maximum and
 // every value is counted, so the relative frequencies add up to 1.
 TEST(Histogram, EveryValueCountsWithManyClasses) {
-    std::vector<std::string> values;
+    std::vector<double> values;
     const int count = 4000;
     for (int i = 0; i < count; ++i) {
         const double v = 10 + 4.0911 * i / (count - 1);
-        values.push_back(std::to_string(v));
+        values.push_back(numtext::leadingNumber(std::to_string(v)));
     }
-    values.front() = "10";
+    values.front() = 10;
     const HistogramResult r = computeHistogram(values);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(std::accumulate(r.frequencies.begin(), r.frequencies.end(), std::size_t{0}),
@@ -108,8 +114,8 @@ TEST(Histogram, EveryValueCountsWithManyClasses) {
 
 // Beyond 49 classes the table grows with the class count.
 TEST(Histogram, MoreThanFortyNineClasses) {
-    std::vector<std::string> values;
-    for (int i = 0; i < 8000; ++i) values.push_back(std::to_string(i));
+    std::vector<double> values;
+    for (int i = 0; i < 8000; ++i) values.push_back(i);
     const HistogramResult r = computeHistogram(values);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.classCount(), 51u);

@@ -4,11 +4,11 @@
 #include <QString>
 #include <exception>
 
-#include "app/capability/selection_texts.h"
 #include "app/qcgraphs/histogram.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/normalise_selection.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/chart/chart2d.h"
@@ -116,7 +116,7 @@ void HistogramView(TarvoMainMDI& main) {
         return;
     }
     const HistogramResult result =
-        qcgraphs::computeHistogram(capability::selectionTexts(sheet, *outcome.selection));
+        qcgraphs::computeHistogram(selectedNumbers(sheet, *outcome.selection));
     if (result.refusal) {
         warn(qs(*result.refusal));
         return;

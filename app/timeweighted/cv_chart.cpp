@@ -26,11 +26,6 @@ CvReading refusedReading(const char* message) {
     return r;
 }
 
-GridCell numberCell(double value, int decimals) {
-    const double shown = roundHalfEven(value, decimals);
-    return GridCell::numberCell(shown, formatGeneral(shown));
-}
-
 }  // namespace
 
 CvReading readCvSubgroups(const CellBlock& block) {
@@ -91,29 +86,28 @@ CvChartResult computeCvChart(const CvChartInput& in) {
     ControlChartPanel& p = out.upper;
     p.shown = true;
     p.series.resize(m);
+    p.series[ControlSeries::Ucl].assign(m, shownUcl);
+    p.series[ControlSeries::Lcl].assign(m, shownLcl);
+    p.series[ControlSeries::Cl].assign(m, shownCl);
+    p.series[ControlSeries::Statistic] = in.cvs;
+    std::vector<double> shownCvs(m);
     for (std::size_t k = 0; k < m; ++k) {
         const int row = static_cast<int>(k) + 1;
         const double cv = in.cvs[k];
-        out.grid.at(row, 1) = numberCell(cv, kShownDecimals);
-        out.grid.at(row, 2) = numberCell(in.ucl, kShownDecimals);
-        out.grid.at(row, 3) = numberCell(in.cl, kCentreDecimals);
-        out.grid.at(row, 4) = numberCell(in.lcl, kShownDecimals);
-        p.series[ControlSeries::Ucl][k] = shownUcl;
-        p.series[ControlSeries::Lcl][k] = shownLcl;
-        p.series[ControlSeries::Cl][k] = shownCl;
-        p.series[ControlSeries::Statistic][k] = cv;
+        shownCvs[k] = roundHalfEven(cv, kShownDecimals);
         // The CV as the table shows it against the limits in use.
-        const double shownCv = roundHalfEven(cv, kShownDecimals);
-        if (shownCv > in.ucl || shownCv < in.lcl) {
-            p.series[ControlSeries::OutOfLimitDot][k] = cv;
-            p.series[ControlSeries::OutOfLimitOuter][k] = cv;
-            p.series[ControlSeries::OutOfLimitInner][k] = cv;
-            GridCell& code = out.grid.at(row, 5);
-            code.text = "* ";
-            code.align = CellAlign::Left;
-            code.color = CellColor::Red;
+        if (shownCvs[k] > in.ucl || shownCvs[k] < in.lcl) {
+            p.series[ControlSeries::OutOfLimitDot].set(k, cv);
+            p.series[ControlSeries::OutOfLimitOuter].set(k, cv);
+            p.series[ControlSeries::OutOfLimitInner].set(k, cv);
+            out.grid.setText(row, 5, "* ", kBeyondLimitStyle);
         }
     }
+    const int rows = static_cast<int>(m);
+    out.grid.setNumbers(1, 1, shownCvs);
+    out.grid.fillNumber(2, 1, rows, roundHalfEven(in.ucl, kShownDecimals));
+    out.grid.fillNumber(3, 1, rows, roundHalfEven(in.cl, kCentreDecimals));
+    out.grid.fillNumber(4, 1, rows, roundHalfEven(in.lcl, kShownDecimals));
     p.xLabels = pointLabels(in.xLabelTexts, m);
     p.rightAxisShown = true;
     p.rightAxisLabels = {

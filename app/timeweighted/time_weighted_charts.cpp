@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/subgroup_stats.h"
 #include "app/ctlchart/x_axis_labels.h"
-#include "app/timeweighted/shown_numbers.h"
 #include "platform/chart/auto_axis.h"
 #include "platform/numtext/numtext.h"
 
@@ -64,9 +64,9 @@ void sizeSeries(ControlChartSeries& series, std::size_t points,
 }
 
 void setOutOfLimit(ControlChartSeries& series, std::size_t k, double v) {
-    series[ControlSeries::OutOfLimitDot][k] = v;
-    series[ControlSeries::OutOfLimitOuter][k] = v;
-    series[ControlSeries::OutOfLimitInner][k] = v;
+    series[ControlSeries::OutOfLimitDot].set(k, v);
+    series[ControlSeries::OutOfLimitOuter].set(k, v);
+    series[ControlSeries::OutOfLimitInner].set(k, v);
 }
 
 // The headers and widths of the lower-chart table of the EWMA and moving-average charts:
@@ -132,9 +132,9 @@ void fillSteppedChart(const TimeWeightedInput& in, SteppedValues&& v, bool boldD
                 ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner});
     TimeWeightedTable& table = out.table;
     table.boldDecision = boldDecision;
+    p.series[ControlSeries::Cl].assign(n, t);
+    p.series[ControlSeries::Statistic] = v.statistic;
     for (std::size_t k = 0; k < n; ++k) {
-        p.series[ControlSeries::Cl][k] = t;
-        p.series[ControlSeries::Statistic][k] = v.statistic[k];
         if (v.statistic[k] > v.shownUcl[k] || v.statistic[k] < v.shownLcl[k])
             setOutOfLimit(p.series, k, v.statistic[k]);
     }
@@ -183,6 +183,10 @@ TimeWeightedResult computeCusum(const TimeWeightedInput& in) {
                 ControlSeries::OutOfLimitOuter, ControlSeries::OutOfLimitInner,
                 ControlSeries::UpperTwoSigma});
     out.lowerSumMarks.assign(n, kHole);
+    p.series[ControlSeries::Ucl].assign(n, h);
+    p.series[ControlSeries::Lcl].assign(n, -h);
+    // The lower sum is drawn below 0 in the series of the upper 2σ line.
+    std::vector<double> negatedLowerSums(n);
 
     std::vector<double> means = shownMeans(g);
     double upperSum = 0;
@@ -208,15 +212,13 @@ TimeWeightedResult computeCusum(const TimeWeightedInput& in) {
         ups[i] = up;
         downs[i] = down;
 
-        p.series[ControlSeries::Ucl][i] = h;
-        p.series[ControlSeries::Lcl][i] = -h;
-        p.series[ControlSeries::Statistic][i] = upperSum;
-        // The lower sum is drawn below 0 in the series of the upper 2σ line.
-        p.series[ControlSeries::UpperTwoSigma][i] = -lowerSum;
+        negatedLowerSums[i] = -lowerSum;
         if (upperSum > h) setOutOfLimit(p.series, i, upperSum);
         if (lowerSum > h) out.lowerSumMarks[i] = -lowerSum;
         table.marked[i] = upperSum > h || lowerSum > h;
     }
+    p.series[ControlSeries::Statistic] = upperSums;
+    p.series[ControlSeries::UpperTwoSigma] = std::move(negatedLowerSums);
     table.numbers.emplace_back(1, std::move(means));
     table.numbers.emplace_back(2, std::move(upperSums));
     table.numbers.emplace_back(3, std::move(upperRuns));

@@ -1,14 +1,18 @@
 #include "app/timeweighted/time_weighted_view.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
 #include "app/ctlchart/selection_walk.h"
+#include "app/shell/selection_values.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/timeweighted/chart_command.h"
@@ -48,14 +52,12 @@ ChartTool toolOf(TimeWeightedChart chart) {
 
 // The normalised block in reading order, each cell read once: empty, or its number.
 TimeWeightedBlock readBlock(const grid::Sheet& sheet, const NormalisedSelection& sel) {
-    const std::vector<int> rows = selectionIndices(sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
-    const std::vector<int> cols = selectionIndices(sel.SelColFrom, sel.SelColTo, sel.SelColStep);
-    TimeWeightedBlock block(rows.size(), cols.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            const std::string& text = sheet.text(cols[c], rows[r]);
-            block.at(r, c) = BlockCell{text.empty(), numtext::parseNumber(text)};
-        }
+    const SelectedBlockSize size = selectedBlockSize(sel);
+    TimeWeightedBlock block(size.rows, size.columns);
+    forEachSelectedCell(sheet, sel,
+                        [&block](std::size_t r, std::size_t c, std::optional<double> v) {
+                            block.at(r, c) = BlockCell{false, v};
+                        });
     return block;
 }
 
@@ -137,15 +139,15 @@ void writeTableRows(grid::Sheet& sheet, const TimeWeightedTable& table) {
     const std::size_t rows = table.rowCount();
     sheet.setMaxRows(static_cast<int>(rows));
     const auto rowOf = [](std::size_t k) { return static_cast<int>(k) + 1; };
+    // The numbers stay numbers in the sheet until a cell is shown.
     for (const auto& [column, values] : table.numbers) {
         sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
-        for (std::size_t k = 0; k < rows && k < values.size(); ++k)
-            sheet.setText(column, rowOf(k), numtext::formatGeneral(values[k]));
+        sheet.setNumbers(column, 1,
+                         std::span<const double>(values.data(), std::min(rows, values.size())));
     }
     for (const auto& [column, value] : table.constants) {
         sheet.setTypeHAlign(column, grid::kAll, grid::kAlignRight);
-        const std::string text = numtext::formatGeneral(value);
-        for (std::size_t k = 0; k < rows; ++k) sheet.setText(column, rowOf(k), text);
+        sheet.setNumbers(column, 1, std::vector<double>(rows, value));
     }
     for (std::size_t k = 0; k < rows; ++k) {
         if (!table.marked[k]) continue;

@@ -4,6 +4,7 @@
 
 #include "app/ctlchart/control_chart_half.h"
 #include "app/ctlchart/control_constants.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/typed_limits.h"
 #include "app/ctlchart/x_axis_labels.h"
 #include "platform/numtext/numtext.h"
@@ -55,19 +56,13 @@ constexpr ChartTexts kRTexts{"R 관리도", "R 관리도 작성이 시작되었�
 
 XbarRResult refused(std::string message, bool windowCreated, std::vector<std::string> before,
                     std::vector<std::string> after = {}) {
-    return refusedResult<XbarRResult>(std::move(message), windowCreated, std::move(before), std::move(after));
-}
-
-std::vector<ValueLabel> xLabelsFor(const XbarRInput& in, std::size_t points) {
-    if (in.xLabelTexts.empty()) return orderLabels(points);
-    std::vector<std::string> texts = in.xLabelTexts;
-    texts.resize(points);
-    return columnLabels(texts);
+    return refusedResult<XbarRResult>(std::move(message), windowCreated, std::move(before),
+                                      std::move(after));
 }
 
 // Upper chart x̄: limits as the window shows them, zone rules on.
 ControlChartPanel upperPanel(ChartHalf&& half, const ControlLines& l, double labelUcl,
-                             double labelLcl, double labelCl, std::vector<ValueLabel> xLabels) {
+                             double labelLcl, double labelCl, PointLabels xLabels) {
     ControlChartPanel p;
     p.shown = true;
     p.series = std::move(half.series);
@@ -83,8 +78,7 @@ ControlChartPanel upperPanel(ChartHalf&& half, const ControlLines& l, double lab
     return p;
 }
 
-ControlChartPanel lowerPanel(ChartHalf&& half, const ControlLines& l,
-                             std::vector<ValueLabel> xLabels) {
+ControlChartPanel lowerPanel(ChartHalf&& half, const ControlLines& l, PointLabels xLabels) {
     ControlChartPanel p;
     p.shown = true;
     p.series = std::move(half.series);
@@ -116,27 +110,32 @@ XbarRResult computeBoth(const XbarRInput& in) {
     const std::size_t m = countRowsWithFirstValue(in.block);
     if (m == 0) return refused(kMsgNoFirstColumn, false, {});
 
-    const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::SkipEmptyColumns);
-    if (reading.failed()) {
-        // The start line follows the first subgroup read.
-        std::vector<std::string> before;
-        if (*reading.failedRow > 0) before.push_back(t.start);
-        return refused(kMsgUnequalSizes, true, std::move(before), {t.cancel});
-    }
-    const std::size_t count = reading.groups.size();
-    const std::size_t n = reading.groups.back().count;
-
-    std::vector<double> means(count);
-    std::vector<double> ranges(count);
+    std::vector<double> means;
+    std::vector<double> ranges;
     StableSum meanSum;
     StableSum rangeSum;
-    for (std::size_t k = 0; k < count; ++k) {
-        const SubgroupStats& g = reading.groups[k];
-        means[k] = valueAsShown(roundHalfEven(g.mean, kXbarRStatisticDecimals));
-        ranges[k] = valueAsShown(roundHalfEven(g.range, kXbarRStatisticDecimals));
-        meanSum.add(roundHalfEven(g.mean, kXbarRMeanSumDecimals));
-        rangeSum.add(g.range);
+    std::size_t n = 0;
+    {
+        // The subgroup statistics are let go of once the means and ranges are taken.
+        const SubgroupReading reading = readSubgroups(in.block, EmptyCellRule::SkipEmptyColumns);
+        if (reading.failed()) {
+            // The start line follows the first subgroup read.
+            std::vector<std::string> before;
+            if (*reading.failedRow > 0) before.push_back(t.start);
+            return refused(kMsgUnequalSizes, true, std::move(before), {t.cancel});
+        }
+        n = reading.groups.back().count;
+        means.resize(reading.groups.size());
+        ranges.resize(reading.groups.size());
+        for (std::size_t k = 0; k < reading.groups.size(); ++k) {
+            const SubgroupStats& g = reading.groups[k];
+            means[k] = shownRounded(g.mean, kXbarRStatisticDecimals);
+            ranges[k] = shownRounded(g.range, kXbarRStatisticDecimals);
+            meanSum.add(roundHalfEven(g.mean, kXbarRMeanSumDecimals));
+            rangeSum.add(g.range);
+        }
     }
+    const std::size_t count = means.size();
 
     ControlLines x;
     ControlLines r;
@@ -185,7 +184,7 @@ XbarRResult computeBoth(const XbarRInput& in) {
     writeChartHalfRows(out.grid, 6, lowerInput, lowerHalf);
     appendDecisionCodeLegend(out.grid, 1);
 
-    std::vector<ValueLabel> xLabels = xLabelsFor(in, count);
+    PointLabels xLabels = pointLabels(in.xLabelTexts, count);
     out.upper = upperPanel(std::move(upperHalf), x, roundHalfEven(x.ucl, kLabelDecimals),
                            roundHalfEven(x.lcl, kLabelDecimals),
                            roundHalfEven(x.cl, kLabelDecimals), xLabels);
@@ -216,7 +215,7 @@ XbarRResult computeXbarAlone(const XbarRInput& in) {
     StableSum meanSum;
     StableSum rangeSum;
     for (std::size_t k = 0; k < count; ++k) {
-        means[k] = valueAsShown(roundHalfEven(reading.groups[k].mean, kAloneDecimals));
+        means[k] = shownRounded(reading.groups[k].mean, kAloneDecimals);
         meanSum.add(reading.groups[k].mean);
         rangeSum.add(reading.groups[k].range);
     }
@@ -263,7 +262,7 @@ XbarRResult computeRAlone(const XbarRInput& in) {
     std::vector<double> ranges(count);
     StableSum rangeSum;
     for (std::size_t k = 0; k < count; ++k) {
-        ranges[k] = valueAsShown(roundHalfEven(reading.groups[k].range, kRAloneRangeDecimals));
+        ranges[k] = shownRounded(reading.groups[k].range, kRAloneRangeDecimals);
         rangeSum.add(reading.groups[k].range);
     }
     const double rbar = rangeSum.value() / static_cast<double>(count);

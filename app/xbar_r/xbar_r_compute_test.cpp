@@ -37,7 +37,8 @@ XbarRInput inputOf(XbarRChartKind kind, CellBlock block) {
     return in;
 }
 
-std::vector<std::string> labelTexts(const std::vector<ValueLabel>& labels) {
+template <typename Labels>
+std::vector<std::string> labelTexts(const Labels& labels) {
     std::vector<std::string> texts;
     for (const auto& l : labels) texts.push_back(l.text);
     return texts;

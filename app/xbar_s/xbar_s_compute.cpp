@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ctlchart/control_chart_half.h"
+#include "app/ctlchart/shown_numbers.h"
 #include "app/ctlchart/typed_limits.h"
 #include "app/ctlchart/x_axis_labels.h"
 #include "app/xbar_s/s_chart_constants.h"
@@ -95,8 +96,8 @@ struct Subgroup {
     double sd = 0;    // unrounded
 };
 
-std::vector<ValueLabel> xLabelsFor(const XbarSInput& in, const std::vector<Subgroup>& groups) {
-    if (in.xLabelTexts.empty()) return orderLabels(groups.size());
+PointLabels xLabelsFor(const XbarSInput& in, const std::vector<Subgroup>& groups) {
+    if (in.xLabelTexts.empty()) return PointLabels::byOrder(groups.size());
     std::vector<std::string> texts;
     texts.reserve(groups.size());
     for (const Subgroup& g : groups)
@@ -142,7 +143,7 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
     StableSum sdSum;
     for (std::size_t k = 0; k < count; ++k) {
         means[k] = groups[k].mean;
-        sds[k] = valueAsShown(roundHalfEven(groups[k].sd, kStatisticDecimals));
+        sds[k] = shownRounded(groups[k].sd, kStatisticDecimals);
         meanSum.add(groups[k].mean);
         sdSum.add(groups[k].sd);
     }
@@ -200,7 +201,7 @@ XbarSResult constantSizes(const XbarSInput& in, const std::vector<Subgroup>& gro
     writeChartHalfRows(out.grid, 6, lowerTable, lowerHalf);
     appendDecisionCodeLegend(out.grid, 1);
 
-    std::vector<ValueLabel> xLabels = xLabelsFor(in, groups);
+    PointLabels xLabels = xLabelsFor(in, groups);
     out.upper = panelOf(std::move(upperHalf.series), "xbar", AxisRangeKind::Upper, x.lcl);
     out.upper.xLabels = xLabels;
     out.upper.rightAxisShown = true;
@@ -221,24 +222,15 @@ void markBeyond(ControlChartSeries& series, std::vector<std::string>& codes,
                 std::vector<bool>& beyond, std::size_t k, double v, double ucl, double lcl) {
     if (!(v > ucl || v < lcl)) return;
     beyond[k] = true;
-    series[ControlSeries::OutOfLimitDot][k] = v;
-    series[ControlSeries::OutOfLimitOuter][k] = v;
-    series[ControlSeries::OutOfLimitInner][k] = v;
+    series[ControlSeries::OutOfLimitDot].set(k, v);
+    series[ControlSeries::OutOfLimitOuter].set(k, v);
+    series[ControlSeries::OutOfLimitInner].set(k, v);
     codes[k] = std::string(kOutOfLimitToken);
 }
 
-void writeCodeCell(ResultGrid& grid, int row, int column, const std::string& codes, bool beyond) {
-    GridCell& cell = grid.at(row, column);
-    cell.text = codes;
-    if (beyond) {
-        cell.align = CellAlign::Left;
-        cell.color = CellColor::Red;
-    }
-}
-
-GridCell numberAt(double v, int decimals) {
-    const double r = roundHalfEven(v, decimals);
-    return GridCell::numberCell(r, numtext::formatGeneral(r));
+// A number cell rounded to `decimals`.
+void setRounded(ResultGrid& grid, int row, int column, double v, int decimals) {
+    grid.setNumber(row, column, roundHalfEven(v, decimals));
 }
 
 XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& groups) {
@@ -301,11 +293,7 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
             s = sLinesFromData(cl2, f, kVaryingLimitDecimals);
         }
         means[k] = g.mean;
-        sds[k] = valueAsShown(roundHalfEven(g.sd, kStatisticDecimals));
-        upper[ControlSeries::Cl][k] = cl1;
-        upper[ControlSeries::Statistic][k] = means[k];
-        lower[ControlSeries::Cl][k] = cl2;
-        lower[ControlSeries::Statistic][k] = sds[k];
+        sds[k] = shownRounded(g.sd, kStatisticDecimals);
         markBeyond(upper, upperCodes, upperBeyond, k, means[k], x.ucl, x.lcl);
         markBeyond(lower, lowerCodes, lowerBeyond, k, sds[k], s.ucl, s.lcl);
 
@@ -319,16 +307,20 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
         }
 
         const int row = static_cast<int>(k) + 1;
-        out.grid.at(row, 1) = GridCell::numberCell(means[k], numtext::formatGeneral(means[k]));
-        out.grid.at(row, 2) = numberAt(x.ucl, kVaryingUclColumnDecimals);
-        out.grid.at(row, 3) = numberAt(cl1, kVaryingLimitDecimals);
-        out.grid.at(row, 4) = numberAt(x.lcl, kVaryingLimitDecimals);
-        out.grid.at(row, 6) = GridCell::numberCell(sds[k], numtext::formatGeneral(sds[k]));
-        out.grid.at(row, 7) = numberAt(s.ucl, kVaryingLimitDecimals);
-        out.grid.at(row, 8) = numberAt(cl2, kVaryingLimitDecimals);
-        out.grid.at(row, 9) = numberAt(s.lcl, kVaryingLimitDecimals);
-        for (int c : {1, 2, 3, 4, 6, 7, 8, 9}) out.grid.at(row, c).align = CellAlign::Right;
+        setRounded(out.grid, row, 2, x.ucl, kVaryingUclColumnDecimals);
+        setRounded(out.grid, row, 4, x.lcl, kVaryingLimitDecimals);
+        setRounded(out.grid, row, 7, s.ucl, kVaryingLimitDecimals);
+        setRounded(out.grid, row, 9, s.lcl, kVaryingLimitDecimals);
     }
+    const int rows = static_cast<int>(count);
+    out.grid.setNumbers(1, 1, means);
+    out.grid.fillNumber(3, 1, rows, roundHalfEven(cl1, kVaryingLimitDecimals));
+    out.grid.setNumbers(6, 1, sds);
+    out.grid.fillNumber(8, 1, rows, roundHalfEven(cl2, kVaryingLimitDecimals));
+    upper[ControlSeries::Cl].assign(count, cl1);
+    upper[ControlSeries::Statistic] = means;
+    lower[ControlSeries::Cl].assign(count, cl2);
+    lower[ControlSeries::Statistic] = sds;
     out.lowerSteps.x = out.upperSteps.x;
     x.cl = cl1;
     s.cl = cl2;
@@ -343,10 +335,8 @@ XbarSResult varyingSizes(const XbarSInput& in, const std::vector<Subgroup>& grou
     std::vector<double> lowerMarks = applyRunRules(sds, s, false, lowerCodes);
     lower[ControlSeries::RunRuleOuter] = lowerMarks;
     lower[ControlSeries::RunRuleInner] = std::move(lowerMarks);
-    for (std::size_t k = 0; k < count; ++k) {
-        writeCodeCell(out.grid, static_cast<int>(k) + 1, 5, upperCodes[k], upperBeyond[k]);
-        writeCodeCell(out.grid, static_cast<int>(k) + 1, 10, lowerCodes[k], lowerBeyond[k]);
-    }
+    writeDecisionCodes(out.grid, 5, 1, upperCodes, upperBeyond);
+    writeDecisionCodes(out.grid, 10, 1, lowerCodes, lowerBeyond);
     appendDecisionCodeLegend(out.grid, 1);
 
     const double lowestMean = means.empty() ? kHole : *std::min_element(means.begin(), means.end());
@@ -379,8 +369,8 @@ XbarSResult computeBoth(const XbarSInput& in) {
         if (g.count == 1) return refused(kMsgSubgroupOfOne, true, {kXbarSStart});
         if (!groups.empty() && groups.back().n != g.count) ++changes;
         // The two-pass deviation of equal values is exactly 0, never the root of a negative.
-        groups.push_back({r, g.count, valueAsShown(roundHalfEven(g.mean, kStatisticDecimals)),
-                          std::max(0.0, g.stddev)});
+        groups.push_back(
+            {r, g.count, shownRounded(g.mean, kStatisticDecimals), std::max(0.0, g.stddev)});
     }
     if (groups.empty()) return refused(kMsgNoFirstColumn, false, {kXbarSStart});
     if (changes == 0) return constantSizes(in, groups, groups.back().n);
@@ -407,7 +397,7 @@ XbarSResult computeSAlone(const XbarSInput& in) {
     StableSum sdSum;
     for (std::size_t k = 0; k < count; ++k) {
         const double s = roundHalfEven(std::max(0.0, reading.groups[k].stddev), kSAloneDecimals);
-        sds[k] = valueAsShown(roundHalfEven(s, kStatisticDecimals));
+        sds[k] = shownRounded(s, kStatisticDecimals);
         sdSum.add(s);
     }
     const double sbar = sdSum.value() / static_cast<double>(count);
@@ -432,8 +422,7 @@ XbarSResult computeSAlone(const XbarSInput& in) {
     writeChartHalfRows(out.grid, 6, table, half);
     // An LCL of 0 is not shown in the table.
     if (!(table.lines.lcl > 0))
-        for (std::size_t k = 0; k < count; ++k)
-            out.grid.at(static_cast<int>(k) + 1, 9) = GridCell{};
+        for (std::size_t k = 0; k < count; ++k) out.grid.clear(static_cast<int>(k) + 1, 9);
     appendDecisionCodeLegend(out.grid, 6);
 
     out.lower = panelOf(std::move(half.series), "s", AxisRangeKind::Lower, s.lcl);

@@ -1,6 +1,7 @@
 #include "platform/chart/chart2d.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -53,6 +54,7 @@ ChartStyle DefaultStyle(int series) {
 bool ChartData::SetLayout(int layout) {
     if (layout != kDataLayoutArray && layout != kDataLayoutGeneral) return false;
     if (layout == layout_) return true;
+    Touch();
     if (layout == kDataLayoutGeneral) {
         seriesX_.assign(y_.size(), {});
         for (size_t s = 0; s < y_.size(); ++s)
@@ -69,6 +71,7 @@ bool ChartData::SetLayout(int layout) {
 
 bool ChartData::SetNumSeries(int n) {
     if (n < 0 || n > kMaxNumSeries) return false;
+    Touch();
     y_.resize(static_cast<size_t>(n));
     if (General()) seriesX_.resize(static_cast<size_t>(n));
     return true;
@@ -81,10 +84,12 @@ int ChartData::NumPoints(int series) const {
 
 void ChartData::GrowX(int n) {
     if (n > NumX()) x_.resize(static_cast<size_t>(n), kUnset);
+    Touch();
 }
 
 bool ChartData::SetNumPoints(int series, int n) {
     if (series < 1 || series > NumSeries() || n < 0 || n > kMaxNumPoints) return false;
+    Touch();
     y_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
     if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
@@ -93,6 +98,7 @@ bool ChartData::SetNumPoints(int series, int n) {
 
 bool ChartData::SetNumPointsAll(int n) {
     if (n < 0 || n > kMaxNumPoints) return false;
+    Touch();
     for (auto& series : y_) series.resize(static_cast<size_t>(n), kUnset);
     for (auto& series : seriesX_) series.resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
@@ -112,6 +118,7 @@ bool ChartData::SetX(int series, int point, double v) {
     std::vector<double>& xs = General() ? seriesX_[static_cast<size_t>(series - 1)] : x_;
     if (point > static_cast<int>(xs.size())) return false;
     xs[static_cast<size_t>(point - 1)] = v;
+    Touch();
     return true;
 }
 
@@ -131,6 +138,7 @@ double ChartData::Y(int series, int point) const {
 bool ChartData::SetY(int series, int point, double v) {
     if (point < 1 || point > NumPoints(series)) return false;
     y_[static_cast<size_t>(series - 1)][static_cast<size_t>(point - 1)] = v;
+    Touch();
     return true;
 }
 
@@ -264,6 +272,31 @@ const ChartMarker* Chart2D::FindMarker(const QString& name) const {
 }
 
 Chart2D::Extents Chart2D::MeasuredExtents(int axis) const {
+    if (!ValidAxis(axis)) return MeasureExtents(axis);
+    // Names for the data of each group as they stand; data never measured get a new one.
+    static std::atomic<std::uint64_t> lastRevision{0};
+    MeasuredOn now;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const ChartData& data = groups_[g].Data;
+        if (data.revision_.value == 0) data.revision_.value = ++lastRevision;
+        now.revision[g] = data.revision_.value;
+        now.chartType[g] = groups_[g].ChartType;
+        now.clusterWidth[g] = groups_[g].ClusterWidth;
+    }
+    MeasuredOn& last = measured_[static_cast<size_t>(axis - 1)];
+    const bool same = last.valid && last.revision == now.revision &&
+                      last.chartType == now.chartType &&
+                      SameStored(last.clusterWidth[0], now.clusterWidth[0]) &&
+                      SameStored(last.clusterWidth[1], now.clusterWidth[1]);
+    if (!same) {
+        now.extents = MeasureExtents(axis);
+        now.valid = true;
+        last = now;
+    }
+    return last.extents;
+}
+
+Chart2D::Extents Chart2D::MeasureExtents(int axis) const {
     Extents e;
     auto take = [&e](double v) {
         if (!e.any) {

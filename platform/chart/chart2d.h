@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/chart/auto_axis.h"
@@ -131,13 +133,31 @@ public:
 
 private:
     friend class ChartFileReader;
+    friend class Chart2D;
     void GrowX(int n);
+    // The data changed: the extents a chart measured over them no longer hold.
+    void Touch() { revision_.value = 0; }
     bool General() const { return layout_ == kDataLayoutGeneral; }
     int layout_ = kDataLayoutArray;
     std::vector<double> x_;
     std::vector<std::vector<double>> y_;
     // General layout: the x values of each series, as long as its y values.
     std::vector<std::vector<double>> seriesX_;
+    // Names these data as they stand, for the chart's measured extents: 0 after any change
+    // until the next measuring; a copy keeps the name of the data it copies, data moved away
+    // lose theirs.
+    struct Revision {
+        std::uint64_t value = 0;
+        Revision() = default;
+        Revision(const Revision&) = default;
+        Revision& operator=(const Revision&) = default;
+        Revision(Revision&& other) noexcept : value(std::exchange(other.value, 0)) {}
+        Revision& operator=(Revision&& other) noexcept {
+            value = std::exchange(other.value, 0);
+            return *this;
+        }
+    };
+    mutable Revision revision_;
 };
 
 class ChartGroup {
@@ -342,11 +362,22 @@ private:
         double padHi = 0.0;
     };
     Extents MeasuredExtents(int axis) const;
+    Extents MeasureExtents(int axis) const;
     Extents AxisExtents(int axis) const;
     static bool ValidAxis(int axis) { return axis >= 1 && axis <= 3; }
 
     std::array<ChartGroup, 2> groups_;
     std::array<Axis, 3> axes_;
+    // The extents last measured on each axis and what they were measured on: the axes ask for
+    // them many times while a chart of a million points is set up and drawn.
+    struct MeasuredOn {
+        bool valid = false;
+        std::array<std::uint64_t, 2> revision{};
+        std::array<int, 2> chartType{};
+        std::array<double, 2> clusterWidth{};
+        Extents extents;
+    };
+    mutable std::array<MeasuredOn, 3> measured_;
     ChartGroup scratchGroup_;
     Axis scratchAxis_;
 };

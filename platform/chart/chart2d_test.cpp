@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tarvo::chart {
 namespace {
 
@@ -116,6 +118,51 @@ TEST(Chart2DAxisTest, DataExtentsSkipHolesAndFeedTheAutomaticRange) {
     EXPECT_EQ(chart.AxisMin(2), 2.0);
     EXPECT_EQ(chart.AxisMax(2), 18.0);
     EXPECT_EQ(chart.AxisNumberStep(2), 2.0);
+}
+
+// The extents are measured once for data as they stand: every way the data can change, and a
+// chart copied or given other data, shows in the next answer.
+TEST(Chart2DAxisTest, DataExtentsFollowEveryChangeOfTheData) {
+    Chart2D chart;
+    ChartData& d = chart.ChartGroups(1).Data;
+    d.SetNumSeries(1);
+    d.SetNumPointsAll(3);
+    for (int p = 1; p <= 3; ++p) d.SetY(1, p, p);
+    EXPECT_EQ(chart.AxisDataMax(2), 3);
+    d.SetY(1, 2, 7);
+    EXPECT_EQ(chart.AxisDataMax(2), 7);
+    d.SetNumPointsAll(2);
+    EXPECT_EQ(chart.AxisDataMax(1), 2);
+    d.SetX(1, 2, 40);
+    EXPECT_EQ(chart.AxisDataMax(1), 40);
+    d.SetNumSeries(2);
+    d.SetNumPoints(2, 2);
+    d.SetY(2, 1, -5);
+    EXPECT_EQ(chart.AxisDataMin(2), -5);
+    d.SetLayout(kDataLayoutGeneral);
+    d.SetX(2, 1, 90);
+    EXPECT_EQ(chart.AxisDataMax(1), 90);
+
+    Chart2D copy = chart;
+    EXPECT_EQ(copy.AxisDataMax(1), 90);
+    copy.ChartGroups(1).Data.SetY(1, 2, 100);
+    EXPECT_EQ(copy.AxisDataMax(2), 100);
+    EXPECT_EQ(chart.AxisDataMax(2), 7);  // the original keeps its own
+
+    ChartData other;
+    other.SetNumSeries(1);
+    other.SetNumPointsAll(1);
+    other.SetY(1, 1, 55);
+    chart.ChartGroups(1).Data = other;
+    EXPECT_EQ(chart.AxisDataMax(2), 55);
+    const ChartData taken = std::move(chart.ChartGroups(1).Data);  // what is left has no points
+    EXPECT_FALSE(chart.AxisHasData(2));
+    chart.ChartGroups(1).Data = taken;
+    EXPECT_EQ(chart.AxisDataMax(2), 55);
+    chart.ChartGroups(1).ChartType = kChartTypeBar;  // bars stand on 0
+    EXPECT_EQ(chart.AxisMin(2), 0);
+    chart.ChartGroups(1).ChartType = kChartTypePie;
+    EXPECT_FALSE(chart.AxisHasData(2));
 }
 
 TEST(Chart2DAxisTest, SecondYAxisWithoutDataFollowsTheFirst) {

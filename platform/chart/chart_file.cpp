@@ -404,6 +404,7 @@ private:
         Read(g.Data.IsBatched);
         Read(g.SeriesLabels);
         Read(g.PointLabels);
+        g.Data.Touch();
         ReadDoubles(g.Data.x_);
         int numSeries = 0;
         if (ReadCount(numSeries, 4, kMaxNumSeries)) {
@@ -432,6 +433,7 @@ private:
             return;
         }
         d.layout_ = kDataLayoutGeneral;
+        d.Touch();
         d.seriesX_.assign(d.y_.size(), {});
         for (size_t s = 0; s < d.y_.size() && ok_; ++s) {
             ReadDoubles(d.seriesX_[s]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tarvo::chart {
 namespace {
@@ -349,6 +350,93 @@ QSize SwatchLegendItem::minimumOuterSizeHint() const {
         size.setHeight(std::max(icon.height(), text.height()));
     }
     return size + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+// ---------------------------------------------------------------------------
+// Dense drawing
+
+namespace {
+
+// Up to this many symbols are all drawn: a chart of ordinary size draws exactly its points.
+constexpr int kAllSymbols = 1000;
+// A thick line is stroked in pieces of this many points.
+constexpr int kLinePiece = 64;
+// Pens up to this width are drawn as the cosmetic lines QCustomPlot makes of them, fast at
+// any length.
+constexpr double kThinPenWidth = 1.0;
+
+}  // namespace
+
+QVector<QPointF> SpreadSymbols(const QVector<QPointF>& points, double symbolSize,
+                               const QRect& area) {
+    if (points.size() <= kAllSymbols || area.isEmpty()) return points;
+    const double cell = std::max(1.0, symbolSize / 2);
+    const double reach = symbolSize / 2;
+    const double left = area.left() - reach;
+    const double top = area.top() - reach;
+    const auto columns =
+        static_cast<std::size_t>(std::ceil((area.width() + symbolSize) / cell)) + 1;
+    const auto rows = static_cast<std::size_t>(std::ceil((area.height() + symbolSize) / cell)) + 1;
+    std::vector<bool> taken(columns * rows, false);
+    QVector<QPointF> kept;
+    for (const QPointF& p : points) {
+        const double cx = (p.x() - left) / cell;
+        const double cy = (p.y() - top) / cell;
+        // Outside the area by more than a symbol's reach (or no number): nothing of it shows.
+        if (!(cx >= 0 && cy >= 0 && cx < static_cast<double>(columns) &&
+              cy < static_cast<double>(rows)))
+            continue;
+        const std::size_t at =
+            static_cast<std::size_t>(cy) * columns + static_cast<std::size_t>(cx);
+        if (taken[at]) continue;
+        taken[at] = true;
+        kept.push_back(p);
+    }
+    return kept;
+}
+
+bool IsDenseThickLine(const QVector<QPointF>& lines, const QPen& pen, const QRect& area) {
+    return lines.size() > std::max(kLinePiece, area.width()) && pen.style() != Qt::NoPen &&
+           !pen.isCosmetic() && pen.widthF() > kThinPenWidth;
+}
+
+bool DrawDenseThickLine(QCPPainter* painter, const QVector<QPointF>& lines, const QRect& area,
+                        const std::function<void(const QVector<QPointF>&)>& drawPiece) {
+    if (!IsDenseThickLine(lines, painter->pen(), area)) return false;
+    if (painter->pen().color().alpha() == 0) return true;
+    painter->setAntialiasing(false);
+    ForEachLinePiece(lines, drawPiece);
+    return true;
+}
+
+void ForEachLinePiece(const QVector<QPointF>& lines,
+                      const std::function<void(const QVector<QPointF>&)>& draw) {
+    for (qsizetype start = 0; start + 1 < lines.size(); start += kLinePiece)
+        draw(lines.mid(start, std::min<qsizetype>(kLinePiece + 1, lines.size() - start)));
+}
+
+void DenseGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                                 const QCPScatterStyle& style) const {
+    QCPGraph::drawScatterPlot(
+        painter, SpreadSymbols(scatters, style.size(), mParentPlot->viewport()), style);
+}
+
+void DenseGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const {
+    const auto piece = [&](const QVector<QPointF>& part) { drawPolyline(painter, part); };
+    if (!DrawDenseThickLine(painter, lines, mParentPlot->viewport(), piece))
+        QCPGraph::drawLinePlot(painter, lines);
+}
+
+void DenseCurve::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
+                                 const QCPScatterStyle& style) const {
+    QCPCurve::drawScatterPlot(painter, SpreadSymbols(points, style.size(), mParentPlot->viewport()),
+                              style);
+}
+
+void DenseCurve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const {
+    const auto piece = [&](const QVector<QPointF>& part) { drawPolyline(painter, part); };
+    if (!DrawDenseThickLine(painter, lines, mParentPlot->viewport(), piece))
+        QCPCurve::drawCurveLine(painter, lines);
 }
 
 }  // namespace tarvo::chart

@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tarvo::chart {
@@ -119,6 +120,54 @@ private:
     QFont labelFont_;
     QPen gridPen_ = QPen(QColor(192, 192, 192));
 };
+
+// Symbols and thick lines drawn in time bounded by the pixels, not by the points. Where more
+// symbols fall into the plot than it has room for side by side, a symbol that would be drawn on
+// one already drawn there is left out (a closer view, showing fewer points, draws every one);
+// a line thicker than a pixel through more points than there are pixel columns is drawn
+// without smoothing, in short pieces. Few points are drawn exactly as given.
+class DenseGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                         const QCPScatterStyle& style) const override;
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+};
+
+// The same for points joined in their own order.
+class DenseCurve : public QCPCurve {
+public:
+    using QCPCurve::QCPCurve;
+
+protected:
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
+                         const QCPScatterStyle& style) const override;
+    void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+};
+
+// The symbols of `points` worth drawing in `area` (pixels): every one while they are few;
+// beyond that, one symbol in each cell of half a symbol's size (the first to fall there), none
+// that would lie wholly outside the area.
+QVector<QPointF> SpreadSymbols(const QVector<QPointF>& points, double symbolSize,
+                               const QRect& area);
+
+// A line through more points than the area has pixel columns, with a pen thicker than a
+// pixel: smoothing its edges would take long and show nothing (the line fills its band), and it is
+// drawn without, in pieces.
+bool IsDenseThickLine(const QVector<QPointF>& lines, const QPen& pen, const QRect& area);
+
+// Draws a dense thick line (see IsDenseThickLine) unsmoothed, piece by piece through
+// drawPiece; false, drawing nothing, for any other line.
+bool DrawDenseThickLine(QCPPainter* painter, const QVector<QPointF>& lines, const QRect& area,
+                        const std::function<void(const QVector<QPointF>&)>& drawPiece);
+
+// Calls draw(piece) for the pieces of a polyline, each sharing its first point with the end of
+// the one before: a wide pen's outline, and so its cost, then grows with the points rather than
+// with their square.
+void ForEachLinePiece(const QVector<QPointF>& lines,
+                      const std::function<void(const QVector<QPointF>&)>& draw);
 
 // A legend row with a colour swatch (pie slices) or with text alone (the legend's title).
 class SwatchLegendItem : public QCPAbstractLegendItem {

@@ -210,28 +210,76 @@ protected:
         // Only the x axis thins: the few labels of a y axis (the limit lines'
         // values) are all shown even where they crowd.
         QCPAxisRect* rect = axis_ ? axis_->axisRect() : nullptr;
-        if (!rect || axis_->orientation() != Qt::Horizontal || ticks.size() < 2 || !(range.size() > 0)) {
+        if (!rect || axis_->orientation() != Qt::Horizontal || ticks.size() < 2 ||
+            !(range.size() > 0)) {
             return ticks;
         }
         const double length = rect->width();
         if (length <= 0) return ticks;
         const QFontMetrics metrics(axis_->tickLabelFont());
         const double turn = std::abs(std::fmod(axis_->tickLabelRotation(), 180.0));
-        double need = metrics.height();
-        if (turn < 1.0) {
-            int widest = 0;
-            for (double t : ticks) widest = std::max(widest, metrics.horizontalAdvance(mTicks.value(t)));
-            need = widest;
-        } else if (turn < 89.0) {
-            need = metrics.height() * 1.5;  // a slanted label's footprint along the axis
-        }
-        need += 4.0;  // a little air between neighbours
         const double pixelsPerUnit = length / range.size();
+        // A little air between neighbours.
+        constexpr double kGap = 4.0;
+        if (turn >= 1.0) {
+            // A turned label's footprint along the axis is its height; a slanted one's a half
+            // more.
+            const double need = (turn < 89.0 ? metrics.height() * 1.5 : metrics.height()) + kGap;
+            return spaced(ticks, need, pixelsPerUnit);
+        }
+        if (ticks.size() <= kMeasureEveryLabel) {
+            int widest = 0;
+            for (double t : ticks)
+                widest = std::max(widest, metrics.horizontalAdvance(mTicks.value(t)));
+            return spaced(ticks, widest + kGap, pixelsPerUnit);
+        }
+        // Too many labels to measure them all at every drawing: the ticks are spaced by the
+        // widest label among those kept, which is measured anew until every kept label fits.
+        // Each round keeps no more labels than the axis has room for, so only those are measured.
+        std::vector<int> widths(static_cast<std::size_t>(ticks.size()), -1);
+        const auto width = [&](int i) {
+            int& w = widths[static_cast<std::size_t>(i)];
+            if (w < 0) w = metrics.horizontalAdvance(mTicks.value(ticks[i]));
+            return w;
+        };
+        double need = metrics.height() + kGap;
+        QVector<double> kept;
+        for (int round = 0; round < kMaxSpacingRounds; ++round) {
+            kept.clear();
+            int widest = 0;
+            forEachSpaced(ticks, need / pixelsPerUnit, [&](int i) {
+                kept.push_back(ticks[i]);
+                widest = std::max(widest, width(i));
+            });
+            if (widest + kGap <= need) break;
+            need = widest + kGap;
+        }
+        return kept;
+    }
+
+private:
+    // Past this many labels in view, only the labels that can be shown are measured.
+    static constexpr int kMeasureEveryLabel = 2000;
+    // The widest label kept grows with every round; a handful of rounds reach the widest of all.
+    static constexpr int kMaxSpacingRounds = 12;
+
+    // fn(i) for the ticks kept when each lies at least `step` beyond the one kept before it.
+    template <typename Fn>
+    static void forEachSpaced(const QVector<double>& ticks, double step, Fn&& fn) {
+        int i = 0;
+        while (i < ticks.size()) {
+            fn(i);
+            const double next = ticks[i] + step;
+            i = static_cast<int>(std::lower_bound(ticks.begin() + i + 1, ticks.end(), next) -
+                                 ticks.begin());
+        }
+    }
+    // The ticks kept when each lies at least `need` pixels beyond the one kept before it.
+    static QVector<double> spaced(const QVector<double>& ticks, double need, double pixelsPerUnit) {
         QVector<double> kept;
         kept.reserve(ticks.size());
-        for (double t : ticks) {
+        for (double t : ticks)
             if (kept.isEmpty() || (t - kept.back()) * pixelsPerUnit >= need) kept.push_back(t);
-        }
         return kept;
     }
 
@@ -239,10 +287,43 @@ private:
     QCPAxis* axis_;
 };
 
+// The plot draws when it is painted, once for each change of the model or of its size: a window
+// that is laid out passes through sizes it is never shown at, and a hidden chart (another page,
+// a window being filled) is not drawn at all. QCustomPlot itself would draw the whole chart at
+// every resize.
+class ChartPlot : public QCustomPlot {
+public:
+    explicit ChartPlot(QWidget* parent) : QCustomPlot(parent) {}
+    // Draws anew at the next paint.
+    void invalidate() {
+        stale_ = true;
+        update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        setViewport(rect());
+        invalidate();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (stale_) {
+            stale_ = false;
+            replot(rpQueuedRefresh);
+        }
+        QCustomPlot::paintEvent(event);
+    }
+
+private:
+    bool stale_ = true;
+};
+
 }  // namespace
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
-    plot_ = new QCustomPlot(this);
+    plot_ = new ChartPlot(this);
+    // QCustomPlot schedules a drawing of its own as it is made, which would draw the chart
+    // filled meanwhile, hidden or not; the chart draws when it is painted instead.
+    QCoreApplication::removePostedEvents(plot_, QEvent::MetaCall);
     plot_->setGeometry(rect());
     plot_->setMouseTracking(true);
     // A click gives the chart the keyboard, so a key press can mark it.
@@ -306,7 +387,7 @@ void ChartView::Refresh() {
     Rebuild();
     dirty_ = false;
     LayOut();
-    plot_->replot(QCustomPlot::rpQueuedReplot);
+    static_cast<ChartPlot*>(plot_)->invalidate();
 }
 
 void ChartView::LayOut() {
@@ -672,7 +753,7 @@ void ChartView::BuildGroup(int g) {
                 const bool line = style.Line.Pattern != kLineNone;
                 QCPAbstractPlottable* plottable = nullptr;
                 if (monotone) {
-                    auto* graph = new QCPGraph(keyAxis, valueAxis);
+                    auto* graph = new DenseGraph(keyAxis, valueAxis);
                     graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
                     graph->setScatterStyle(symbol);
                     graph->setPen(line ? pen : QPen(style.Line.Color));
@@ -688,13 +769,17 @@ void ChartView::BuildGroup(int g) {
                             key = points.back().key;
                             v = kNaN;
                         }
+                        // One hole breaks the line as well as a run of them: a series of a
+                        // few marks among a million points stays a few points.
+                        if (std::isnan(v) && !points.isEmpty() && std::isnan(points.back().value))
+                            continue;
                         points.push_back(QCPGraphData(key, v));
                     }
                     graph->data()->set(points, true);
                     plottable = graph;
                 } else {
                     // Points joined in their own order (x runs back and forth).
-                    auto* curve = new QCPCurve(keyAxis, valueAxis);
+                    auto* curve = new DenseCurve(keyAxis, valueAxis);
                     curve->setLineStyle(line ? QCPCurve::lsLine : QCPCurve::lsNone);
                     curve->setScatterStyle(symbol);
                     curve->setPen(line ? pen : QPen(style.Line.Color));

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/chart/chart_plottables.h"
@@ -177,7 +178,8 @@ TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
     ASSERT_GT(drawn.size(), 1);
     EXPECT_LT(drawn.size(), 2000);
     const double pixelsPerUnit = qx->axisRect()->width() / qx->range().size();
-    for (int i = 1; i < drawn.size(); ++i) EXPECT_GE((drawn[i] - drawn[i - 1]) * pixelsPerUnit, 10.0);
+    for (int i = 1; i < drawn.size(); ++i)
+        EXPECT_GE((drawn[i] - drawn[i - 1]) * pixelsPerUnit, 10.0);
     // The model and the ticker keep every label.
     EXPECT_EQ(qx->ticker().dynamicCast<QCPAxisTickerText>()->ticks().size(), 2000);
 
@@ -187,6 +189,107 @@ TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
     view.Refresh();
     view.Plot()->replot();
     EXPECT_EQ(qx->tickVector().size(), 5);
+}
+
+// With more labels than the axis could ever show, only the labels that can be shown are
+// measured; those kept still stand apart by the width of the labels beside them.
+TEST_F(ChartViewTest, AHundredThousandLevelLabelsKeepTheirDistance) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(1);
+    g.Data.SetNumPointsAll(100000);
+    for (int p = 1; p <= 100000; ++p) g.Data.SetY(1, p, p % 7);
+    for (int p = 1; p <= 100000; ++p)
+        chart.Axes(1).AddValueLabel(
+            p, p % 1000 == 0 ? QStringLiteral("a wide label %1").arg(p) : QString::number(p));
+    chart.Axes(1).AnnotationMode = kAnnotateValueLabels;
+    Show(chart);
+    view.Plot()->replot();
+    QCPAxis* qx = view.QcpAxis(1);
+    const QVector<double> drawn = qx->tickVector();
+    const QVector<QString> labels = qx->tickVectorLabels();
+    ASSERT_GT(drawn.size(), 2);
+    const QFontMetrics metrics(qx->tickLabelFont());
+    const double pixelsPerUnit = qx->axisRect()->width() / qx->range().size();
+    for (int i = 1; i < drawn.size(); ++i) {
+        const double halves =
+            (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) / 2.0;
+        EXPECT_GE((drawn[i] - drawn[i - 1]) * pixelsPerUnit, halves) << labels[i].toStdString();
+    }
+}
+
+// The plot draws when it is painted: a window laid out through many sizes, or a chart filled
+// while hidden, draws once, at the size it is shown.
+TEST(ChartViewDrawing, DrawsOncePerSizeShownAndNotWhileHidden) {
+    ChartView view;
+    int replots = 0;
+    QObject::connect(view.Plot(), &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    view.resize(300, 200);
+    view.SetChart(ControlChart());
+    view.Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 0) << "hidden";
+
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 1);
+    for (int w = 301; w <= 310; ++w) view.resize(w, 200);
+    EXPECT_EQ(replots, 1) << "no drawing before the paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 2);
+    view.Chart().ChartGroups(1).Styles(4).SymBol.Shape = kSymbolStar;
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 3) << "the model changed: one drawing";
+}
+
+TEST(DenseDrawing, SymbolsThatWouldOverlapAreDrawnOnce) {
+    const QRect area(0, 0, 700, 250);
+    QVector<QPointF> few;
+    for (int i = 0; i < 1000; ++i) few.push_back(QPointF(350, 125));  // all on one spot
+    EXPECT_EQ(SpreadSymbols(few, 9, area), few) << "few symbols are drawn as given";
+
+    QVector<QPointF> many;
+    std::uint64_t state = 1;
+    for (int i = 0; i < 100000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double x = i * 700.0 / 100000;
+        const double y = 100 + static_cast<double>(state >> 40) / (1 << 24) * 50;
+        many.push_back(QPointF(x, y));
+    }
+    many.push_back(QPointF(-500, 100));  // wholly outside: nothing of it shows
+    const QVector<QPointF> kept = SpreadSymbols(many, 9, area);
+    EXPECT_LT(kept.size(), 700 * 60 / (4.5 * 4.5) * 1.5);
+    // Every point drawn before is covered by a symbol drawn now within half a symbol's size.
+    for (int i = 0; i < 100000; i += 97) {
+        double nearest = 1e9;
+        for (const QPointF& k : kept)
+            nearest = std::min(nearest, std::hypot(k.x() - many[i].x(), k.y() - many[i].y()));
+        ASSERT_LE(nearest, 4.5 * std::sqrt(2.0)) << i;
+    }
+    for (const QPointF& k : kept) EXPECT_GE(k.x(), 0);
+}
+
+TEST(DenseDrawing, AThickLineThroughManyPointsIsDrawnInPiecesThatMeet) {
+    const QRect area(0, 0, 800, 600);
+    QVector<QPointF> line;
+    for (int i = 0; i < 5000; ++i) line.push_back(QPointF(i * 0.16, (i % 2) * 500));
+    QPen thick(Qt::blue, 2.0);
+    EXPECT_TRUE(IsDenseThickLine(line, thick, area));
+    EXPECT_FALSE(IsDenseThickLine(line, QPen(Qt::blue, 1.0), area));
+    EXPECT_FALSE(IsDenseThickLine(line.mid(0, 700), thick, area)) << "fewer points than columns";
+    thick.setCosmetic(true);
+    EXPECT_FALSE(IsDenseThickLine(line, thick, area));
+
+    QVector<QPointF> joined;
+    ForEachLinePiece(line, [&joined](const QVector<QPointF>& piece) {
+        ASSERT_GE(piece.size(), 2);
+        if (!joined.isEmpty()) {
+            EXPECT_EQ(piece.front(), joined.back());
+            joined.pop_back();
+        }
+        joined += piece;
+    });
+    EXPECT_EQ(joined, line);
 }
 
 TEST_F(ChartViewTest, EveryLinePatternCodeHasItsPen) {

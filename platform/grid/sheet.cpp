@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,13 +38,23 @@ constexpr int kPageRows = 128;
 constexpr int kMaskBits = 64;
 constexpr int kMaskWords = kPageRows / kMaskBits;
 
+// A page may also hold number cells written as numbers (setNumbers): such a row's slot keeps
+// the value's bytes, and its text, the number's general form, is written out the first time it
+// is read. A result table of a million numbers thus costs no formatting until it is shown, and
+// then only for the cells shown.
 class Page {
 public:
     int count() const { return static_cast<int>(texts_.size()); }
 
     // The text of row i of the page, null when the row is empty.
     const std::string* find(int i) const {
-        return has(i) ? &texts_[static_cast<std::size_t>(rank(i))] : nullptr;
+        if (!has(i)) return nullptr;
+        std::string& text = texts_[static_cast<std::size_t>(rank(i))];
+        if (isNumber(i)) {
+            text = numtext::formatGeneral(numberIn(text));
+            numbers_[word(i)] &= ~bit(i);
+        }
+        return &text;
     }
 
     // The text of row i, made (empty) when the row had none; `added` says so.
@@ -54,7 +65,19 @@ public:
             mask_[word(i)] |= bit(i);
             texts_.emplace(texts_.begin() + static_cast<std::ptrdiff_t>(at));
         }
+        numbers_[word(i)] &= ~bit(i);
         return texts_[at];
+    }
+
+    // Room for `more` texts beyond those held, for a run of cells written into the page.
+    void reserve(int more) { texts_.reserve(texts_.size() + static_cast<std::size_t>(more)); }
+
+    // Row i holds the number v; `added` says whether the row was empty.
+    void putNumber(int i, double v, bool& added) {
+        std::string& text = slot(i, added);
+        text.assign(sizeof v, '\0');
+        std::memcpy(text.data(), &v, sizeof v);
+        numbers_[word(i)] |= bit(i);
     }
 
     // Empties rows from..to of the page; returns how many held text.
@@ -63,7 +86,10 @@ public:
         const int lo = rank(from);
         const int hi = rank(to + 1);
         texts_.erase(texts_.begin() + lo, texts_.begin() + hi);
-        for (int i = from; i <= to; ++i) mask_[word(i)] &= ~bit(i);
+        for (int i = from; i <= to; ++i) {
+            mask_[word(i)] &= ~bit(i);
+            numbers_[word(i)] &= ~bit(i);
+        }
         return hi - lo;
     }
 
@@ -76,38 +102,41 @@ public:
         return -1;
     }
 
-    // fn(i, text) for the occupied rows from..to, in ascending order.
-    template <typename Text, typename Fn>
-    static void walk(Text& texts, const std::array<std::uint64_t, kMaskWords>& mask, int from,
-                     int to, Fn&& fn) {
-        from = std::max(from, 0);
-        to = std::min(to, kPageRows - 1);
-        if (from > to) return;
-        std::size_t at = static_cast<std::size_t>(rankIn(mask, from));
-        for (int w = from / kMaskBits; w <= to / kMaskBits; ++w) {
-            std::uint64_t m = mask[static_cast<std::size_t>(w)];
-            const int base = w * kMaskBits;
-            if (from > base) m &= ~std::uint64_t{0} << (from - base);
-            if (to < base + kMaskBits - 1) m &= (std::uint64_t{2} << (to - base)) - 1;
-            while (m) {
-                fn(base + std::countr_zero(m), texts[at++]);
-                m &= m - 1;
-            }
-        }
-    }
+    // fn(i, text) for the occupied rows from..to, in ascending order. A number cell's text is
+    // made for the call only: a walk over a whole table leaves its numbers as numbers.
     template <typename Fn>
     void forEach(int from, int to, Fn&& fn) const {
-        walk(texts_, mask_, from, to, fn);
+        std::string shown;
+        walk(from, to, [&](int i, std::size_t at) {
+            const std::string& text = texts_[at];
+            if (isNumber(i)) {
+                shown = numtext::formatGeneral(numberIn(text));
+                fn(i, static_cast<const std::string&>(shown));
+            } else {
+                fn(i, text);
+            }
+        });
     }
+    // fn(i, text) for every occupied row, the texts to be changed or taken; numbers are written
+    // out first.
     template <typename Fn>
     void forEachMutable(Fn&& fn) {
-        walk(texts_, mask_, 0, kPageRows - 1, fn);
+        walk(0, kPageRows - 1, [&](int i, std::size_t at) {
+            if (isNumber(i)) find(i);
+            fn(i, texts_[at]);
+        });
     }
 
 private:
     static std::size_t word(int i) { return static_cast<std::size_t>(i / kMaskBits); }
     static std::uint64_t bit(int i) { return std::uint64_t{1} << (i % kMaskBits); }
     bool has(int i) const { return (mask_[word(i)] & bit(i)) != 0; }
+    bool isNumber(int i) const { return (numbers_[word(i)] & bit(i)) != 0; }
+    static double numberIn(const std::string& slot) {
+        double v = 0;
+        if (slot.size() == sizeof v) std::memcpy(&v, slot.data(), sizeof v);
+        return v;
+    }
     // Occupied rows before row i (i may be kPageRows).
     static int rankIn(const std::array<std::uint64_t, kMaskWords>& mask, int i) {
         int n = 0;
@@ -120,8 +149,29 @@ private:
     }
     int rank(int i) const { return rankIn(mask_, i); }
 
+    // fn(i, index of row i's text) for the occupied rows from..to, in ascending order.
+    template <typename Fn>
+    void walk(int from, int to, Fn&& fn) const {
+        from = std::max(from, 0);
+        to = std::min(to, kPageRows - 1);
+        if (from > to) return;
+        std::size_t at = static_cast<std::size_t>(rankIn(mask_, from));
+        for (int w = from / kMaskBits; w <= to / kMaskBits; ++w) {
+            std::uint64_t m = mask_[static_cast<std::size_t>(w)];
+            const int base = w * kMaskBits;
+            if (from > base) m &= ~std::uint64_t{0} << (from - base);
+            if (to < base + kMaskBits - 1) m &= (std::uint64_t{2} << (to - base)) - 1;
+            while (m) {
+                fn(base + std::countr_zero(m), at++);
+                m &= m - 1;
+            }
+        }
+    }
+
     std::array<std::uint64_t, kMaskWords> mask_{};
-    std::vector<std::string> texts_;
+    // Rows whose slot holds a number not yet written out as text (see find).
+    mutable std::array<std::uint64_t, kMaskWords> numbers_{};
+    mutable std::vector<std::string> texts_;
 };
 
 struct Column {
@@ -473,7 +523,11 @@ struct Sheet::Impl {
     bool putData(int col, int row, std::string_view text) {
         if (text.empty()) return eraseData(col, row);
         Column& c = columns[col];
-        Page& p = c.pages[row / kPageRows];
+        return putDataIn(c, c.pages[row / kPageRows], col, row, text);
+    }
+
+    // putData of a non-empty text into the column and page that hold the cell.
+    bool putDataIn(Column& c, Page& p, int col, int row, std::string_view text) {
         bool added = false;
         std::string& slot = p.slot(row % kPageRows, added);
         if (added) {
@@ -745,6 +799,94 @@ bool Sheet::setText(int col, int row, std::string_view text) {
         }
     }
     if (changed) d->notify(SheetChange::Cells, col, row, col, row);
+    return true;
+}
+
+void Sheet::setTexts(std::span<const CellText> cells) {
+    // The column and page of the last cell written: a run down a column finds its page again
+    // without a search. Emptying a cell may take its page away, so it forgets them.
+    int lastCol = 0;
+    int pageNumber = -1;
+    Column* column = nullptr;
+    Page* page = nullptr;
+    bool changed = false;
+    bool grown = false;
+    for (const CellText& cell : cells) {
+        const int col = normCol(cell.col);
+        const int row = normRow(cell.row);
+        if (!validCol(col) || !validRow(row)) continue;
+        if (row < 0 || cell.text.empty()) {
+            setText(cell.col, cell.row, cell.text);
+            column = nullptr;
+            continue;
+        }
+        if (!column || col != lastCol) {
+            column = &d->columns[col];
+            lastCol = col;
+            pageNumber = -1;
+        }
+        if (row / kPageRows != pageNumber) {
+            pageNumber = row / kPageRows;
+            page = &column->pages[pageNumber];
+            // The cells of the run that fall into this page, so that it grows once.
+            int run = 0;
+            for (std::size_t j = static_cast<std::size_t>(&cell - cells.data());
+                 j < cells.size() && cells[j].col == cell.col && cells[j].row >= 1 &&
+                 cells[j].row / kPageRows == pageNumber && run < kPageRows;
+                 ++j)
+                ++run;
+            page->reserve(run);
+        }
+        if (d->putDataIn(*column, *page, col, row, cell.text)) changed = true;
+        if (col > d->maxCols) {
+            d->maxCols = col;
+            grown = true;
+        }
+        if (row > d->maxRows) {
+            d->maxRows = row;
+            grown = true;
+        }
+    }
+    if (grown) d->notify(SheetChange::Extent);
+    if (changed) d->notify(SheetChange::Cells);
+}
+
+bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
+    col = normCol(col);
+    if (col < 1 || col > kMaxExtent || row < 1 || row > kMaxExtent) return false;
+    Column* column = nullptr;
+    Page* page = nullptr;
+    int pageNumber = -1;
+    int last = 0;
+    const std::size_t room = static_cast<std::size_t>(kMaxExtent - row) + 1;
+    for (std::size_t i = 0; i < values.size() && i < room; ++i) {
+        const double v = values[i];
+        if (std::isnan(v)) continue;
+        const int r = row + static_cast<int>(i);
+        if (!column) column = &d->columns[col];
+        if (r / kPageRows != pageNumber) {
+            pageNumber = r / kPageRows;
+            page = &column->pages[pageNumber];
+            page->reserve(static_cast<int>(std::min<std::size_t>(
+                values.size() - i, static_cast<std::size_t>(kPageRows - r % kPageRows))));
+        }
+        bool added = false;
+        page->putNumber(r % kPageRows, v, added);
+        if (added) {
+            ++column->count;
+            ++d->cellCount;
+        }
+        last = r;
+    }
+    if (last == 0) return true;
+    if (!d->rowCntDirty && last > d->rowCnt) d->rowCnt = last;
+    // Writing beyond the extent grows it: no written value is lost.
+    if (col > d->maxCols || last > d->maxRows) {
+        d->maxCols = std::max(d->maxCols, col);
+        d->maxRows = std::max(d->maxRows, last);
+        d->notify(SheetChange::Extent);
+    }
+    d->notify(SheetChange::Cells, col, row, col, last);
     return true;
 }
 

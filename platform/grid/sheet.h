@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -165,6 +166,22 @@ public:
     // nothing) for addresses outside the grid (below the header rows, beyond
     // kMaxExtent, or -1).
     bool setText(int col, int row, std::string_view text);
+    // Writes many cells as setText would one after the other, with a single
+    // change notice; cells outside the grid are left out. Runs of cells down
+    // a column go quickest.
+    struct CellText {
+        int col = 0;
+        int row = 0;
+        std::string_view text;
+    };
+    void setTexts(std::span<const CellText> cells);
+    // Writes numbers down a data column from `row`: each cell reads as the
+    // number's general form (numtext::formatGeneral), as if that text had
+    // been written, but the text is made only when the cell is first read.
+    // A NaN leaves its cell as it is; values that would fall beyond
+    // kMaxExtent are dropped. Returns false (and changes nothing) for an
+    // address outside the data cells.
+    bool setNumbers(int col, int row, std::span<const double> values);
     // The header text as drawn: the stored text, or the automatic column
     // number in the automatic-text row when nothing is stored there.
     std::string headerDisplayText(int col, int headerRow) const;

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "platform/numtext/numtext.h"
 
 namespace tarvo::grid {
 namespace {
@@ -418,8 +423,14 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
     };
     Sheet s;
     std::map<std::pair<int, int>, std::string> model;  // (col, row) -> text
+    // A walk sees number cells as their texts and leaves them numbers; a read writes the text
+    // out: the walk comes first, so that later steps meet cells of both kinds.
     const auto check = [&] {
         ASSERT_EQ(s.cellCount(), model.size());
+        std::vector<std::pair<std::pair<int, int>, std::string>> seen;
+        s.forEachDataCell([&](int c, int r, const std::string& t) { seen.push_back({{c, r}, t}); });
+        EXPECT_EQ(seen, (std::vector<std::pair<std::pair<int, int>, std::string>>(model.begin(),
+                                                                                  model.end())));
         int lastRow = 0, lastCol = 0;
         for (const auto& [at, text] : model) {
             ASSERT_EQ(s.text(at.first, at.second), text);
@@ -428,15 +439,19 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
         }
         EXPECT_EQ(s.DataRowCnt(), lastRow);
         EXPECT_EQ(s.DataColCnt(), lastCol);
-        std::vector<std::pair<std::pair<int, int>, std::string>> seen;
-        s.forEachDataCell([&](int c, int r, const std::string& t) { seen.push_back({{c, r}, t}); });
-        EXPECT_EQ(seen, (std::vector<std::pair<std::pair<int, int>, std::string>>(model.begin(),
-                                                                                  model.end())));
     };
     for (int step = 0; step < 3000; ++step) {
         const int col = pick(1, 3);
         const int what = pick(0, 99);
-        if (what < 70) {  // a write or an erase near a page boundary
+        if (what < 12) {  // a run of numbers, holes among them, across a page boundary
+            const int row = pick(0, 3) * 128 + pick(1, 130);
+            std::vector<double> values(static_cast<std::size_t>(pick(1, 150)));
+            for (double& v : values) v = pick(0, 5) == 0 ? std::nan("") : pick(-5000, 5000) / 64.0;
+            s.setNumbers(col, row, values);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (!std::isnan(values[i]))
+                    model[{col, row + static_cast<int>(i)}] = numtext::formatGeneral(values[i]);
+        } else if (what < 70) {  // a write or an erase near a page boundary
             const int row = pick(0, 3) * 128 + pick(-3, 130);
             if (row < 1) continue;
             const std::string text = pick(0, 4) == 0 ? "" : std::to_string(step);
@@ -479,6 +494,74 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
         if (step % 100 == 0) check();
     }
     check();
+}
+
+// Numbers written as numbers read as their general form, as if that text had been written;
+// references stay good until the sheet changes, and the address checks are those of setText.
+TEST(Sheet, NumbersWrittenAsNumbersReadAsTheirText) {
+    Sheet s;
+    s.setText(2, 4, "kept");
+    const double values[] = {1.5, std::nan(""), 1.0 / 3, 1e20, -0.0, -2.25};
+    ASSERT_TRUE(s.setNumbers(2, 3, values));
+    const std::string& first = s.text(2, 3);
+    const std::string& third = s.text(2, 5);
+    EXPECT_EQ(first, "1.5");
+    EXPECT_EQ(s.text(2, 4), "kept");  // a hole leaves the cell as it is
+    EXPECT_EQ(third, "0.333333333333333");
+    EXPECT_EQ(s.text(2, 6), "1E+20");
+    EXPECT_EQ(s.text(2, 7), "0");
+    EXPECT_EQ(first, "1.5");
+    EXPECT_EQ(s.cellCount(), 6u);
+    EXPECT_EQ(s.DataRowCnt(), 8);
+    EXPECT_EQ(s.SearchCol(2, 1, 100, "-2.25"), 8);
+    EXPECT_EQ(s.blockText(2, 5, 2, 6),
+              std::optional<std::string>("0.333333333333333\r\n1E+20\r\n"));
+
+    // Beyond the extent it grows; nothing is written outside the data cells.
+    s.setMaxRows(10);
+    const double more[] = {7, 8};
+    EXPECT_TRUE(s.setNumbers(600, 20, more));
+    EXPECT_EQ(s.MaxRows(), 21);
+    EXPECT_EQ(s.MaxCols(), 600);
+    EXPECT_EQ(s.text(600, 21), "8");
+    for (auto [c, r] : {std::pair{0, 1}, {1, 0}, {-1, 1}, {1, kMaxExtent + 1}})
+        EXPECT_FALSE(s.setNumbers(c, r, more)) << c << "," << r;
+    const double last[] = {1, 2, 3};
+    EXPECT_TRUE(s.setNumbers(1, kMaxExtent - 1, last));
+    EXPECT_EQ(s.text(1, kMaxExtent), "2");
+    EXPECT_EQ(s.DataRowCnt(), kMaxExtent);
+}
+
+// Cells written together land as they would one by one: across pages and columns, header
+// cells, empties that erase, addresses outside the grid left out, the extent grown.
+TEST(Sheet, ManyTextsAtOnceAsOneByOne) {
+    const std::string longText(40, 'x');
+    const std::vector<Sheet::CellText> cells = {
+        {2, 127, "a"},   {2, 128, "b"},     {2, 129, longText},
+        {2, 128, ""},  // erased again
+        {5, 1, "c"},     {2, 300, "d"},     {3, 0, "head"},
+        {0, 4, "row"},   {-1, 2, "x"},      {1, kMaxExtent + 1, "y"},
+        {700, 9, "far"}, {2, 127, "again"},
+    };
+    Sheet many;
+    Sheet single;
+    many.setText(2, 500, "kept");
+    single.setText(2, 500, "kept");
+    many.setTexts(cells);
+    for (const Sheet::CellText& c : cells) single.setText(c.col, c.row, c.text);
+    std::vector<std::tuple<int, int, std::string>> a, b;
+    many.forEachDataCell([&a](int c, int r, const std::string& t) { a.emplace_back(c, r, t); });
+    single.forEachDataCell([&b](int c, int r, const std::string& t) { b.emplace_back(c, r, t); });
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(many.cellCount(), single.cellCount());
+    EXPECT_EQ(many.text(3, 0), "head");
+    EXPECT_EQ(many.text(0, 4), "row");
+    EXPECT_EQ(many.MaxCols(), 700);
+    EXPECT_EQ(many.DataRowCnt(), single.DataRowCnt());
+    int notices = 0;
+    many.subscribe([&notices](const SheetChange&) { ++notices; });
+    many.setTexts(std::vector<Sheet::CellText>{{1, 1, "1"}, {1, 2, "2"}, {1, 3, "3"}});
+    EXPECT_EQ(notices, 1);
 }
 
 TEST(Sheet, WorksheetDefaults) {

@@ -4,11 +4,13 @@
 
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
 
 #include "platform/gridio/file_bytes.h"
+#include "platform/gridio/large_pages.h"
 
 namespace tarvo::gridio {
 
@@ -111,18 +113,68 @@ DecodedText decodeWith(QStringDecoder::Encoding encoding, QByteArrayView bytes) 
 
 }  // namespace
 
+// The UTF-8 text of a field, as QString::toStdString gives it: plain ASCII copied as it is, other
+// text through Qt's encoder with no string between; a field holding a surrogate half goes the
+// way toStdString goes, which writes a lone half as "?".
+std::string fieldText(QStringView field, QStringEncoder& utf8) {
+    std::string out;
+    bool ascii = true;
+    bool surrogates = false;
+    for (const QChar ch : field) {
+        ascii = ascii && ch.unicode() < 0x80;
+        surrogates = surrogates || ch.isSurrogate();
+    }
+    if (ascii) {
+        out.resize(static_cast<std::size_t>(field.size()));
+        for (qsizetype i = 0; i < field.size(); ++i)
+            out[static_cast<std::size_t>(i)] = static_cast<char>(field[i].unicode());
+        return out;
+    }
+    if (surrogates) return field.toString().toStdString();
+    out.resize(static_cast<std::size_t>(utf8.requiredSpace(field.size())));
+    char* end = utf8.appendToBuffer(out.data(), field);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
+}
+
 CellTable parseDelimited(QStringView text, QChar delimiter) {
     CellTable table;
+    const qsizetype n = text.size();
+    // At most one cell per delimiter and line break, and one more: room for as many as the
+    // opening stretch of the text promises (all of it, for a text of ordinary size), a quarter
+    // more to spare, so that a long table is seldom moved as it grows.
+    constexpr qsizetype kSample = 65536;
+    const qsizetype sampled = std::min(n, kSample);
+    std::size_t breaks = 0;
+    for (const QChar ch : text.first(sampled))
+        breaks += (ch == delimiter || ch == u'\n' || ch == u'\r') ? 1 : 0;
+    const double scale = sampled > 0 ? static_cast<double>(n) / static_cast<double>(sampled) : 0;
+    constexpr double kSpare = 1.25;
+    table.cells.reserve(
+        sampled == n ? breaks + 1
+                     : static_cast<std::size_t>(static_cast<double>(breaks) * scale * kSpare) + 1);
+    adviseLargePages(table.cells.data(), table.cells.capacity() * sizeof(CellTable::Cell));
+
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     std::size_t row = 0, col = 0;
-    QString field;
+    // A field is a stretch of the text [start, end) while it is plain; a quoted field with a
+    // doubled quote in it is gathered in `quotedField` instead.
+    qsizetype start = 0, end = 0;
+    QString quotedField;
+    bool gathered = false;
     bool quoted = false;  // inside a quoted field
     bool fieldStarted = false;
     bool rowStarted = false;
     bool rowHasFields = false;
-    const qsizetype n = text.size();
     const auto endField = [&] {
-        if (!field.isEmpty()) table.cells.push_back({row, col, field.toStdString()});
-        field.clear();
+        if (gathered) {
+            if (!quotedField.isEmpty())
+                table.cells.push_back({row, col, fieldText(quotedField, utf8)});
+            quotedField.clear();
+            gathered = false;
+        } else if (end > start) {
+            table.cells.push_back({row, col, fieldText(text.sliced(start, end - start), utf8)});
+        }
         ++col;
         fieldStarted = false;
         rowHasFields = true;
@@ -134,18 +186,37 @@ CellTable parseDelimited(QStringView text, QChar delimiter) {
         rowStarted = false;
         rowHasFields = false;
     };
+    // A character of the field at position i: the stretch goes on while it is unbroken.
+    const auto take = [&](qsizetype i) {
+        if (gathered) {
+            quotedField += text[i];
+        } else if (end == start) {
+            start = i;
+            end = i + 1;
+        } else if (end == i) {
+            end = i + 1;
+        } else {
+            // The stretch is broken (by the quotes around it, or a quote taken out of a pair):
+            // the field is gathered from here on.
+            quotedField = text.sliced(start, end - start).toString();
+            quotedField += text[i];
+            gathered = true;
+        }
+    };
+    const auto resetField = [&](qsizetype i) { start = end = i; };
+    resetField(0);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = text[i];
         if (quoted) {
             if (ch == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
-                    field += u'"';
+                    take(i);  // the first quote of the pair stands for one
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field += ch;
+                take(i);
             }
             continue;
         }
@@ -155,11 +226,13 @@ CellTable parseDelimited(QStringView text, QChar delimiter) {
         } else if (ch == delimiter) {
             rowStarted = true;
             endField();
+            resetField(i + 1);
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
             endRow();
+            resetField(i + 1);
         } else {
-            field += ch;
+            take(i);
             fieldStarted = rowStarted = true;
         }
     }

@@ -28,11 +28,28 @@ TEST(DelimitedText, ParsesQuotesDelimitersAndLineEnds) {
         {",\n,,x", kComma, {{"", "", ""}, {"", "", "x"}}},
         {"5\"x,y", kComma, {{"5\"x", "y"}}},  // a quote inside a plain field is kept
         {"", kComma, {}},
+        {"\"ab\"cd,\"\"\n", kComma, {{"abcd"}}},  // text after the closing quote joins it
+        {"\"a\"\"\"\"b\",\"\"\"\"\n", kComma, {{"a\"\"b", "\""}}},
+        {"측정,\"값,1\",é\n", kComma, {{"측정", "값,1", "é"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parseDelimited(QString::fromUtf8(c.text), QChar(c.delimiter)).toRows(), c.rows);
     }
+}
+
+// A field's text is what QString::toStdString gives for it, a lone surrogate half included.
+TEST(DelimitedText, FieldTextsAreTheirUtf8) {
+    QString text = QStringLiteral("a");
+    text += QChar(0xD800);
+    text += QStringLiteral(",\U0001F600x,plain\n");
+    const CellTable table = parseDelimited(text, QChar(kComma));
+    ASSERT_EQ(table.cells.size(), 3u);
+    QString first = QStringLiteral("a");
+    first += QChar(0xD800);
+    EXPECT_EQ(table.cells[0].text, first.toStdString());
+    EXPECT_EQ(table.cells[1].text, QStringLiteral("\U0001F600x").toStdString());
+    EXPECT_EQ(table.cells[2].text, "plain");
 }
 
 TEST(DelimitedText, QuotesOnlyFieldsThatNeedItAndWritesRowsUpToTheirLastCell) {

@@ -2,8 +2,16 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/gridio/large_pages.h"
 
 namespace tarvo::gridio {
 
@@ -31,22 +39,65 @@ constexpr double kMaxRowHeight = 409.0;
 // Largest font size a format may carry.
 constexpr float kMaxFontSize = 1638.0f;
 
-constexpr std::array<quint32, 256> makeCrcTable() {
-    std::array<quint32, 256> table{};
+// CRC-32 (the reflected polynomial 0xEDB88320) by slicing eight bytes at a time: table k gives
+// the remainder of a byte followed by k zero bytes, so that eight table lookups take in eight
+// bytes. The sum is the same as byte by byte, at several times the speed on a large file.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+constexpr CrcTables makeCrcTables() {
+    CrcTables t{};
     for (quint32 n = 0; n < 256; ++n) {
         quint32 c = n;
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
+        t[0][n] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < t.size(); ++k)
+        for (quint32 n = 0; n < 256; ++n) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+    return t;
 }
-constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
 
-quint32 crc32(QByteArrayView bytes) {
-    quint32 c = 0xFFFFFFFFu;
-    for (const char ch : bytes) c = kCrcTable[(c ^ static_cast<quint8>(ch)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+// The running state of a CRC-32 after more bytes (the state starts at 0xFFFFFFFF; the sum is
+// the state's complement).
+quint32 crcUpdate(quint32 state, QByteArrayView bytes) {
+    quint32 c = state;
+    const auto* p = reinterpret_cast<const quint8*>(bytes.data());
+    qsizetype n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const quint32 low =
+            c ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        c = kCrcTables[7][low & 0xFF] ^ kCrcTables[6][(low >> 8) & 0xFF] ^
+            kCrcTables[5][(low >> 16) & 0xFF] ^ kCrcTables[4][low >> 24] ^ kCrcTables[3][p[4]] ^
+            kCrcTables[2][p[5]] ^ kCrcTables[1][p[6]] ^ kCrcTables[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = kCrcTables[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+    return c;
 }
+
+constexpr quint32 kCrcStart = 0xFFFFFFFFu;
+
+quint32 crc32(QByteArrayView bytes) { return crcUpdate(kCrcStart, bytes) ^ 0xFFFFFFFFu; }
+
+// The text records are the bulk of a large grid file: they are written and read here as the
+// bytes QDataStream gives them (big-endian qint32 column and row, then a QByteArray: its quint32
+// length and its bytes), without a stream call per number or a buffer per text.
+void patchBigEndian(char* p, quint32 v) {
+    p[0] = static_cast<char>(v >> 24);
+    p[1] = static_cast<char>(v >> 16);
+    p[2] = static_cast<char>(v >> 8);
+    p[3] = static_cast<char>(v);
+}
+
+quint32 bigEndianAt(const char* p) {
+    return static_cast<quint32>(static_cast<quint8>(p[0])) << 24 |
+           static_cast<quint32>(static_cast<quint8>(p[1])) << 16 |
+           static_cast<quint32>(static_cast<quint8>(p[2])) << 8 |
+           static_cast<quint32>(static_cast<quint8>(p[3]));
+}
+
+// A text record's column, row and text length.
+constexpr std::size_t kTextRecordBytes = 12;
+// A QByteArray of this length is a null one.
+constexpr quint32 kNullByteArray = 0xFFFFFFFFu;
 
 bool isHeaderRow(int row) {
     return row >= grid::kHeaderRow1 && row < grid::kHeaderRow1 + grid::kMaxHeaderRows;
@@ -65,6 +116,114 @@ bool validRange(int col1, int row1, int col2, int row2) {
         return (col1 == grid::kAll || validCol(col1)) && (row1 == grid::kAll || validRow(row1));
     return validCol(col1) && validCol(col2) && col1 <= col2 && row1 >= 1 && row1 <= row2 &&
            row2 <= grid::kMaxExtent;
+}
+
+// Writes the text records at the end of `bytes` as walk(put) hands them over by
+// put(col, row, text), room being made for about `textBytes` of text; moves the stream past
+// them and gives their number. `crc` takes them in as they are written, while they are at hand.
+template <typename Walk>
+quint32 writeTextRecords(QDataStream& out, QByteArray& bytes, std::size_t count,
+                         std::size_t textBytes, quint32& crc, Walk&& walk) {
+    constexpr qsizetype kCrcStretch = 65536;
+    qsizetype at = bytes.size();
+    qsizetype crcAt = at;
+    // New bytes of a larger array are left as they are, not cleared: only what is written is
+    // touched.
+    bytes.resize(at + static_cast<qsizetype>(count * kTextRecordBytes + textBytes));
+    quint32 written = 0;
+    walk([&](int col, int row, std::string_view text) {
+        const auto need = static_cast<qsizetype>(kTextRecordBytes + text.size());
+        if (bytes.size() - at < need) bytes.resize(std::max(2 * bytes.size(), at + need));
+        char* p = bytes.data() + at;
+        for (const quint32 v : {static_cast<quint32>(col), static_cast<quint32>(row),
+                                static_cast<quint32>(text.size())}) {
+            p[0] = static_cast<char>(v >> 24);
+            p[1] = static_cast<char>(v >> 16);
+            p[2] = static_cast<char>(v >> 8);
+            p[3] = static_cast<char>(v);
+            p += 4;
+        }
+        std::memcpy(p, text.data(), text.size());
+        at += need;
+        ++written;
+        if (at - crcAt >= kCrcStretch) {
+            crc = crcUpdate(crc, QByteArrayView(bytes.constData() + crcAt, at - crcAt));
+            crcAt = at;
+        }
+    });
+    crc = crcUpdate(crc, QByteArrayView(bytes.constData() + crcAt, at - crcAt));
+    bytes.resize(at);
+    out.device()->seek(at);
+    return written;
+}
+
+// One text record read in place; nullopt when the payload ends inside it (then `p` is at the
+// end). A null QByteArray reads as an empty text.
+struct TextRecord {
+    int col = 0;
+    int row = 0;
+    std::string_view text;
+};
+std::optional<TextRecord> nextTextRecord(const char*& p, const char* end) {
+    if (end - p < 12) {
+        p = end;
+        return std::nullopt;
+    }
+    TextRecord r;
+    r.col = static_cast<qint32>(bigEndianAt(p));
+    r.row = static_cast<qint32>(bigEndianAt(p + 4));
+    const quint32 length = bigEndianAt(p + 8);
+    p += 12;
+    if (length == kNullByteArray) return r;
+    if (static_cast<quint64>(end - p) < length) {
+        p = end;
+        return std::nullopt;
+    }
+    r.text = std::string_view(p, length);
+    p += length;
+    return r;
+}
+
+// Where the text records of a checked payload lie.
+struct TextRecords {
+    const char* first = nullptr;
+    quint32 count = 0;
+};
+
+// The texts of a sheet in the order its file keeps them: the further row-header columns and the
+// data columns, each down its rows, then the header texts.
+template <typename Fn>
+void forEachFileText(const grid::Sheet& sheet, Fn&& fn) {
+    std::size_t found = 0;
+    const int dataCols = sheet.DataColCnt();
+    for (int c = grid::headerColumn(2); c <= dataCols; ++c) {
+        if (c < 0 && !isExtraHeaderCol(c)) continue;
+        sheet.forEachInColumn(c, 1, grid::kMaxExtent, [&](int r, const std::string& t) {
+            fn(c, r, t);
+            ++found;
+        });
+    }
+    // Header texts: the sheet counts every stored text, so the header rows are searched only
+    // until the remaining ones are found; the corner cells of the further row-header columns
+    // come first.
+    std::size_t headerTexts = sheet.cellCount() - found;
+    for (int h = grid::kMaxHeaderCols; headerTexts > 0 && h >= 2; --h) {
+        const int c = grid::headerColumn(h);
+        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
+            const std::string& t = sheet.text(c, r);
+            if (t.empty()) continue;
+            fn(c, r, t);
+            if (--headerTexts == 0) break;
+        }
+    }
+    for (int c = 0; headerTexts > 0 && c <= grid::kMaxExtent; ++c) {
+        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
+            const std::string& t = sheet.text(c, r);
+            if (t.empty()) continue;
+            fn(c, r, t);
+            if (--headerTexts == 0) break;
+        }
+    }
 }
 
 constexpr std::array kFormatMembers = {
@@ -180,6 +339,29 @@ public:
 
     bool atEnd() const { return in_.atEnd(); }
 
+    // The text records straight from the payload, as int32(), int32() and text() would read
+    // them one by one, a record cut short reading as column 0 and an empty text. Kept in
+    // `texts` when given; where they lie is told either way.
+    TextRecords textRecords(quint32 n, std::vector<GridFile::Text>* texts) {
+        TextRecords where;
+        if (!ok()) return where;
+        const qint64 start = in_.device()->pos();
+        const char* p = payload_.constData() + start;
+        const char* end = payload_.constData() + payload_.size();
+        where = {p, n};
+        if (texts) texts->reserve(texts->size() + n);
+        for (quint32 i = 0; i < n && ok(); ++i) {
+            const std::optional<TextRecord> r = nextTextRecord(p, end);
+            if (!r) in_.setStatus(QDataStream::ReadPastEnd);
+            const TextRecord record = r.value_or(TextRecord{});
+            if (!validCol(record.col) || !validRow(record.row) || record.text.empty())
+                fail(QStringLiteral("the grid file holds a cell outside the grid"));
+            if (texts) texts->push_back({record.col, record.row, std::string(record.text)});
+        }
+        in_.device()->seek(p - payload_.constData());
+        return where;
+    }
+
 private:
     QByteArray payload_;
     QDataStream in_;
@@ -189,7 +371,10 @@ private:
 
 }  // namespace
 
-GridFile captureGridFile(const grid::Sheet& sheet) {
+namespace {
+
+// What a sheet holds but its texts, as a grid file would give it back.
+GridFile captureSettings(const grid::Sheet& sheet) {
     GridFile f;
     f.maxCols = sheet.MaxCols();
     f.maxRows = sheet.MaxRows();
@@ -216,36 +401,6 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
         if (sheet.MergeAcross(r)) f.mergeAcross.push_back(r);
     f.tag = sheet.Tag();
 
-    // Row-header columns and data cells, column by column.
-    const int dataCols = sheet.DataColCnt();
-    for (int c = grid::headerColumn(2); c <= dataCols; ++c) {
-        if (c < 0 && !isExtraHeaderCol(c)) continue;
-        sheet.forEachInColumn(c, 1, grid::kMaxExtent, [&](int r, const std::string& t) {
-            f.texts.push_back({c, r, t});
-        });
-    }
-    // Header texts: the sheet counts every stored text, so the header rows are
-    // searched only until the remaining ones are found; the corner cells of
-    // the further row-header columns come first.
-    std::size_t headerTexts = sheet.cellCount() - f.texts.size();
-    for (int h = grid::kMaxHeaderCols; headerTexts > 0 && h >= 2; --h) {
-        const int c = grid::headerColumn(h);
-        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
-            const std::string& t = sheet.text(c, r);
-            if (t.empty()) continue;
-            f.texts.push_back({c, r, t});
-            if (--headerTexts == 0) break;
-        }
-    }
-    for (int c = 0; headerTexts > 0 && c <= grid::kMaxExtent; ++c) {
-        for (int r = grid::kHeaderRow1; r < grid::kHeaderRow1 + grid::kMaxHeaderRows; ++r) {
-            const std::string& t = sheet.text(c, r);
-            if (t.empty()) continue;
-            f.texts.push_back({c, r, t});
-            if (--headerTexts == 0) break;
-        }
-    }
-
     // Formats: every setting the sheet holds, oldest first, so that a
     // format given to a whole column or row reaches its empty cells too.
     sheet.forEachFormatSetting([&](int c1, int r1, int c2, int r2, grid::FormatMember member,
@@ -261,11 +416,27 @@ GridFile captureGridFile(const grid::Sheet& sheet) {
     return f;
 }
 
-QByteArray saveGridFile(const GridFile& f) {
-    QByteArray payload;
+// The file of everything in `f` but its texts, which walkTexts(put) hands over one by one
+// (about `textCount` of them, about `textBytes` long together).
+template <typename Walk>
+QByteArray writeGridFile(const GridFile& f, std::size_t textCount, std::size_t textBytes,
+                         Walk&& walkTexts) {
+    // The payload follows the header in the same bytes; the header's size and checksum are
+    // filled in once the payload is complete. The texts, the bulk of a large sheet, have their
+    // room made first.
+    constexpr std::size_t kSettingsRoom = 4096;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(kHeaderBytes + kSettingsRoom + textBytes +
+                                         textCount * kTextRecordBytes));
+    adviseLargePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
+    // The checksum is taken as the payload is written, the texts while they are at hand.
+    quint32 crc = kCrcStart;
+    bool crcKnown = true;
+    qsizetype tailAt = 0;
     {
-        QDataStream out(&payload, QIODevice::WriteOnly);
+        QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(kStreamVersion);
+        out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(0) << quint32(0);
         out << qint32(f.maxCols) << qint32(f.maxRows) << qint32(f.colHeaderRows)
             << qint32(f.colHeadersAutoText) << qint32(f.colHeadersAutoTextIndex)
             << qint32(f.userColAction) << f.allowDragDrop << qint32(f.clipboardOptions)
@@ -291,9 +462,18 @@ QByteArray saveGridFile(const GridFile& f) {
                 << QByteArray::fromStdString(t.settings.ButtonText)
                 << static_cast<quint32>(t.settings.ButtonColor);
         }
-        out << quint32(f.texts.size());
-        for (const auto& t : f.texts)
-            out << qint32(t.col) << qint32(t.row) << QByteArray::fromStdString(t.text);
+        // The number of texts stands before them: it is written once they are.
+        // The number of texts stands before them: it is put right once they are written, should
+        // the walk have given another number.
+        const qint64 countAt = out.device()->pos();
+        out << quint32(textCount);
+        crc = crcUpdate(kCrcStart, QByteArrayView(bytes).sliced(kHeaderBytes));
+        const quint32 written = writeTextRecords(out, bytes, textCount, textBytes, crc, walkTexts);
+        if (written != textCount) {
+            patchBigEndian(bytes.data() + countAt, written);
+            crcKnown = false;
+        }
+        tailAt = bytes.size();
         out << qint32(f.headerColCount) << qint32(f.rowHeadersAutoText);
         for (const std::vector<int>* list : {&f.mergeDown, &f.mergeAcross, &f.hiddenRows}) {
             out << quint32(list->size());
@@ -301,20 +481,50 @@ QByteArray saveGridFile(const GridFile& f) {
         }
         out << QByteArray::fromStdString(f.tag);
     }
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(payload.size())
-        << crc32(payload);
-    bytes.append(payload);
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(kHeaderBytes);
+    const quint64 size = static_cast<quint64>(payload.size());
+    const quint32 sum = crcKnown ? crcUpdate(crc, QByteArrayView(bytes).sliced(tailAt)) ^ kCrcStart
+                                 : crc32(payload);
+    char* header = bytes.data();
+    patchBigEndian(header + 6, static_cast<quint32>(size >> 32));
+    patchBigEndian(header + 10, static_cast<quint32>(size));
+    patchBigEndian(header + 14, sum);
     return bytes;
 }
 
-QByteArray saveSheetToBytes(const grid::Sheet& sheet) {
-    return saveGridFile(captureGridFile(sheet));
+}  // namespace
+
+GridFile captureGridFile(const grid::Sheet& sheet) {
+    GridFile f = captureSettings(sheet);
+    f.texts.reserve(sheet.cellCount());
+    forEachFileText(sheet, [&f](int c, int r, const std::string& t) {
+        f.texts.push_back({c, r, t});
+    });
+    return f;
 }
 
-std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
+QByteArray saveGridFile(const GridFile& f) {
+    std::size_t textBytes = 0;
+    for (const GridFile::Text& t : f.texts) textBytes += t.text.size();
+    return writeGridFile(f, f.texts.size(), textBytes, [&f](const auto& put) {
+        for (const GridFile::Text& t : f.texts) put(t.col, t.row, t.text);
+    });
+}
+
+// The texts go from the sheet straight into the file, with no list of them between. Room is
+// made for texts as long as a short text can be without a buffer of its own.
+QByteArray saveSheetToBytes(const grid::Sheet& sheet) {
+    constexpr std::size_t kShortText = 15;
+    const std::size_t textCount = sheet.cellCount();
+    return writeGridFile(captureSettings(sheet), textCount, textCount * kShortText,
+                         [&sheet](const auto& put) { forEachFileText(sheet, put); });
+}
+
+namespace {
+
+// parseGridFile, the texts kept in the file's records when `texts` is given: then only
+// where they lie is told, once they are checked.
+std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecords* texts) {
     auto fail = [error](const QString& text) -> std::optional<GridFile> {
         if (error) *error = text;
         return std::nullopt;
@@ -409,15 +619,9 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
             in.fail(QStringLiteral("the grid file holds a cell type outside the data cells"));
         f.types.push_back(std::move(t));
     }
-    for (quint32 n = in.count(kMinTextRecord), i = 0; in.ok() && i < n; ++i) {
-        GridFile::Text t;
-        t.col = in.int32();
-        t.row = in.int32();
-        t.text = in.text();
-        if (!validCol(t.col) || !validRow(t.row) || t.text.empty())
-            in.fail(QStringLiteral("the grid file holds a cell outside the grid"));
-        f.texts.push_back(std::move(t));
-    }
+    const TextRecords records =
+        in.textRecords(in.count(kMinTextRecord), texts ? nullptr : &f.texts);
+    if (texts) *texts = records;
     if (version >= 2 && in.ok()) {
         f.headerColCount = in.int32();
         f.rowHeadersAutoText = in.int32();
@@ -444,6 +648,8 @@ std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
                                          : in.error());
     return f;
 }
+
+}  // namespace
 
 void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     // Everything the sheet held goes: data, row-header column, header rows
@@ -500,14 +706,46 @@ void applyGridFile(const GridFile& f, grid::Sheet& sheet) {
     if (typed)
         sheet.setCellType(grid::kAll, grid::kAll, grid::kAll, grid::kAll, grid::CellTypeSettings{});
     for (const auto& t : f.types) sheet.setCellType(t.col1, t.row1, t.col2, t.row2, t.settings);
-    for (const auto& t : f.texts) sheet.setText(t.col, t.row, t.text);
+    std::vector<grid::Sheet::CellText> cells;
+    cells.reserve(f.texts.size());
+    for (const auto& t : f.texts) cells.push_back({t.col, t.row, t.text});
+    sheet.setTexts(cells);
     sheet.ClearSelection();
 }
 
+namespace {
+
+// The checked text records written into the sheet a stretch at a time.
+void applyTextRecords(const TextRecords& records, const char* end, grid::Sheet& sheet) {
+    constexpr std::size_t kStretch = 65536;
+    std::vector<grid::Sheet::CellText> cells;
+    cells.reserve(std::min<std::size_t>(kStretch, records.count));
+    const char* p = records.first;
+    for (quint32 i = 0; i < records.count; ++i) {
+        const std::optional<TextRecord> r = nextTextRecord(p, end);
+        if (!r) break;
+        cells.push_back({r->col, r->row, r->text});
+        if (cells.size() == kStretch) {
+            sheet.setTexts(cells);
+            cells.clear();
+        }
+    }
+    sheet.setTexts(cells);
+}
+
+}  // namespace
+
+std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error) {
+    return parse(bytes, error, nullptr);
+}
+
+// The texts go from the file's bytes straight into the sheet, with no list of them between.
 bool loadSheetFromBytes(const QByteArray& bytes, grid::Sheet& sheet, QString* error) {
-    const std::optional<GridFile> file = parseGridFile(bytes, error);
+    TextRecords texts;
+    const std::optional<GridFile> file = parse(bytes, error, &texts);
     if (!file) return false;
     applyGridFile(*file, sheet);
+    applyTextRecords(texts, bytes.constData() + bytes.size(), sheet);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <optional>
 
 namespace tarvo::gridio {
 namespace {
@@ -170,6 +171,30 @@ TEST(GridFile, RefusesDamagedFilesAndLeavesTheSheetAlone) {
     }
 }
 
+// A sheet's file is written straight from the sheet and read straight into one: the bytes are
+// those of its captured content, and loading gives what applying the parsed content gives,
+// number cells and texts needing no buffer of their own among them.
+TEST(GridFile, StraightFromTheSheetAndBackAsThroughTheContent) {
+    grid::Sheet original;
+    fillSample(original);
+    const double numbers[] = {1.5, 1.0 / 3, -2e-7};
+    original.setNumbers(7, 10, numbers);
+    original.setText(8, 3, std::string(300, 'L'));
+    const QByteArray bytes = saveSheetToBytes(original);
+    EXPECT_EQ(bytes, saveGridFile(captureGridFile(original)));
+
+    grid::Sheet loaded;
+    grid::Sheet applied;
+    ASSERT_TRUE(loadSheetFromBytes(bytes, loaded));
+    const std::optional<GridFile> parsed = parseGridFile(bytes);
+    ASSERT_TRUE(parsed.has_value());
+    applyGridFile(*parsed, applied);
+    EXPECT_EQ(saveSheetToBytes(loaded), bytes);
+    EXPECT_EQ(saveSheetToBytes(applied), bytes);
+    EXPECT_EQ(loaded.text(7, 11), "0.333333333333333");
+    EXPECT_EQ(loaded.text(8, 3), std::string(300, 'L'));
+}
+
 TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
     // Files with a valid checksum but content no sheet can hold.
     GridFile outside;
@@ -262,6 +287,44 @@ quint32 crc32(const QByteArray& bytes) {
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
     }
     return c ^ 0xFFFFFFFFu;
+}
+
+// The text records are read in place: one cut short anywhere, or holding a null text, refuses
+// the file as a whole.
+TEST(GridFile, TextRecordsCutShortOrNullAreRefused) {
+    GridFile f;
+    f.texts.push_back({1, 1, "abc"});
+    f.texts.push_back({2, 5, "defgh"});
+    const QByteArray good = saveGridFile(f);
+    constexpr qsizetype kHeaderBytes = 4 + 2 + 8 + 4;
+    // The records end before the trailing two numbers, three empty lists and the empty Tag.
+    const qsizetype recordsEnd = good.size() - 6 * 4;
+    // The same file with its header made right for a changed payload.
+    const auto withHeader = [](const QByteArray& file) {
+        const QByteArray payload = file.mid(kHeaderBytes);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << quint32(kGridFileMagic) << quint16(kGridFileVersion) << quint64(payload.size())
+            << crc32(payload);
+        return bytes + payload;
+    };
+    // The last record's length made that of a null QByteArray, its five bytes of text gone.
+    QByteArray nullText = good;
+    const qsizetype lengthAt = recordsEnd - 5 - 4;
+    for (int i = 0; i < 4; ++i) nullText[lengthAt + i] = static_cast<char>(0xFF);
+    nullText.remove(lengthAt + 4, 5);
+    const QByteArray cut = good.left(recordsEnd - 3);
+    EXPECT_TRUE(parseGridFile(withHeader(good)).has_value());
+    for (const QByteArray& bytes : {withHeader(nullText), withHeader(cut)}) {
+        QString error;
+        grid::Sheet target;
+        target.setText(1, 1, "keep");
+        EXPECT_FALSE(loadSheetFromBytes(bytes, target, &error));
+        EXPECT_FALSE(parseGridFile(bytes).has_value());
+        EXPECT_EQ(error, QStringLiteral("the grid file holds a cell outside the grid"));
+        EXPECT_EQ(target.text(1, 1), "keep");
+    }
 }
 
 // Documents saved before the row-header columns existed still open.

@@ -115,54 +115,64 @@ std::size_t skipBlanks(std::string_view text, std::size_t i) {
 }
 
 // Decimal digits and exponent of a finite nonzero value: value = 0.d1d2d3... x
-// 10^order with d1 != 0, digits without trailing zeros.
+// 10^order with d1 != 0, digits without trailing zeros. Held in place: the
+// formatting of a million numbers makes no allocation per number.
+template <std::size_t Capacity>
 struct Decimal {
-    std::string digits;
+    char digits[Capacity];
+    std::size_t count = 0;
     int order = 0;
     bool negative = false;
+
+    std::string_view view() const { return {digits, count}; }
 };
 
+// Significant digits a number in the shortest or a given precision has at most.
+constexpr std::size_t kShortDigits = 17;
+// Significant digits that the exact decimal expansion of any double can need (the smallest
+// subnormal has 767).
+constexpr int kExactDigits = 770;
+
 // Digits and order of a number in the library's scientific form ("-1.25e+02").
-Decimal digitsOf(std::string_view t) {
-    Decimal d;
+template <std::size_t Capacity>
+Decimal<Capacity> digitsOf(std::string_view t) {
+    Decimal<Capacity> d;
     std::size_t i = 0;
     if (t[i] == '-') {
         d.negative = true;
         ++i;
     }
     for (; i < t.size() && t[i] != 'e'; ++i)
-        if (isDigit(t[i])) d.digits += t[i];
+        if (isDigit(t[i]) && d.count < Capacity) d.digits[d.count++] = t[i];
     int exp10 = 0;
     if (i < t.size())
         std::from_chars(t.data() + i + 1 + (t[i + 1] == '+'), t.data() + t.size(), exp10);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     d.order = exp10 + 1;
     return d;
 }
 
+using ShortDecimal = Decimal<kShortDigits>;
+
 // precision < 0: shortest round-trip digits; else that many significant
-// digits, rounded by the library (correctly, on the binary value).
-Decimal decompose(double value, int precision) {
+// digits (at most 17), rounded by the library (correctly, on the binary value).
+ShortDecimal decompose(double value, int precision) {
     char buf[64];
     std::to_chars_result r;
     if (precision < 0)
         r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     else
         r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                          precision - 1);
-    return digitsOf(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+                          std::min(precision, static_cast<int>(kShortDigits)) - 1);
+    return digitsOf<kShortDigits>(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
-// Significant digits that the exact decimal expansion of any double can need (the smallest
-// subnormal has 767).
-constexpr int kExactDigits = 770;
-
 // The exact decimal expansion of a finite nonzero value, without trailing zeros.
-Decimal exactDecimal(double value) {
+Decimal<kExactDigits> exactDecimal(double value) {
     char buf[kExactDigits + 16];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                  kExactDigits - 1);
-    return digitsOf(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    return digitsOf<kExactDigits>(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 std::string nonFinite(double value) {
@@ -170,39 +180,90 @@ std::string nonFinite(double value) {
     return value < 0 ? "-Inf" : "Inf";
 }
 
+// A text built in place; long enough for any general form (17 digits, sign,
+// point, zeros before them and an exponent).
+class Text {
+public:
+    void put(char c) { buf_[size_++] = c; }
+    void put(std::string_view s) {
+        for (char c : s) put(c);
+    }
+    void repeat(char c, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) put(c);
+    }
+    std::string str() const { return std::string(buf_, size_); }
+    std::string_view view() const { return {buf_, size_}; }
+
+private:
+    char buf_[64];
+    std::size_t size_ = 0;
+};
+
 // Lays out significant digits in the general form; exponent form when the
 // decimal exponent is below -4 or reaches maxDigits.
-std::string layout(const Decimal& d, int maxDigits) {
-    std::string out = d.negative ? "-" : "";
+std::string layout(const ShortDecimal& d, int maxDigits) {
+    Text out;
+    if (d.negative) out.put('-');
+    const std::string_view digits = d.view();
     const int exp10 = d.order - 1;
     if (exp10 < -4 || exp10 >= maxDigits) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) {
-            out += '.';
-            out.append(d.digits, 1);
+        out.put(digits[0]);
+        if (digits.size() > 1) {
+            out.put('.');
+            out.put(digits.substr(1));
         }
-        out += exp10 < 0 ? "E-" : "E+";
+        out.put(exp10 < 0 ? "E-" : "E+");
         const int a = std::abs(exp10);
-        if (a < 10) out += '0';
-        out += std::to_string(a);
-        return out;
+        if (a < 10) out.put('0');
+        char exp[8];
+        const auto r = std::to_chars(exp, exp + sizeof exp, a);
+        out.put(std::string_view(exp, static_cast<std::size_t>(r.ptr - exp)));
+        return out.str();
     }
     if (d.order <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.order), '0');
-        out += d.digits;
-        return out;
+        out.put("0.");
+        out.repeat('0', static_cast<std::size_t>(-d.order));
+        out.put(digits);
+        return out.str();
     }
     const auto intLen = static_cast<std::size_t>(d.order);
-    if (d.digits.size() <= intLen) {
-        out += d.digits;
-        out.append(intLen - d.digits.size(), '0');
+    if (digits.size() <= intLen) {
+        out.put(digits);
+        out.repeat('0', intLen - digits.size());
     } else {
-        out.append(d.digits, 0, intLen);
-        out += '.';
-        out.append(d.digits, intLen);
+        out.put(digits.substr(0, intLen));
+        out.put('.');
+        out.put(digits.substr(intLen));
     }
-    return out;
+    return out.str();
+}
+
+// 10^0 … 10^22, every one exact in a double.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+// Integers up to 2^53 are exact in a double.
+constexpr double kLargestExactInteger = 9007199254740992.0;
+
+// roundHalfEven by arithmetic where that is safe: the product v·10^d is off the exact one by at
+// most half its ulp, so when it lies more than two ulps away from a half, its nearest integer K
+// is that of the exact product; K and 10^d are exact, and K / 10^d is the double nearest the
+// decimal K·10^-d, as the text of the rounded digits reads back. A value whose shortest text has
+// no more places than d gives itself back the same way. Ties and products too large or too fine
+// are left to the digit-by-digit way.
+bool roundQuickly(double value, int decimals, double& rounded) {
+    if (decimals < 0 || decimals > kLargestExactPower) return false;
+    const double scale = kPowersOfTen[decimals];
+    const double y = value * scale;
+    if (!(std::fabs(y) < kLargestExactInteger)) return false;
+    const double error = 2 * std::fabs(std::nextafter(y, INFINITY) - y);
+    if (error >= 0.25) return false;
+    const double fraction = y - std::floor(y);
+    if (std::fabs(fraction - 0.5) <= error) return false;
+    const double r = std::nearbyint(y) / scale;
+    rounded = r == 0.0 ? 0.0 : r;
+    return true;
 }
 
 }  // namespace
@@ -257,32 +318,43 @@ std::string formatFixed(double value, int decimals) {
 
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
+    double quick = 0.0;
+    if (roundQuickly(value, decimals, quick)) return quick;
     // Beyond this many places no double has digits left to round.
     constexpr int kMaxPlaces = 400;
     decimals = std::clamp(decimals, -kMaxPlaces, kMaxPlaces);
     // Nothing to round when the shortest text already ends at or before the last kept place.
-    const Decimal shortest = decompose(value, -1);
+    const ShortDecimal shortest = decompose(value, -1);
     // Number of leading digits that lie at or before the last kept place.
     const long keep = static_cast<long>(shortest.order) + decimals;
-    if (keep >= static_cast<long>(shortest.digits.size())) return value;
+    if (keep >= static_cast<long>(shortest.count)) return value;
     if (keep < 0) return 0.0;
-    std::string text = shortest.negative ? "-" : "";
+    Text text;
+    if (shortest.negative) text.put('-');
+    int exponent = 0;
     if (keep > 0) {
         // The library rounds the exact binary value to `keep` significant digits, a true tie
         // (0.125, 2.5, 12.375) to the even digit: 0.7071067811865, stored a little above the
         // written number, rounds up at 12 places, and 2.675, stored a little below, rounds down.
-        const Decimal r = decompose(value, static_cast<int>(keep));
-        text += "0." + r.digits + "e" + std::to_string(r.order);
+        const ShortDecimal r = decompose(value, static_cast<int>(keep));
+        text.put("0.");
+        text.put(r.view());
+        exponent = r.order;
     } else {
         // Every digit lies below the kept place: the result is 0 or one unit of that place,
         // decided on the exact value against the half.
-        const Decimal exact = exactDecimal(value);
-        const bool above =
-            exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1);
-        text += (above ? "1e" : "0e") + std::to_string(-decimals);
+        const Decimal<kExactDigits> exact = exactDecimal(value);
+        const bool above = exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.count > 1);
+        text.put(above ? '1' : '0');
+        exponent = -decimals;
     }
+    text.put('e');
+    char exp[16];
+    const auto e = std::to_chars(exp, exp + sizeof exp, exponent);
+    text.put(std::string_view(exp, static_cast<std::size_t>(e.ptr - exp)));
+    const std::string_view t = text.view();
     double out = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), out);
     if (res.ec != std::errc()) return value;  // rounding up past the largest double
     return out == 0.0 ? 0.0 : out;
 }

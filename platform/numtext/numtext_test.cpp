@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace tarvo::numtext {
 namespace {
@@ -196,6 +199,49 @@ TEST(NumText, HalfToEvenRoundingAndFixedForm) {
         EXPECT_DOUBLE_EQ(roundHalfEven(c.value, c.decimals), c.rounded);
         if (c.decimals >= 0) {
             EXPECT_EQ(formatFixed(c.value, c.decimals), c.fixed);
+        }
+    }
+}
+
+// The library's fixed form rounds the exact binary value, a true tie to the even digit: the
+// rounding must agree with it for values of every kind and size, ties and near-ties included.
+TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
+    std::uint64_t state = 2024;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    const auto unit = [&] { return static_cast<double>(next()) / static_cast<double>(1ULL << 53); };
+    std::vector<double> values = {0.125,  2.675,  1.005,    0.7071067811865,
+                                  12.375, 9.995,  -2.5,     4503599627370495.5,
+                                  1e-300, 5e-324, 0.1 + 0.2};
+    for (int i = 0; i < 100000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(next() % 30) - 15);
+        switch (i % 3) {
+            case 0:  // a half at some place, exactly or nearly
+                values.push_back((std::round(unit() * 1e6) + 0.5) /
+                                 std::pow(10.0, static_cast<int>(next() % 12)));
+                break;
+            case 1:  // a decimal as typed
+                values.push_back(std::round(unit() * 1e7) /
+                                 std::pow(10.0, static_cast<int>(next() % 9)));
+                break;
+            default:
+                values.push_back((unit() - 0.5) * scale);
+        }
+    }
+    for (double v : values) {
+        for (double x : {v, -v}) {
+            for (int d : {0, 1, 2, 4, 6, 8, 12, 15, 20}) {
+                char buf[400];
+                const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, d);
+                double want = 0;
+                std::from_chars(buf, r.ptr, want);
+                if (want == 0) want = 0;  // no negative zero
+                const double got = roundHalfEven(x, d);
+                ASSERT_EQ(got, want) << formatSignificant(x, 17) << " to " << d;
+                ASSERT_FALSE(got == 0 && std::signbit(got));
+            }
         }
     }
 }

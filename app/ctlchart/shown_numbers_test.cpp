@@ -1,4 +1,4 @@
-#include "app/timeweighted/shown_numbers.h"
+#include "app/ctlchart/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +75,11 @@ TEST(ShownNumbers, TiesAndEdges) {
         double v;
         int decimals;
         double rounded;
-    } cases[] = {{0.125, 2, 0.12},
-                 {0.375, 2, 0.38},
-                 {2.675, 2, 2.67},  // stored just below the half
-                 {1.005, 2, 1},
-                 {0.7071067811865, 12, 0.707106781187},  // stored just above the half
-                 {-2.5, 0, -2},
-                 {1e-20, 6, 0}};
+    } cases[] = {
+        {0.125, 2, 0.12}, {0.375, 2, 0.38},
+        {2.675, 2, 2.67},                                         // stored just below the half
+        {1.005, 2, 1},    {0.7071067811865, 12, 0.707106781187},  // stored just above the half
+        {-2.5, 0, -2},    {1e-20, 6, 0}};
     for (const auto& c : cases) EXPECT_EQ(shownRounded(c.v, c.decimals), c.rounded) << c.v;
     EXPECT_EQ(shownValue(0.1 + 0.2), 0.3);
     EXPECT_EQ(shownValue(1.0 / 3), 0.333333333333333);

@@ -1,4 +1,4 @@
-#include "app/timeweighted/shown_numbers.h"
+#include "app/ctlchart/shown_numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-// The numbers a result cell shows, read back, as the time-weighted charts carry them from one
-// subgroup to the next: the same values as valueAsShown and numtext::roundHalfEven give through
-// their texts, decided by arithmetic wherever it is safely away from a rounding boundary, so
-// that a hundred thousand subgroups cost no text until a cell is written.
+// The numbers a result cell shows, read back, as the control charts plot and judge them: the same
+// values as valueAsShown and numtext::roundHalfEven give through their texts, decided by
+// arithmetic wherever it is safely away from a rounding boundary, so that a hundred thousand
+// subgroups cost no text until a cell is shown.
 
 namespace tarvo {
 

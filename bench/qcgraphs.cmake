@@ -1,0 +1,5 @@
+if(TARGET tarvo_qcgraphs_core)
+  add_executable(qcgraphs_bench ${CMAKE_CURRENT_LIST_DIR}/qcgraphs_bench.cpp)
+  target_link_libraries(qcgraphs_bench PRIVATE tarvo_qcgraphs_core benchmark::benchmark)
+  set_target_properties(qcgraphs_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
