@@ -62,8 +62,8 @@ bool controlCaption(const QString& caption, std::initializer_list<const char*> t
 
 // The control charts: the statistic is series 4 of group 1, its marks 5 to 9; the limit lines
 // 1 and 2, the centre line 3, the 2σ lines 10 and 11.
-KindSpec controlSpec(ChartKind kind) {
-    KindSpec s;
+KindLayout controlLayout(ChartKind kind) {
+    KindLayout s;
     s.kind = kind;
     s.markerList = ListFill::One;
     s.lineList = ListFill::One;
@@ -77,21 +77,21 @@ KindSpec controlSpec(ChartKind kind) {
     return s;
 }
 
-std::map<ChartKind, KindSpec> buildSpecs() {
-    std::map<ChartKind, KindSpec> specs;
-    auto add = [&specs](KindSpec s) { specs[s.kind] = std::move(s); };
+std::map<ChartKind, KindLayout> buildLayouts() {
+    std::map<ChartKind, KindLayout> layouts;
+    auto add = [&layouts](KindLayout s) { layouts[s.kind] = std::move(s); };
 
-    add(KindSpec{});
+    add(KindLayout{});
 
     {
-        KindSpec s = controlSpec(ChartKind::UpperControl);
+        KindLayout s = controlLayout(ChartKind::UpperControl);
         s.pages = {{Tab::InTab1, 0, What::Show}};
         add(s);
         s.kind = ChartKind::UpperControlAux;
         s.aux = AuxLines::UpperTwoSigma;
         add(s);
         // The CUSUM chart draws its two sums as series 4 and 10, each with its own marks.
-        s = controlSpec(ChartKind::UpperCusum);
+        s = controlLayout(ChartKind::UpperCusum);
         s.pages = {{Tab::InTab1, 0, What::Show}};
         s.markerList = ListFill::Two;
         s.lineList = ListFill::Two;
@@ -103,17 +103,17 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        add(controlSpec(ChartKind::LowerControl));
-        KindSpec s = controlSpec(ChartKind::LowerEwma);
+        add(controlLayout(ChartKind::LowerControl));
+        KindLayout s = controlLayout(ChartKind::LowerEwma);
         s.marks = MarkMode::Ewma;
         add(s);
-        s = controlSpec(ChartKind::LowerControlPU);
+        s = controlLayout(ChartKind::LowerControlPU);
         s.aux = AuxLines::LowerSteps;
         add(s);
     }
 
     // A plot of points and a line (scatter plot, normal probability plot).
-    KindSpec points;
+    KindLayout points;
     points.markerList = ListFill::One;
     points.lineList = ListFill::One;
     points.markerSeries = {SeriesRef{1, 1}, SeriesRef{}};
@@ -122,7 +122,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     points.lineRead = LineRead::Full;
     points.axes = AxesMode::General;
     {
-        KindSpec s = points;
+        KindLayout s = points;
         s.kind = ChartKind::Scatter;
         s.pages = {{Tab::InTab1, 0, What::Show}};
         add(s);
@@ -135,7 +135,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::Histogram;
         s.bars = true;
         s.axes = AxesMode::General;
@@ -147,7 +147,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     }
     {
         // The cumulative share is a line with markers in group 2; the bars are group 1.
-        KindSpec s = points;
+        KindLayout s = points;
         s.kind = ChartKind::Pareto;
         s.markerSeries = {SeriesRef{2, 1}, SeriesRef{}};
         s.lineSeries = {SeriesRef{2, 1}, SeriesRef{}};
@@ -158,7 +158,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::BoxPlot;
         s.lineList = ListFill::One;
         s.lineSeries = {SeriesRef{1, 1}, SeriesRef{}};
@@ -173,7 +173,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::SeriesChart;
         s.markerList = ListFill::PerSeries;
         s.lineList = ListFill::PerSeries;
@@ -199,7 +199,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::Pie;
         s.lineSeries = {SeriesRef{1, 1}, SeriesRef{}};
         s.lineRead = LineRead::PreviewAndWidth;
@@ -215,7 +215,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     }
     {
         // The line of series 1 is read onto the series page, which stays off.
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::BarGraph;
         s.lineSeries = {SeriesRef{1, 1}, SeriesRef{}};
         s.lineRead = LineRead::Full;
@@ -230,7 +230,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     }
     {
         // Entry "1" is the subgroup means (group 2), entry "2" the values (group 1).
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::Run;
         s.markerList = ListFill::Two;
         s.lineList = ListFill::One;
@@ -246,8 +246,8 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     }
     {
         // Markers are the observations (group 2, series 5); the line is the normal curve,
-        // whose width and colour the specification lines share.
-        KindSpec s;
+        // whose width and colour the USL and LSL lines share.
+        KindLayout s;
         s.kind = ChartKind::Capability;
         s.markerList = ListFill::One;
         s.lineList = ListFill::One;
@@ -266,7 +266,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         add(s);
     }
     {
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::Regression;
         s.markerList = ListFill::One;
         s.markerSeries = {SeriesRef{1, 1}, SeriesRef{}};
@@ -277,7 +277,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
     }
     {
         // Line entry "2" is the first interval series of group 2.
-        KindSpec s;
+        KindLayout s;
         s.kind = ChartKind::OneWay;
         s.markerList = ListFill::One;
         s.lineList = ListFill::Two;
@@ -291,7 +291,7 @@ std::map<ChartKind, KindSpec> buildSpecs() {
         s.pages = {{Tab::InTab1, 0, What::Show}};
         add(s);
     }
-    return specs;
+    return layouts;
 }
 
 SeriesRef seriesOf(ListFill fill, const std::array<SeriesRef, 2>& refs, int entry) {
@@ -303,18 +303,18 @@ SeriesRef seriesOf(ListFill fill, const std::array<SeriesRef, 2>& refs, int entr
 
 }  // namespace
 
-const KindSpec& kindSpec(ChartKind kind) {
-    static const std::map<ChartKind, KindSpec> specs = buildSpecs();
-    const auto it = specs.find(kind);
-    return it != specs.end() ? it->second : specs.at(ChartKind::None);
+const KindLayout& kindLayout(ChartKind kind) {
+    static const std::map<ChartKind, KindLayout> layouts = buildLayouts();
+    const auto it = layouts.find(kind);
+    return it != layouts.end() ? it->second : layouts.at(ChartKind::None);
 }
 
-SeriesRef markerSeriesOf(const KindSpec& spec, int entry) {
-    return seriesOf(spec.markerList, spec.markerSeries, entry);
+SeriesRef markerSeriesOf(const KindLayout& layout, int entry) {
+    return seriesOf(layout.markerList, layout.markerSeries, entry);
 }
 
-SeriesRef lineSeriesOf(const KindSpec& spec, int entry) {
-    return seriesOf(spec.lineList, spec.lineSeries, entry);
+SeriesRef lineSeriesOf(const KindLayout& layout, int entry) {
+    return seriesOf(layout.lineList, layout.lineSeries, entry);
 }
 
 ChartKind classifyChart(ChartRole role, const QString& caption, const ToolCaption& toolCaption) {
@@ -339,6 +339,6 @@ ChartKind classifyChart(ChartRole role, const QString& caption, const ToolCaptio
     return ChartKind::None;
 }
 
-bool hasAuxPage(ChartKind kind) { return kindSpec(kind).aux != AuxLines::None; }
+bool hasAuxPage(ChartKind kind) { return kindLayout(kind).aux != AuxLines::None; }
 
 }  // namespace tarvo::chartprop

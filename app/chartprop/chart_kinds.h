@@ -102,7 +102,7 @@ struct PageOp {
     What what;
 };
 
-struct KindSpec {
+struct KindLayout {
     ChartKind kind = ChartKind::None;
     ListFill markerList = ListFill::Untouched;
     ListFill lineList = ListFill::Untouched;
@@ -124,11 +124,11 @@ struct KindSpec {
     std::vector<PageOp> pages;   // switched at opening, after the pages of the role
 };
 
-const KindSpec& kindSpec(ChartKind kind);
+const KindLayout& kindLayout(ChartKind kind);
 
 // The series an entry of a marker or line list stands for; invalid when it has none.
-SeriesRef markerSeriesOf(const KindSpec& spec, int entry);
-SeriesRef lineSeriesOf(const KindSpec& spec, int entry);
+SeriesRef markerSeriesOf(const KindLayout& layout, int entry);
+SeriesRef lineSeriesOf(const KindLayout& layout, int entry);
 
 // The caption of a tool of the main window's command bar, "" when the layout lacks it.
 using ToolCaption = std::function<QString(const QString& band, const QString& tool)>;

@@ -120,13 +120,13 @@ void readLegend(PropertyValues& v, const Chart2D& chart) {
 
 // The limit, centre and auxiliary lines of a control chart. Where the limits step, their drawn
 // lines are group 2's; group 1's limit series then have no points.
-void readControlLines(PropertyValues& v, const KindSpec& spec, const Chart2D& chart) {
+void readControlLines(PropertyValues& v, const KindLayout& layout, const Chart2D& chart) {
     const bool steps = limitsStepInGroup2(chart);
     readLineOf(v, kLimitLines, chart, steps ? SeriesRef{2, 1} : SeriesRef{1, 1});
-    if (spec.aux == AuxLines::UpperTwoSigma)
+    if (layout.aux == AuxLines::UpperTwoSigma)
         readLineOf(v, kAuxLines, chart,
                    twoSigmaStepsInGroup2(chart) ? SeriesRef{2, 3} : SeriesRef{1, 10});
-    if (spec.aux == AuxLines::LowerSteps) readLineOf(v, kAuxLines, chart, SeriesRef{2, 3});
+    if (layout.aux == AuxLines::LowerSteps) readLineOf(v, kAuxLines, chart, SeriesRef{2, 3});
     readLineOf(v, kCentreLine, chart, SeriesRef{1, 3});
 }
 
@@ -142,58 +142,58 @@ void readPieLists(PropertyValues& v, const Chart2D& chart) {
     v.plotAreaFrameEnabled = false;
 }
 
-void readKind(PropertyValues& v, const KindSpec& spec, const Chart2D& chart) {
-    fillList(v.seriesCount, spec.markerList, chart);
-    fillList(v.seriesLineCount, spec.lineList, chart);
-    if (spec.readMarker) readMarkerOf(v, chart, markerSeriesOf(spec, 0));
+void readKind(PropertyValues& v, const KindLayout& layout, const Chart2D& chart) {
+    fillList(v.seriesCount, layout.markerList, chart);
+    fillList(v.seriesLineCount, layout.lineList, chart);
+    if (layout.readMarker) readMarkerOf(v, chart, markerSeriesOf(layout, 0));
 
     ChartStyle buffer;
     const SeriesRef lineRef =
-        spec.lineList == ListFill::PerSeries ? lineSeriesOf(spec, 0) : spec.lineSeries[0];
+        layout.lineList == ListFill::PerSeries ? lineSeriesOf(layout, 0) : layout.lineSeries[0];
     if (const ChartStyle* s = styleOf(chart, lineRef, buffer)) {
         LineFields& line = v.lines[kSeriesLine];
-        if (spec.lineRead == LineRead::Full) readLine(line, s->Line);
-        if (spec.lineRead == LineRead::PreviewAndWidth) {
+        if (layout.lineRead == LineRead::Full) readLine(line, s->Line);
+        if (layout.lineRead == LineRead::PreviewAndWidth) {
             line.preview = s->Line;
             line.width = numberText(s->Line.Width);
         }
     }
-    if (spec.marks != MarkMode::None) readControlLines(v, spec, chart);
+    if (layout.marks != MarkMode::None) readControlLines(v, layout, chart);
 
     if (const ChartStyle* s = styleOf(chart, SeriesRef{1, 1}, buffer)) {
-        if (spec.bars) {
+        if (layout.bars) {
             if (const QString t = fillTextOfCode(s->Fill.Pattern); !t.isEmpty()) v.bar.fillText = t;
             v.bar.preview = s->Fill;
             v.bar.color = s->Fill.Color;
         }
-        if (spec.legendFillFromSeries1) {
+        if (layout.legendFillFromSeries1) {
             if (const QString t = fillTextOfCode(s->Fill.Pattern); !t.isEmpty())
                 v.legendItem.fillText = t;
         }
     }
 
-    if (spec.legend != LegendMode::None) readLegend(v, chart);
-    if (spec.legend == LegendMode::SeriesLines) {
+    if (layout.legend != LegendMode::None) readLegend(v, chart);
+    if (layout.legend == LegendMode::SeriesLines) {
         v.frameColorCaption = QStringLiteral("선색");
         v.fillFrameVisible = false;
         v.seriesLineColorVisible = true;
     }
-    if (spec.legend == LegendMode::SeriesLines || spec.legend == LegendMode::BarSeries ||
-        spec.legend == LegendMode::Pie) {
+    if (layout.legend == LegendMode::SeriesLines || layout.legend == LegendMode::BarSeries ||
+        layout.legend == LegendMode::Pie) {
         v.subList.fill(numberList(1, chart.ChartGroups(1).Data.NumSeries()));
-        if (v.subList.index == 0) loadLegendEntry(v, chart, spec.kind, 0);
+        if (v.subList.index == 0) loadLegendEntry(v, chart, layout.kind, 0);
     }
-    if (spec.legend == LegendMode::Pie) readPieLists(v, chart);
+    if (layout.legend == LegendMode::Pie) readPieLists(v, chart);
 
-    if (spec.scaleCaptions) {
+    if (layout.scaleCaptions) {
         v.xMaxCaption = QStringLiteral("최대구간");
         v.xMinCaption = QStringLiteral("최소구간");
     }
 
-    if (spec.axes == AxesMode::General || spec.axes == AxesMode::Radar ||
-        spec.axes == AxesMode::Control)
+    if (layout.axes == AxesMode::General || layout.axes == AxesMode::Radar ||
+        layout.axes == AxesMode::Control)
         readAxes(v, chart);
-    if (spec.axes != AxesMode::None) readAreas(v, chart);
+    if (layout.axes != AxesMode::None) readAreas(v, chart);
 }
 
 }  // namespace
@@ -213,7 +213,7 @@ const ChartLabel* sliceLabel(const Chart2D& chart, int slice) {
 ChartLabel* sliceLabel(Chart2D& chart, int slice) { return findSliceLabel(chart, slice); }
 
 bool legendColorIsFill(ChartKind kind) {
-    const LegendMode mode = kindSpec(kind).legend;
+    const LegendMode mode = kindLayout(kind).legend;
     return mode == LegendMode::Pie || mode == LegendMode::BarSeries;
 }
 
@@ -227,7 +227,7 @@ bool twoSigmaStepsInGroup2(const Chart2D& chart) {
 
 void readChart(PropertyValues& v, ChartRole role, ChartKind kind, const Chart2D* chart,
                const QColor& face) {
-    const KindSpec& spec = kindSpec(kind);
+    const KindLayout& layout = kindLayout(kind);
     switch (role) {
         case ChartRole::None:
             return;
@@ -248,22 +248,22 @@ void readChart(PropertyValues& v, ChartRole role, ChartKind kind, const Chart2D*
             break;
     }
     if (!chart) return;
-    applyPages(v.pages, spec.pages);
-    readKind(v, spec, *chart);
+    applyPages(v.pages, layout.pages);
+    readKind(v, layout, *chart);
     if (role == ChartRole::Single) v.previewBackground = face;
 }
 
 bool loadMarkerEntry(PropertyValues& v, const Chart2D& chart, ChartKind kind, int entry) {
-    const KindSpec& spec = kindSpec(kind);
-    if (!spec.markerListReloads || entry < 0) return false;
-    readMarkerOf(v, chart, markerSeriesOf(spec, entry));
+    const KindLayout& layout = kindLayout(kind);
+    if (!layout.markerListReloads || entry < 0) return false;
+    readMarkerOf(v, chart, markerSeriesOf(layout, entry));
     return true;
 }
 
 bool loadLineEntry(PropertyValues& v, const Chart2D& chart, ChartKind kind, int entry) {
-    const KindSpec& spec = kindSpec(kind);
-    if (!spec.lineListReloads || entry < 0) return false;
-    readLineOf(v, kSeriesLine, chart, lineSeriesOf(spec, entry));
+    const KindLayout& layout = kindLayout(kind);
+    if (!layout.lineListReloads || entry < 0) return false;
+    readLineOf(v, kSeriesLine, chart, lineSeriesOf(layout, entry));
     return true;
 }
 

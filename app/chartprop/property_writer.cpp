@@ -284,21 +284,21 @@ private:
 
 // --- Control charts -----------------------------------------------------------------------
 
-void applyControl(Writer& w, const KindSpec& spec) {
+void applyControl(Writer& w, const KindLayout& layout) {
     PropertyValues& now = w.now();
     Chart2D& chart = w.chart();
-    const bool cusum = spec.marks == MarkMode::Cusum;
+    const bool cusum = layout.marks == MarkMode::Cusum;
 
     if (cusum) {
         const int entry = now.seriesCount.index;
         if (entry == 0) w.controlMarker(kCusumUpperMarks);
         if (entry == 1) w.controlMarker(kCusumLowerMarks);
     } else {
-        w.controlMarker(spec.marks == MarkMode::Ewma ? kEwmaMarks : kControlMarks);
+        w.controlMarker(layout.marks == MarkMode::Ewma ? kEwmaMarks : kControlMarks);
     }
 
     const int lineEntry = cusum ? now.seriesLineCount.index : 0;
-    const SeriesRef statistic = lineSeriesOf(spec, lineEntry);
+    const SeriesRef statistic = lineSeriesOf(layout, lineEntry);
     if (statistic.valid()) w.lineTo({statistic}, w.line(kSeriesLine));
 
     // Where the limits step, group 2 draws them; group 1's limit series take the style too.
@@ -307,11 +307,11 @@ void applyControl(Writer& w, const KindSpec& spec) {
     if (limitsStepInGroup2(chart)) w.lineTo({SeriesRef{2, 1}, SeriesRef{2, 2}}, limits);
 
     const Writer::LineEdits aux = w.line(kAuxLines);
-    if (spec.aux == AuxLines::UpperTwoSigma) {
+    if (layout.aux == AuxLines::UpperTwoSigma) {
         w.lineTo({SeriesRef{1, 10}, SeriesRef{1, 11}}, aux);
         if (twoSigmaStepsInGroup2(chart)) w.lineTo({SeriesRef{2, 3}, SeriesRef{2, 4}}, aux);
     }
-    if (spec.aux == AuxLines::LowerSteps) w.lineTo({SeriesRef{2, 3}, SeriesRef{2, 4}}, aux);
+    if (layout.aux == AuxLines::LowerSteps) w.lineTo({SeriesRef{2, 3}, SeriesRef{2, 4}}, aux);
 
     w.lineTo({SeriesRef{1, 3}}, w.line(kCentreLine));
 
@@ -405,33 +405,33 @@ void applyPie(Writer& w) {
     w.areasAndTitles();
 }
 
-void applySingle(Writer& w, const KindSpec& spec) {
+void applySingle(Writer& w, const KindLayout& layout) {
     PropertyValues& now = w.now();
     Chart2D& chart = w.chart();
 
-    if (spec.legend == LegendMode::Pie) {
+    if (layout.legend == LegendMode::Pie) {
         applyPie(w);
         return;
     }
 
-    if (spec.markerList != ListFill::Untouched && now.seriesCount.index >= 0) {
-        const SeriesRef ref = markerSeriesOf(spec, now.seriesCount.index);
+    if (layout.markerList != ListFill::Untouched && now.seriesCount.index >= 0) {
+        const SeriesRef ref = markerSeriesOf(layout, now.seriesCount.index);
         if (ref.valid()) w.marker(ref);
     }
 
     int lineSeries = 0;
-    if (spec.lineList != ListFill::Untouched && now.seriesLineCount.index >= 0) {
-        const SeriesRef ref = lineSeriesOf(spec, now.seriesLineCount.index);
+    if (layout.lineList != ListFill::Untouched && now.seriesLineCount.index >= 0) {
+        const SeriesRef ref = lineSeriesOf(layout, now.seriesLineCount.index);
         Writer::LineEdits e = w.line(kSeriesLine);
         // The series chart's colour is settled with the legend's below.
-        if (spec.legend == LegendMode::SeriesLines) e.color.reset();
-        if (ref.valid() && spec.spread != LineSpread::EverySeries) w.lineTo({ref}, e);
-        if (spec.spread == LineSpread::CapabilityCurves) {
+        if (layout.legend == LegendMode::SeriesLines) e.color.reset();
+        if (ref.valid() && layout.spread != LineSpread::EverySeries) w.lineTo({ref}, e);
+        if (layout.spread == LineSpread::CapabilityCurves) {
             Writer::LineEdits widthAndColor = e;
             widthAndColor.pattern.reset();
             w.lineTo({SeriesRef{2, 2}, SeriesRef{2, 3}}, widthAndColor);
         }
-        if (spec.spread == LineSpread::EverySeries && e.any()) {
+        if (layout.spread == LineSpread::EverySeries && e.any()) {
             const int n = chart.ChartGroups(1).Data.NumSeries();
             for (int s = 1; s <= n; ++s) {
                 w.lineTo({SeriesRef{1, s}}, e);
@@ -442,7 +442,7 @@ void applySingle(Writer& w, const KindSpec& spec) {
         if (ref.group == 1) lineSeries = ref.series;
     }
 
-    if (spec.bars) {
+    if (layout.bars) {
         if (now.bar.fillText != w.was().bar.fillText)
             if (const std::optional<int> code = FillCodeOf(now.bar.fillText))
                 if (ChartStyle* st = w.style(SeriesRef{1, 1})) st->Fill.Pattern = *code;
@@ -450,11 +450,11 @@ void applySingle(Writer& w, const KindSpec& spec) {
             if (ChartStyle* st = w.style(SeriesRef{1, 1})) st->Fill.Color = now.bar.color;
     }
 
-    if (spec.legend == LegendMode::SeriesLines || spec.legend == LegendMode::BarSeries) {
+    if (layout.legend == LegendMode::SeriesLines || layout.legend == LegendMode::BarSeries) {
         const int k = now.subList.index + 1;
         w.legendFontAndTitle();
         w.seriesLabel(k);
-        if (spec.legend == LegendMode::SeriesLines) {
+        if (layout.legend == LegendMode::SeriesLines) {
             seriesChartColors(w, lineSeries, k);
         } else if (w.legendColorEdited() && k >= 1) {
             // A bar's colour is its body; its outline keeps its own colour.
@@ -463,16 +463,16 @@ void applySingle(Writer& w, const KindSpec& spec) {
         if (k >= 1) w.legendFill(k);
     }
 
-    if (spec.axes == AxesMode::Radar) {
+    if (layout.axes == AxesMode::Radar) {
         w.font(kFontX, chart.Axes(2).Font);
         w.radarRange();
-    } else if (spec.axes == AxesMode::General) {
+    } else if (layout.axes == AxesMode::General) {
         w.xAxis();
         w.yAxis(false);
-        w.yRange(spec.mirrorY);
+        w.yRange(layout.mirrorY);
         w.xRange();
     }
-    if (spec.axes == AxesMode::General || spec.axes == AxesMode::Radar) {
+    if (layout.axes == AxesMode::General || layout.axes == AxesMode::Radar) {
         w.grid(2, kYGrid);
         w.areasAndTitles();
     }
@@ -483,11 +483,11 @@ void applySingle(Writer& w, const KindSpec& spec) {
 ApplyOutcome applyChart(Chart2D& chart, ChartRole role, ChartKind kind, PropertyValues& now,
                         const PropertyValues& was) {
     Writer w(chart, now, was);
-    const KindSpec& spec = kindSpec(kind);
+    const KindLayout& layout = kindLayout(kind);
     if (role == ChartRole::Upper || role == ChartRole::Lower) {
-        if (spec.marks != MarkMode::None) applyControl(w, spec);
+        if (layout.marks != MarkMode::None) applyControl(w, layout);
     } else if (role == ChartRole::Single) {
-        applySingle(w, spec);
+        applySingle(w, layout);
     }
     return w.outcome;
 }
