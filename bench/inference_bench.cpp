@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "app/inference/library_stat_functions.h"
 #include "app/inference/one_sample.h"
 #include "app/inference/two_sample.h"
-#include "statlib/tarvolib.h"
 
 namespace {
 
@@ -24,24 +24,11 @@ std::vector<double> column(std::size_t n, double mean, unsigned seed) {
     return values;
 }
 
-StatFunctions library() {
-    StatFunctions f;
-    f.Estt = &Estt;
-    f.EstChi = &EstChi;
-    f.EstinvChi = &EstinvChi;
-    f.EstF = &EstF;
-    f.GetDFNormal = &GetDFNormal;
-    f.GetDFT = &GetDFT;
-    f.GetDFChisq = &GetDFChisq;
-    f.GetDFF = &GetDFF;
-    return f;
-}
-
 void TwoSampleTTests(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::vector<double> a = column(n, 10.0, 1);
     const std::vector<double> b = column(n, 10.01, 2);
-    const StatFunctions lib = library();
+    const StatFunctions lib = libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = twoSampleTTests(a, b, {"1", "2"}, 0.05, lib);
         benchmark::DoNotOptimize(out);
@@ -59,7 +46,7 @@ void PairedTTest(benchmark::State& state) {
     const std::vector<double> b = column(n, 10.01, 2);
     std::vector<PairedRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) rows[i] = {true, true, a[i], b[i]};
-    const StatFunctions lib = library();
+    const StatFunctions lib = libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = pairedTTest(rows, 0, 0.05, lib);
         benchmark::DoNotOptimize(out);
@@ -72,7 +59,7 @@ void VarianceRatioInterval(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::vector<double> a = column(n, 10.0, 1);
     const std::vector<double> b = column(n, 10.01, 2);
-    const StatFunctions lib = library();
+    const StatFunctions lib = libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = varianceRatioInterval(a, b, lib);
         benchmark::DoNotOptimize(out);
@@ -86,7 +73,7 @@ BENCHMARK(VarianceRatioInterval)
 
 void VarianceIntervalPastTheTables(benchmark::State& state) {
     const std::vector<double> a = column(static_cast<std::size_t>(state.range(0)), 10.0, 1);
-    const StatFunctions lib = library();
+    const StatFunctions lib = libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = varianceInterval(a, lib);
         benchmark::DoNotOptimize(out);

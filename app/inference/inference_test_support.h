@@ -11,24 +11,13 @@
 #include <utility>
 
 #include "app/inference/inference_common.h"
+#include "app/inference/library_stat_functions.h"
 #include "app/inference/result_table.h"
 #include "platform/numtext/numtext.h"
-#include "statlib/tarvolib.h"
 
 namespace tarvo::inference::test {
 
-inline StatFunctions library() {
-    StatFunctions f;
-    f.Estt = [](double c, double l) { return ::Estt(c, l); };
-    f.EstChi = [](double c, double l) { return ::EstChi(c, l); };
-    f.EstinvChi = [](double c, double l) { return ::EstinvChi(c, l); };
-    f.EstF = [](double a, double b, double l) { return ::EstF(a, b, l); };
-    f.GetDFNormal = [](double x, double m, double s) { return ::GetDFNormal(x, m, s); };
-    f.GetDFT = [](double t, double df) { return ::GetDFT(t, df); };
-    f.GetDFChisq = [](double x, double df) { return ::GetDFChisq(x, df); };
-    f.GetDFF = [](double x, double a, double b) { return ::GetDFF(x, a, b); };
-    return f;
-}
+inline StatFunctions library() { return libraryStatFunctions(); }
 
 // The two bounds of "(lower , upper)"; NaN when the text has another form.
 inline std::pair<double, double> bounds(const std::string& interval) {
