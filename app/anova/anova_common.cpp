@@ -1,10 +1,10 @@
 #include "app/anova/anova_common.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/numtext/numtext.h"
+#include "statlib/table_index.h"
 
 namespace tarvo::anova {
 
@@ -13,32 +13,9 @@ namespace {
 // The t table's row of the upper-tail probability 0.025.
 constexpr double kRow95 = 4;
 
-struct TabulatedDf {
-    long long upTo;  // the df values up to this one use `column`
-    int column;
-};
-// The columns beyond df 30 hold df 40, 50, 60, 80, 100, 120, 1000 and infinity.
-constexpr std::array<TabulatedDf, 7> kWideColumns{{
-    {40, 30},
-    {50, 31},
-    {60, 32},
-    {80, 33},
-    {100, 34},
-    {120, 35},
-    {1000, 36},
-}};
-constexpr int kInfinityColumn = 37;
-constexpr long long kLastSingleDf = 30;
-
 }  // namespace
 
-int tTableColumn(long long df) {
-    if (df < 1) return 0;
-    if (df <= kLastSingleDf) return static_cast<int>(df - 1);
-    for (const TabulatedDf& row : kWideColumns)
-        if (df <= row.upTo) return row.column;
-    return kInfinityColumn;
-}
+int tTableColumn(long long df) { return statlib::tTableColumn(df); }
 
 double t95(long long df, const StatFunctions& lib) { return lib.tTable(tTableColumn(df), kRow95); }
 

@@ -1,36 +1,18 @@
 #include "app/doe/anova_support.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "platform/numtext/numtext.h"
+#include "statlib/table_index.h"
 
 namespace tarvo::doe {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Columns of the t table beyond df 30: the largest df each one serves.
-struct TBucket {
-    int upToDf;
-    int column;
-};
-constexpr std::array<TBucket, 7> kTBuckets = {{
-    {40, 30},
-    {50, 31},
-    {60, 32},
-    {80, 33},
-    {100, 34},
-    {120, 35},
-    {1000, 36},
-}};
-// The column of infinitely many degrees of freedom.
-constexpr int kInfiniteDfColumn = 37;
-constexpr int kLastExactDf = 30;
 
 // A share of the total below which a sum of squares is nothing.
 constexpr double kRelativeTolerance = 1e-12;
@@ -46,10 +28,7 @@ constexpr double kLevel1 = 0.01;
 
 std::optional<int> tTableColumn(int df) {
     if (df < 1) return std::nullopt;
-    if (df <= kLastExactDf) return df - 1;
-    for (const TBucket& b : kTBuckets)
-        if (df <= b.upToDf) return b.column;
-    return kInfiniteDfColumn;
+    return statlib::tTableColumn(df);
 }
 
 double TValue95(int df, const LibraryCalls& lib) {

@@ -7,6 +7,7 @@
 #include "app/capability/capability_common.h"
 #include "app/inference/result_table.h"
 #include "platform/numtext/numtext.h"
+#include "statlib/table_index.h"
 
 namespace tarvo::inference {
 
@@ -18,43 +19,11 @@ constexpr int kSingleDigits = 7;
 constexpr int kPValueRound = 10;
 constexpr int kSixDecimals = 6;
 
-// Columns of the t table after df 30: the upper end of each df range and its column.
-struct DfColumn {
-    long long lastDf;
-    int column;
-};
-constexpr std::array<DfColumn, 8> kTColumnsAbove30 = {{
-    {40, 30},
-    {50, 31},
-    {60, 32},
-    {80, 33},
-    {100, 34},
-    {120, 35},
-    {1000, 36},
-    {std::numeric_limits<long long>::max(), 37},
-}};
-constexpr std::array<DfColumn, 4> kFColumnsAbove30 = {{
-    {40, 30},
-    {60, 31},
-    {120, 32},
-    {std::numeric_limits<long long>::max(), 33},
-}};
-constexpr long long kLastSingleDfColumn = 30;
-
-template <std::size_t N>
-int dfColumn(long long df, const std::array<DfColumn, N>& above30) {
-    if (df < 1) return 0;
-    if (df <= kLastSingleDfColumn) return static_cast<int>(df - 1);
-    for (const DfColumn& range : above30)
-        if (df <= range.lastDf) return range.column;
-    return above30.back().column;
-}
-
 }  // namespace
 
-int EsttDfIndex(long long df) { return dfColumn(df, kTColumnsAbove30); }
+int EsttDfIndex(long long df) { return statlib::tTableColumn(df); }
 
-int EstFDfIndex(long long df) { return dfColumn(df, kFColumnsAbove30); }
+int EstFDfIndex(long long df) { return statlib::fTableColumn(df); }
 
 std::string plainText(double value) { return numtext::formatGeneral(value); }
 
