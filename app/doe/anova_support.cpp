@@ -37,6 +37,21 @@ double TValue95(int df, const LibraryCalls& lib) {
     return lib.Estt(*column, kTwoSided95Row);
 }
 
+ReportGrid anovaReportGrid(int rows, double rowHeight) {
+    constexpr double kNarrowWidth = 14;
+    constexpr double kWideWidth = 20;  // the p column
+    ReportGrid g(kAnovaReportColumns, rows);
+    g.columnAlign = {kCentre, kRight, kRight, kRight, kRight, kRight};
+    g.columnWidths = {kNarrowWidth, kNarrowWidth, kNarrowWidth,
+                      kNarrowWidth, kNarrowWidth, kWideWidth};
+    g.rowHeight = rowHeight;
+    g.set(1, 1, "1. 분산분석표");
+    g.align(1, 1, kLeft);
+    g.setRow(2, 1, {"변동요인", "제곱합", "자유도", "평균제곱", "F0", "p-값"});
+    for (int c = 2; c <= kAnovaReportColumns; ++c) g.align(c, 2, kCentre);
+    return g;
+}
+
 double upperTailF(double f, double df1, double df2, const LibraryCalls& lib) {
     if (!lib.GetDFF) return kNaN;
     return 1.0 - lib.GetDFF(f, df1, df2);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/doe/report_grid.h"
+
 namespace tarvo::doe {
 
 // The statistics library's functions, bound by the caller (the program binds
@@ -31,6 +33,11 @@ std::optional<int> tTableColumn(int df);
 // The two-sided 95% t value for df error degrees of freedom, read from the
 // table; NaN when df is below 1 or the library gives none.
 double TValue95(int df, const LibraryCalls& lib);
+
+// The report of a one- or two-factor design: six columns (the p column wider), every row
+// `rowHeight` high, and the heading of its analysis-of-variance table in rows 1 and 2.
+ReportGrid anovaReportGrid(int rows, double rowHeight);
+inline constexpr int kAnovaReportColumns = 6;
 
 // Upper-tail probability of F: 1 - GetDFF.
 double upperTailF(double f, double df1, double df2, const LibraryCalls& lib);

@@ -9,10 +9,7 @@ namespace tarvo::doe {
 
 namespace {
 
-// Columns, widths and decimals of the report.
-constexpr int kColumns = 6;
-constexpr double kNarrowWidth = 14;
-constexpr double kWideWidth = 20;  // the p column
+// Row height and decimals of the report.
 constexpr double kRowHeight = 14;
 constexpr int kDecimals = 10;
 constexpr int kErrorMsDecimals = 6;  // the error mean square is shown shorter
@@ -24,16 +21,7 @@ std::string r10(double v) { return roundedText(v, kDecimals); }
 
 ReportGrid layoutTable(const OneWayDesignResult& r) {
     const int k = r.levels;
-    ReportGrid g(kColumns, k + 10);
-    g.columnAlign = {kCentre, kRight, kRight, kRight, kRight, kRight};
-    g.columnWidths = {kNarrowWidth, kNarrowWidth, kNarrowWidth,
-                      kNarrowWidth, kNarrowWidth, kWideWidth};
-    g.rowHeight = kRowHeight;
-
-    g.set(1, 1, "1. 분산분석표");
-    g.align(1, 1, kLeft);
-    g.setRow(2, 1, {"변동요인", "제곱합", "자유도", "평균제곱", "F0", "p-값"});
-    for (int c = 2; c <= kColumns; ++c) g.align(c, 2, kCentre);
+    ReportGrid g = anovaReportGrid(k + 10, kRowHeight);
     g.setRow(3, 1, {"인자", r10(r.ssA), countText(r.dfA), r10(r.msA), r10(r.f), r10(r.p)});
     g.setRow(4, 1, {"오차", r10(r.ssE), countText(r.dfE), roundedText(r.msE, kErrorMsDecimals)});
     g.setRow(5, 1, {"계", r10(r.ssT), countText(r.dfT)});
@@ -46,7 +34,7 @@ ReportGrid layoutTable(const OneWayDesignResult& r) {
     g.set(1, 8, "2. 수준별 모평균 95% 신뢰구간");
     g.align(1, 8, kLeft);
     g.setRow(9, 1, {"수준", "신뢰하한", "평균", "신뢰상한", "반복수"});
-    for (int c = 2; c <= kColumns; ++c) g.align(c, 9, kCentre);
+    for (int c = 2; c <= kAnovaReportColumns; ++c) g.align(c, 9, kCentre);
     for (int i = 1; i <= k; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         g.setRow(9 + i, 1,

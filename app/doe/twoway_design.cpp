@@ -9,9 +9,6 @@ namespace tarvo::doe {
 
 namespace {
 
-constexpr int kColumns = 6;
-constexpr double kNarrowWidth = 14;
-constexpr double kWideWidth = 20;
 constexpr double kRowHeight = 15;
 constexpr int kDecimals = 10;
 
@@ -122,15 +119,7 @@ TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const Lib
     res.t = TValue95(res.dfE, lib);
 
     // The table.
-    ReportGrid g(kColumns, a * b + a + b + 20);
-    g.columnAlign = {kCentre, kRight, kRight, kRight, kRight, kRight};
-    g.columnWidths = {kNarrowWidth, kNarrowWidth, kNarrowWidth,
-                      kNarrowWidth, kNarrowWidth, kWideWidth};
-    g.rowHeight = kRowHeight;
-    g.set(1, 1, "1. 분산분석표");
-    g.align(1, 1, kLeft);
-    g.setRow(2, 1, {"변동요인", "제곱합", "자유도", "평균제곱", "F0", "p-값"});
-    for (int c = 2; c <= kColumns; ++c) g.align(c, 2, kCentre);
+    ReportGrid g = anovaReportGrid(a * b + a + b + 20, kRowHeight);
     const double ss[] = {res.ssA, res.ssB, res.ssAB};
     const int df[] = {res.dfA, res.dfB, res.dfAB};
     const double f[] = {res.fA, res.fB, res.fAB};

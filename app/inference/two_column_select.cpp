@@ -6,6 +6,7 @@
 
 #include "app/inference/two_column_choice.h"
 #include "app/shell/analysis_kind.h"
+#include "app/shell/normalise_selection.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/selection_dialog.h"
 #include "app/shell/tarvo_doc.h"
@@ -29,16 +30,7 @@ void warn(const QString& text) {
 std::optional<inference::TwoColumnChoice> judgeSelection(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return std::nullopt;
-    const grid::Sheet& sheet = doc->sheet();
-    RawSelection raw;
-    raw.DataRowCnt = sheet.DataRowCnt();
-    raw.DataColCnt = sheet.DataColCnt();
-    raw.IsBlockSelected = sheet.IsBlockSelected();
-    raw.SelBlockCol = sheet.SelBlockCol();
-    raw.SelBlockRow = sheet.SelBlockRow();
-    raw.SelBlockCol2 = sheet.SelBlockCol2();
-    raw.SelBlockRow2 = sheet.SelBlockRow2();
-    inference::TwoColumnChoice choice = inference::chooseTwoColumns(raw);
+    inference::TwoColumnChoice choice = inference::chooseTwoColumns(rawSelectionOf(doc->sheet()));
     if (choice.shape != TwoColumnShape::EmptySheet) {
         main.selection().SelColStep = choice.selection.SelColStep;
         main.selection().SelRowStep = choice.selection.SelRowStep;
