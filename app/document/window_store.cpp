@@ -55,38 +55,53 @@ const WindowStore* windowStore(WindowKind kind) {
     return it == stores().end() ? nullptr : &it->second;
 }
 
-WindowStore worksheetStore() {
+WindowStore gridFileStore(const QString& noun, std::function<grid::Sheet*(ChildWindow&)> sheetOf,
+                          std::function<ChildWindow*(TarvoMainMDI&)> create) {
     WindowStore store;
-    store.save = [](ChildWindow& window, QString* error) -> std::optional<std::vector<QByteArray>> {
-        auto* doc = qobject_cast<TarvoDoc*>(&window);
-        if (!doc) {
-            if (error) *error = QStringLiteral("the window is not a worksheet");
+    store.save = [noun, sheetOf](ChildWindow& window,
+                                 QString* error) -> std::optional<std::vector<QByteArray>> {
+        const grid::Sheet* sheet = sheetOf(window);
+        if (!sheet) {
+            if (error) *error = QStringLiteral("the window is not a %1").arg(noun);
             return std::nullopt;
         }
-        return std::vector<QByteArray>{gridio::saveSheetToBytes(doc->sheet())};
+        return std::vector<QByteArray>{gridio::saveSheetToBytes(*sheet)};
     };
-    store.parse = [](const std::vector<QByteArray>& parts,
-                     QString* error) -> std::optional<WindowBuilder> {
+    store.parse = [noun, sheetOf, create](const std::vector<QByteArray>& parts,
+                                          QString* error) -> std::optional<WindowBuilder> {
         if (parts.size() != 1) {
-            if (error) *error = QStringLiteral("a worksheet member holds one grid file");
+            if (error) *error = QStringLiteral("a %1 member holds one grid file").arg(noun);
             return std::nullopt;
         }
         auto file = gridio::parseGridFile(parts.front(), error);
         if (!file) return std::nullopt;
-        return WindowBuilder(
-            [file = std::move(*file)](TarvoMainMDI& main, WindowKind kind, const QString& caption) {
-                // A rebuilt worksheet keeps its saved caption; the running
-                // worksheet count and the session log are left alone.
-                auto* doc = new TarvoDoc(main);
-                main.CurrentWorkSheet = doc;
-                doc->setKind(kind);
-                doc->setCaption(caption);
-                gridio::applyGridFile(file, doc->sheet());
-                main.addChildWindow(doc, true);
-                return static_cast<ChildWindow*>(doc);
-            });
+        return WindowBuilder([file = std::move(*file), sheetOf, create](
+                                 TarvoMainMDI& main, WindowKind kind, const QString& caption) {
+            // A rebuilt sheet keeps its saved caption; no window number is used up and the
+            // session log is left alone.
+            ChildWindow* window = create(main);
+            window->setKind(kind);
+            window->setCaption(caption);
+            gridio::applyGridFile(file, *sheetOf(*window));
+            main.addChildWindow(window, true);
+            return window;
+        });
     };
     return store;
+}
+
+WindowStore worksheetStore() {
+    return gridFileStore(
+        QStringLiteral("worksheet"),
+        [](ChildWindow& window) -> grid::Sheet* {
+            auto* doc = qobject_cast<TarvoDoc*>(&window);
+            return doc ? &doc->sheet() : nullptr;
+        },
+        [](TarvoMainMDI& main) -> ChildWindow* {
+            auto* doc = new TarvoDoc(main);
+            main.CurrentWorkSheet = doc;
+            return doc;
+        });
 }
 
 }  // namespace tarvo::document

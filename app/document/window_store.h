@@ -21,6 +21,9 @@
 namespace tarvo {
 class ChildWindow;
 class TarvoMainMDI;
+namespace grid {
+class Sheet;
+}
 }  // namespace tarvo
 
 namespace tarvo::document {
@@ -68,5 +71,11 @@ const WindowStore* windowStore(WindowKind kind);
 
 // The worksheet's store (kind 4), registered by the document commands.
 WindowStore worksheetStore();
+
+// The store of a window kept as one grid file (a worksheet, a design sheet). `sheetOf` gives the
+// sheet of a window of the right type and null for any other window; `create` makes the empty
+// window to fill, made the current one of its type. `noun` names the window in error texts.
+WindowStore gridFileStore(const QString& noun, std::function<grid::Sheet*(ChildWindow&)> sheetOf,
+                          std::function<ChildWindow*(TarvoMainMDI&)> create);
 
 }  // namespace tarvo::document
