@@ -5,28 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QEvent>
-#include <QImage>
-#include <QSize>
 #include <cmath>
-#include <cstdint>
-#include <string>
 
-#include "app/resultwin/control_form.h"
-#include "app/resultwin/result_services.h"
+#include "bench/control_chart_bench_support.h"
 #include "bench/qt_bench_main.h"
-#include "platform/chart/chart_view.h"
-#include "platform/grid/sheet.h"
-#include "testing/harness.h"
 
 namespace {
 
 using tarvo::testing::Harness;
-
-const QSize kChartSize(800, 300);
+using namespace tarvo::bench;
 
 // What the worksheet holds for a chart kind.
 enum class Data {
@@ -55,20 +43,10 @@ constexpr Kind kKinds[] = {
     {"Cv", "mnuCV", Data::Measurements},
 };
 
-struct Lcg {
-    std::uint64_t state = 12345;
-    double next() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state >> 40) / static_cast<double>(1ULL << 24);
-    }
-};
-
 void fillSheet(Harness& h, Data data, int rows) {
     Lcg lcg;
     tarvo::grid::Sheet& sheet = h.sheet();
-    const auto put = [&sheet](int c, int r, double v) {
-        sheet.setText(c, r, QString::number(v, 'g', 10).toStdString());
-    };
+    const auto put = [&sheet](int c, int r, double v) { putNumber(sheet, c, r, v); };
     int columns = 1;
     for (int r = 1; r <= rows; ++r) {
         switch (data) {
@@ -116,31 +94,12 @@ void answerDialogs(Harness& h) {
 
 void run(benchmark::State& state, const Kind& kind) {
     Harness h;
-    const int rows = static_cast<int>(state.range(0));
-    fillSheet(h, kind.data, rows);
-    tarvo::ChildWindow* worksheet = h.main().activeChild();
-
-    for (auto _ : state) {
-        answerDialogs(h);
-        h.click(kind.tool);
-        tarvo::ControlForm* w = tarvo::resultServices(h.main()).CurrentControlForm.data();
-        if (!w) {
-            state.SkipWithError("no window");
-            break;
-        }
-        // Drawn now, at a window's usual size, rather than at the next turn of the event loop.
-        for (tarvo::chart::ChartView* chart : {w->ChartOne(), w->ChartTwo()})
+    fillSheet(h, kind.data, static_cast<int>(state.range(0)));
+    timeChartWindows(state, h, kind.tool, answerDialogs, [](tarvo::ControlForm& w) {
+        for (tarvo::chart::ChartView* chart : {w.ChartOne(), w.ChartTwo()})
             if (chart && chart->isVisible())
                 benchmark::DoNotOptimize(chart->RenderImage(kChartSize));
-        benchmark::DoNotOptimize(w->dataSheet().text(1, 1));
-
-        state.PauseTiming();
-        h.closeActiveWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        h.main().activateChild(worksheet);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    });
 }
 
 }  // namespace
