@@ -16,7 +16,7 @@
 
 namespace {
 
-using tarvo::regression::CellValue;
+using tarvo::CellValue;
 
 const tarvo::regression::StatFunctions kLib = tarvo::regression::libraryStatFunctions();
 

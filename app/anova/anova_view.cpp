@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/analysis_common/sheet_columns.h"
 #include "app/anova/oneway_anova.h"
 #include "app/anova/selection2.h"
 #include "app/anova/twoway_anova.h"
 #include "app/libbind/libbind_ui.h"
-#include "app/regression/sheet_columns.h"
 #include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
@@ -33,7 +33,6 @@ using namespace anova;
 using numtext::roundHalfEven;
 using regression::bindStatFunctions;
 using regression::BoundStatFunctions;
-using regression::readColumn;
 
 constexpr float kFontSize = 11;
 constexpr double kAxisFontSize = 9;

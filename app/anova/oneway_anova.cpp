@@ -8,9 +8,6 @@ namespace tarvo::anova {
 
 namespace {
 
-using regression::largestMagnitude;
-using regression::noiseFloor;
-
 constexpr int kShown = 10;
 constexpr int kPShown = 12;
 // Levels are whole numbers of the 32-bit range; a larger factor is no level.
@@ -27,7 +24,7 @@ OnewayResult refuse(const char* message, bool warning = true) {
     return r;
 }
 
-bool allEqual(const std::vector<double>& v) { return regression::allEqualOrFewer(v); }
+bool allEqual(const std::vector<double>& v) { return allEqualOrFewer(v); }
 
 void writeTable(OnewayResult& r) {
     ReportTable& t = r.table;

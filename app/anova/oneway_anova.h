@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/analysis_common/analysis_cells.h"
 #include "app/anova/anova_common.h"
-#include "app/regression/analysis_cells.h"
 
 namespace tarvo::anova {
-
-using regression::CellValue;
 
 inline constexpr const char* kOnewayCaption = "일원분산분석";
 inline constexpr const char* kOnewayDoneLine = "일원분산 분석이 완료되었습니다";

@@ -11,7 +11,7 @@ const StatFunctions kLib = regression::libraryStatFunctions();
 
 std::vector<CellValue> cells(const std::vector<const char*>& texts) {
     std::vector<CellValue> out;
-    for (const char* t : texts) out.push_back(regression::readCell(t));
+    for (const char* t : texts) out.push_back(readCell(t));
     return out;
 }
 

@@ -7,9 +7,6 @@ namespace tarvo::anova {
 
 namespace {
 
-using regression::largestMagnitude;
-using regression::noiseFloor;
-
 constexpr int kShown = 10;
 // Levels are counted from 1; a factor beyond this is no level number.
 constexpr double kLargestLevel = 1e9;

@@ -12,9 +12,9 @@ const StatFunctions kLib = regression::libraryStatFunctions();
 struct Rows {
     std::vector<CellValue> a, b, y;
     void add(const char* fa, const char* fb, const char* resp) {
-        a.push_back(regression::readCell(fa));
-        b.push_back(regression::readCell(fb));
-        y.push_back(regression::readCell(resp));
+        a.push_back(readCell(fa));
+        b.push_back(readCell(fb));
+        y.push_back(readCell(resp));
     }
     TwowayResult run() const { return analyseTwoway(a, b, y, kLib); }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-// What the capability study and the descriptive statistics share: centred sums of squares, the rows
-// of a two-column result table and the refusal of data.
+// What the capability study and the descriptive statistics share: the rows of a two-column result
+// table and the refusal of data; and, with every other analysis, the centred sums of squares.
 
-#include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
+
+#include "app/analysis_common/centred_sums.h"
 
 namespace tarvo::capability {
 
@@ -34,19 +34,5 @@ struct TableRow {
 TableRow numberRow(std::string label, double value);
 // A table row whose value is a text ("*", "0 ppm", "50%").
 TableRow textRow(std::string label, std::string text);
-
-// Count, mean and sum of squared deviations from the mean, formed in two passes over the values
-// with the first pass's residual taken out, so values with a large common part keep their
-// spread. The sum of squares is never negative. Mean NaN for no values.
-struct CentredSums {
-    std::size_t count = 0;
-    double total = 0;
-    double mean = 0;
-    double sumSquares = 0;
-};
-CentredSums centredSums(std::span<const double> values);
-
-// Sample variance (divisor n − 1) from centred sums; NaN for fewer than two values.
-double sampleVariance(std::span<const double> values);
 
 }  // namespace tarvo::capability

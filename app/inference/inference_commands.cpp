@@ -1,7 +1,7 @@
 #include "app/inference/inference_commands.h"
 
+#include "app/analysis_common/two_column_select.h"
 #include "app/inference/inference_views.h"
-#include "app/inference/two_column_select.h"
 #include "app/shell/analysis_kind.h"
 #include "app/shell/tarvo_main_mdi.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/capability/capability_common.h"
+#include "app/analysis_common/centred_sums.h"
 #include "app/inference/result_table.h"
 #include "platform/numtext/numtext.h"
 #include "statlib/table_index.h"
@@ -52,7 +52,7 @@ double roundTo(double value, int decimals) { return numtext::roundHalfEven(value
 SampleSummary summarise(std::span<const double> values) {
     SampleSummary s;
     s.n = values.size();
-    const capability::CentredSums sums = capability::centredSums(values);
+    const CentredSums sums = centredSums(values);
     s.mean = sums.mean;
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     s.constant = values.empty() || *lo == *hi;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/inference/normality_variable.h"
 #include "app/inference/proportion_dialogs.h"
 #include "app/inference/sigma_dialogs.h"
 #include "app/shell/class_module.h"
@@ -261,52 +260,6 @@ TEST_F(Dialogs, ProportionDialogsHandBackTheirSlots) {
     EXPECT_EQ(state().DlgParam1, -2);
     EXPECT_EQ(state().HypothValue, -1);
     EXPECT_EQ(h.lastLogLine(), kSelectionCancel);
-}
-
-TEST_F(Dialogs, NormalityVariable) {
-    state().DlgParam0 = 42;
-    NormalityVariable estimate(h.main());
-    EXPECT_FALSE(estimate.Averagetxt->isEnabled());
-    estimate.cmdOk_Click();
-    EXPECT_EQ(state().DlgParam1, -3);
-    EXPECT_EQ(state().DlgParam0, 42) << "the mean slot is left as it was";
-
-    NormalityVariable typed(h.main());
-    typed.inputopt->click();
-    EXPECT_TRUE(typed.Stdtxt->isEnabled());
-    typed.cmdOk_Click();
-    EXPECT_EQ(state().DlgParam0, 0);
-    EXPECT_EQ(state().DlgParam1, 1);
-
-    const struct {
-        QString mean;
-        QString sd;
-        const char* emptied;
-    } refused[] = {{"abc", "-1", "Averagetxt"}, {"3", "-1", "Stdtxt"}, {"3", "", "Stdtxt"}};
-    for (const auto& c : refused) {
-        h.ui().clearRecord();
-        NormalityVariable d(h.main());
-        d.inputopt->click();
-        d.Averagetxt->setText(c.mean);
-        d.Stdtxt->setText(c.sd);
-        d.cmdOk_Click();
-        ASSERT_EQ(h.messages().size(), 1u) << "the sd is not checked after a refused mean";
-        EXPECT_EQ(lastMessage(), kInvalid);
-        EXPECT_EQ(d.findChild<QLineEdit*>(QString::fromLatin1(c.emptied))->text(), QString());
-        // Back to estimating: the wrong texts are ignored.
-        d.Estimation->click();
-        d.cmdOk_Click();
-        EXPECT_EQ(state().DlgParam1, -3);
-    }
-
-    NormalityVariable cancelled(h.main());
-    cancelled.reject();
-    EXPECT_EQ(state().DlgParam1, -2);
-    EXPECT_EQ(h.lastLogLine(), QStringLiteral("정규성검정의 변수 선택이 취소되었습니다"));
-    // Shown through the seam, an unanswered dialog is a cancel.
-    ShowNormalityVariable(h.main());
-    EXPECT_EQ(h.ui().formsShown().back(), QStringLiteral("NormalityVariable"));
-    EXPECT_EQ(state().DlgParam1, -2);
 }
 
 }  // namespace

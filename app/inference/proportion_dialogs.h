@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/inference/parameter_dialog.h"
+#include "app/analysis_common/parameter_dialog.h"
 
 namespace tarvo {
 

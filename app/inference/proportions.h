@@ -3,14 +3,14 @@
 // The proportion commands, on numbers typed into their dialogs: the interval and the test of a
 // proportion and of the difference of two proportions.
 
+#include "app/analysis_common/entry_texts.h"
 #include "app/inference/inference_common.h"
 #include "app/inference/result_table.h"
 
 namespace tarvo::inference {
 
-// The checks of the typed sizes and proportions, made by the dialogs on OK and again by the
-// computations, since the formulas divide by n and by p0·(1 − p0).
-inline constexpr const char* kSampleSizeNotPositive = "샘플수는 0보다 커야 합니다";
+// The check of a typed proportion, made by the dialogs on OK and again by the computations,
+// since the formulas divide by p0·(1 − p0).
 inline constexpr const char* kProportionOutOfRange = "모비율은 0보다 크고 1보다 작아야 합니다";
 
 // The sample size and the proportion p̂ = d / n as the dialog hands them over (n > 0).

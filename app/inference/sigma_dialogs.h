@@ -5,7 +5,7 @@
 // (μ0 or σ0², the level and σ of the tests of a mean and of a variance). Each hands its values
 // back in the program-wide slots `DlgParam0` .. `DlgParam3`.
 
-#include "app/inference/parameter_dialog.h"
+#include "app/analysis_common/parameter_dialog.h"
 
 class QGroupBox;
 class QLabel;

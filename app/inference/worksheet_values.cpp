@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/capability/capability_common.h"
 #include "app/shell/selection_values.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <exception>
 
+#include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/regression/correlation.h"
 #include "app/regression/normality.h"
-#include "app/regression/sheet_columns.h"
 #include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"

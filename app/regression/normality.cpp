@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/regression/analysis_cells.h"
+#include "app/analysis_common/analysis_cells.h"
 #include "app/regression/value_sort.h"
 #include "platform/numtext/numtext.h"
 

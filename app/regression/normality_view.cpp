@@ -3,12 +3,12 @@
 #include <QString>
 #include <exception>
 
-#include "app/inference/normality_variable.h"
-#include "app/inference/parameter_dialog.h"
+#include "app/analysis_common/parameter_dialog.h"
+#include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/regression/normality.h"
+#include "app/regression/normality_variable.h"
 #include "app/regression/probability_window.h"
-#include "app/regression/sheet_columns.h"
 #include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"

@@ -1,6 +1,6 @@
 #include "app/regression/regression_commands.h"
 
-#include "app/inference/two_column_select.h"
+#include "app/analysis_common/two_column_select.h"
 #include "app/regression/correlation_view.h"
 #include "app/regression/normality_view.h"
 #include "app/regression/regression_view.h"

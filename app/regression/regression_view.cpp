@@ -5,9 +5,9 @@
 #include <cmath>
 #include <exception>
 
+#include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/regression/probability_window.h"
-#include "app/regression/sheet_columns.h"
 #include "app/regression/simple_regression.h"
 #include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"

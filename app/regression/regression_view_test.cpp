@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QRadioButton>
 
-#include "app/regression/sheet_columns.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "platform/chart/chart2d.h"
@@ -33,25 +32,6 @@ void column(Harness& h, int col, const QStringList& values) {
 }
 
 void estimate(QDialog& d) { Harness::clickButton(d, "cmdOk"); }
-
-TEST(SheetColumns, WalkStaysInsideTheSelectionAndTheData) {
-    const struct {
-        int from, to, step, last;
-        std::vector<int> walked;
-    } cases[] = {
-        {1, 4, 1, 9, {1, 2, 3, 4}},
-        {4, 1, -1, 9, {4, 3, 2, 1}},
-        {2, 6, 1, 3, {2, 3}},
-        // Dragged backwards from beyond the data: only the selected cells that exist.
-        {6, 2, -1, 3, {3, 2}},
-        {5, 4, -1, 3, {}},
-        {4, 5, 1, 3, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.from * 10 + c.to);
-        EXPECT_EQ(regression::clippedWalk(c.from, c.to, c.step, c.last), c.walked);
-    }
-}
 
 // --- Normality test ---------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/regression/analysis_cells.h"
+#include "app/analysis_common/analysis_cells.h"
 #include "app/regression/normality.h"
 #include "app/regression/stat_functions.h"
 

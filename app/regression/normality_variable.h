@@ -10,7 +10,7 @@
 //   if (marker == kEstimateBothMarker) ...          // estimate mean and sd from the data
 //   else ... mean = DlgParam0, sd = DlgParam1 ...   // typed (sd ≥ 0)
 
-#include "app/inference/parameter_dialog.h"
+#include "app/analysis_common/parameter_dialog.h"
 
 class QRadioButton;
 

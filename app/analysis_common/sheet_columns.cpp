@@ -1,11 +1,11 @@
-#include "app/regression/sheet_columns.h"
+#include "app/analysis_common/sheet_columns.h"
 
 #include <algorithm>
 
 #include "app/shell/normalise_selection.h"
 #include "platform/grid/sheet.h"
 
-namespace tarvo::regression {
+namespace tarvo {
 
 std::vector<int> clippedWalk(int from, int to, int step, int last) {
     const int lo = std::max(1, std::min(from, to));
@@ -42,4 +42,4 @@ std::vector<double> readBlockNumbers(const grid::Sheet& sheet, const NormalisedS
     return out;
 }
 
-}  // namespace tarvo::regression
+}  // namespace tarvo

@@ -7,16 +7,14 @@
 
 #include <vector>
 
-#include "app/regression/analysis_cells.h"
+#include "app/analysis_common/analysis_cells.h"
 
 namespace tarvo {
+
 struct NormalisedSelection;
 namespace grid {
 class Sheet;
 }
-}  // namespace tarvo
-
-namespace tarvo::regression {
 
 // The visited rows (or columns) from `from` to `to` by `step`, within 1 .. `last`.
 std::vector<int> clippedWalk(int from, int to, int step, int last);
@@ -27,4 +25,4 @@ std::vector<CellValue> readColumn(const grid::Sheet& sheet, int col,
 // The numbers of the block, column by column, each column's rows in the drag direction.
 std::vector<double> readBlockNumbers(const grid::Sheet& sheet, const NormalisedSelection& sel);
 
-}  // namespace tarvo::regression
+}  // namespace tarvo

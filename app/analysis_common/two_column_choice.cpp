@@ -1,9 +1,9 @@
-#include "app/inference/two_column_choice.h"
+#include "app/analysis_common/two_column_choice.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace tarvo::inference {
+namespace tarvo {
 
 namespace {
 
@@ -85,4 +85,4 @@ TwoColumnChoice chooseTwoColumns(const RawSelection& raw) {
     return choice;
 }
 
-}  // namespace tarvo::inference
+}  // namespace tarvo

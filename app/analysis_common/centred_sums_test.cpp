@@ -1,10 +1,10 @@
-#include "app/capability/capability_common.h"
+#include "app/analysis_common/centred_sums.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace tarvo::capability {
+namespace tarvo {
 namespace {
 
 TEST(CentredSums, KeepTheSpreadOfValuesWithALargeCommonPart) {
@@ -27,4 +27,4 @@ TEST(CentredSums, EqualValuesHaveNoSpreadAndTooFewHaveNoVariance) {
 }
 
 }  // namespace
-}  // namespace tarvo::capability
+}  // namespace tarvo

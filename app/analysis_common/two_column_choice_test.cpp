@@ -1,11 +1,11 @@
 // The selection check of the two-column commands: shapes, the rows and columns they give, and
 // blocks cut to the data.
 
-#include "app/inference/two_column_choice.h"
+#include "app/analysis_common/two_column_choice.h"
 
 #include <gtest/gtest.h>
 
-namespace tarvo::inference {
+namespace tarvo {
 namespace {
 
 RawSelection raw(int dataCols, int dataRows, int c1, int r1, int c2, int r2) {
@@ -93,4 +93,4 @@ TEST(TwoColumnChoice, ShapesAndTheirFields) {
 }
 
 }  // namespace
-}  // namespace tarvo::inference
+}  // namespace tarvo

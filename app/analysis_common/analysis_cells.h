@@ -12,7 +12,7 @@
 
 #include "platform/numtext/numtext.h"
 
-namespace tarvo::regression {
+namespace tarvo {
 
 struct CellValue {
     bool numeric = false;
@@ -44,4 +44,4 @@ inline double largestMagnitude(const std::vector<double>& v) {
     return m;
 }
 
-}  // namespace tarvo::regression
+}  // namespace tarvo

@@ -1,4 +1,4 @@
-#include "app/inference/normality_variable.h"
+#include "app/regression/normality_variable.h"
 
 #include <QGroupBox>
 #include <QPushButton>

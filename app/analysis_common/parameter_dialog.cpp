@@ -1,4 +1,4 @@
-#include "app/inference/parameter_dialog.h"
+#include "app/analysis_common/parameter_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/inference/proportions.h"
+#include "app/analysis_common/entry_texts.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/ui/twips.h"
@@ -138,7 +138,7 @@ std::optional<double> ParameterDialog::acceptSampleSize(QLineEdit* box) {
     const std::optional<double> value = acceptNonNegative(box);
     if (!value || *value > 0) return value;
     // d / n and the variance p(1 − p) / n need a size above 0.
-    refuse(box, inference::kSampleSizeNotPositive, true);
+    refuse(box, kSampleSizeNotPositive, true);
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/shell/normalise_selection.h"
 
-namespace tarvo::inference {
+namespace tarvo {
 
 enum class TwoColumnShape {
     Accepted,       // the fields are filled: two or more columns to choose from
@@ -27,4 +27,4 @@ struct TwoColumnChoice {
 // which it was dragged, so that only selected cells holding data are offered and read.
 TwoColumnChoice chooseTwoColumns(const RawSelection& raw);
 
-}  // namespace tarvo::inference
+}  // namespace tarvo

@@ -1,10 +1,10 @@
-#include "app/inference/two_column_select.h"
+#include "app/analysis_common/two_column_select.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
-#include "app/inference/two_column_choice.h"
+#include "app/analysis_common/two_column_choice.h"
 #include "app/shell/analysis_kind.h"
 #include "app/shell/normalise_selection.h"
 #include "app/shell/numtext_qt.h"
@@ -18,8 +18,6 @@ namespace tarvo {
 
 namespace {
 
-using inference::TwoColumnShape;
-
 const QString kNoDataCell = QStringLiteral("유효한 자료가 없습니다");
 
 void warn(const QString& text) {
@@ -27,10 +25,10 @@ void warn(const QString& text) {
 }
 
 // Judges the active worksheet's selection; the steps are stored whatever the outcome.
-std::optional<inference::TwoColumnChoice> judgeSelection(TarvoMainMDI& main) {
+std::optional<TwoColumnChoice> judgeSelection(TarvoMainMDI& main) {
     TarvoDoc* doc = main.activeWorkSheet();
     if (!doc) return std::nullopt;
-    inference::TwoColumnChoice choice = inference::chooseTwoColumns(rawSelectionOf(doc->sheet()));
+    TwoColumnChoice choice = chooseTwoColumns(rawSelectionOf(doc->sheet()));
     if (choice.shape != TwoColumnShape::EmptySheet) {
         main.selection().SelColStep = choice.selection.SelColStep;
         main.selection().SelRowStep = choice.selection.SelRowStep;
@@ -62,7 +60,7 @@ void showColumnChoice(TarvoMainMDI& main, const QString& first, const QString& s
 }  // namespace
 
 void TwoMeanSelect(TarvoMainMDI& main) {
-    const std::optional<inference::TwoColumnChoice> choice = judgeSelection(main);
+    const std::optional<TwoColumnChoice> choice = judgeSelection(main);
     if (!choice) return;
     const QString tooFew = QStringLiteral("모평균차의 추정에는 두 열 이상의 선택이 필요합니다");
     const QString cancelLine = QStringLiteral("모평균차의 추정이 취소되었습니다");
@@ -94,7 +92,7 @@ void TwoMeanSelect(TarvoMainMDI& main) {
 }
 
 void TwoSampleSelect(TarvoMainMDI& main, std::function<QString(const QString&)> valueCheck) {
-    const std::optional<inference::TwoColumnChoice> choice = judgeSelection(main);
+    const std::optional<TwoColumnChoice> choice = judgeSelection(main);
     if (!choice) return;
     switch (choice->shape) {
         case TwoColumnShape::EmptySheet:
