@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "app/inference/library_stat_functions.h"
 #include "app/inference/one_sample.h"
 #include "app/inference/two_sample.h"
+#include "app/libbind/library_stat_functions.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void TwoSampleTTests(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::vector<double> a = column(n, 10.0, 1);
     const std::vector<double> b = column(n, 10.01, 2);
-    const StatFunctions lib = libraryStatFunctions();
+    const tarvo::StatFunctions lib = tarvo::libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = twoSampleTTests(a, b, {"1", "2"}, 0.05, lib);
         benchmark::DoNotOptimize(out);
@@ -46,7 +46,7 @@ void PairedTTest(benchmark::State& state) {
     const std::vector<double> b = column(n, 10.01, 2);
     std::vector<PairedRow> rows(n);
     for (std::size_t i = 0; i < n; ++i) rows[i] = {true, true, a[i], b[i]};
-    const StatFunctions lib = libraryStatFunctions();
+    const tarvo::StatFunctions lib = tarvo::libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = pairedTTest(rows, 0, 0.05, lib);
         benchmark::DoNotOptimize(out);
@@ -59,7 +59,7 @@ void VarianceRatioInterval(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::vector<double> a = column(n, 10.0, 1);
     const std::vector<double> b = column(n, 10.01, 2);
-    const StatFunctions lib = libraryStatFunctions();
+    const tarvo::StatFunctions lib = tarvo::libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = varianceRatioInterval(a, b, lib);
         benchmark::DoNotOptimize(out);
@@ -73,7 +73,7 @@ BENCHMARK(VarianceRatioInterval)
 
 void VarianceIntervalPastTheTables(benchmark::State& state) {
     const std::vector<double> a = column(static_cast<std::size_t>(state.range(0)), 10.0, 1);
-    const StatFunctions lib = libraryStatFunctions();
+    const tarvo::StatFunctions lib = tarvo::libraryStatFunctions();
     for (auto _ : state) {
         Outcome out = varianceInterval(a, lib);
         benchmark::DoNotOptimize(out);

@@ -9,8 +9,8 @@
 
 #include "app/anova/oneway_anova.h"
 #include "app/anova/twoway_anova.h"
+#include "app/libbind/library_stat_functions.h"
 #include "app/regression/correlation.h"
-#include "app/regression/library_stat_functions.h"
 #include "app/regression/normality.h"
 #include "app/regression/simple_regression.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using tarvo::CellValue;
 
-const tarvo::regression::StatFunctions kLib = tarvo::regression::libraryStatFunctions();
+const tarvo::StatFunctions kLib = tarvo::libraryStatFunctions();
 
 // x = 1, 2, …; y a line with normal noise, far from zero as measurements often are.
 void linearColumns(std::size_t n, std::vector<CellValue>& x, std::vector<CellValue>& y) {

@@ -1,9 +1,9 @@
 # The CUSUM, EWMA and moving-average computations on 100,000 subgroups of 5 (goal: under 50 ms
 # each) and the CV chart's probability limits for subgroups of 5 (goal: under 20 ms).
-if(TARGET tarvo_timeweighted_core AND TARGET TarvoLIB2 AND TARGET tarvo_cvdensity)
+if(TARGET tarvo_timeweighted_core AND TARGET tarvo_libbind_linked)
   add_executable(timeweighted_bench ${CMAKE_CURRENT_LIST_DIR}/timeweighted_bench.cpp)
-  target_link_libraries(timeweighted_bench PRIVATE tarvo_timeweighted_core TarvoLIB2
-    tarvo_cvdensity benchmark::benchmark)
+  target_link_libraries(timeweighted_bench PRIVATE tarvo_timeweighted_core
+    tarvo_libbind_linked benchmark::benchmark)
   set_target_properties(timeweighted_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endif()
 

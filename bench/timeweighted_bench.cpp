@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
+#include "app/libbind/library_stat_functions.h"
 #include "app/timeweighted/find_cv_limits.h"
 #include "app/timeweighted/time_weighted_charts.h"
-#include "cvlimit/tarvolib2.h"
-#include "statlib/tarvolib.h"
 
 namespace {
 
@@ -69,12 +67,7 @@ BENCHMARK(BM_SigmaEstimate)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_CvLimits(benchmark::State& state) {
     const int n = 5;
     const double gamma = static_cast<double>(state.range(0)) / 1000;
-    tarvo::CvLimitFunctions f;
-    f.integral = [gamma](double a, double b) -> std::optional<double> {
-        return Simpson38(a, b, 10000, n, gamma);
-    };
-    f.upperStart = [](int row, int col) -> std::optional<double> { return CVHighBT(row, col); };
-    f.lowerStart = [](int row, int col) -> std::optional<double> { return CVLowBT(row, col); };
+    const tarvo::StatFunctions f = tarvo::libraryStatFunctions();
     for (auto _ : state) {
         tarvo::CvLimits limits = tarvo::FindCVLimits(n, gamma, f);
         benchmark::DoNotOptimize(limits);

@@ -17,7 +17,7 @@ constexpr double kRow95 = 4;
 
 int tTableColumn(long long df) { return statlib::tTableColumn(df); }
 
-double t95(long long df, const StatFunctions& lib) { return lib.tTable(tTableColumn(df), kRow95); }
+double t95(long long df, const StatFunctions& lib) { return lib.Estt(tTableColumn(df), kRow95); }
 
 Verdicts verdicts(double p, const std::string& difference, const std::string& noDifference) {
     return {p <= 0.05 ? difference : noDifference, p <= 0.01 ? difference : noDifference};

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/regression/stat_functions.h"
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::anova {
-
-using regression::StatFunctions;
 
 inline constexpr const char* kCheckTitle = "자료 확인";
 inline constexpr const char* kNotComputable = "본 자료로는 분석을 수행할 수 없습니다";

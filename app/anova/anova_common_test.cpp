@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/regression/library_stat_functions.h"
+#include "app/libbind/library_stat_functions.h"
 
 namespace tarvo::anova {
 namespace {
 
 TEST(AnovaCommon, TValueOfTheErrorDegreesOfFreedom) {
-    const StatFunctions lib = regression::libraryStatFunctions();
+    const StatFunctions lib = libraryStatFunctions();
     const struct {
         long long df;
         double t;

@@ -11,7 +11,7 @@
 #include "app/anova/selection2.h"
 #include "app/anova/twoway_anova.h"
 #include "app/libbind/libbind_ui.h"
-#include "app/regression/stat_functions_bound.h"
+#include "app/libbind/stat_functions.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_tab.h"
 #include "app/resultwin/result_window_protocol.h"
@@ -31,8 +31,6 @@ namespace {
 
 using namespace anova;
 using numtext::roundHalfEven;
-using regression::bindStatFunctions;
-using regression::BoundStatFunctions;
 
 constexpr float kFontSize = 11;
 constexpr double kAxisFontSize = 9;
@@ -198,11 +196,11 @@ std::vector<CellValue> column(TarvoDoc& doc, TarvoMainMDI& main, double col) {
 
 // The two-way computation of the chosen columns; the design it found is kept program-wide.
 std::optional<TwowayResult> computeTwoway(TarvoMainMDI& main, TarvoDoc& doc,
-                                          const BoundStatFunctions& bound) {
+                                          const StatFunctions& bound) {
     ClassModule& state = main.state();
     TwowayResult r =
         analyseTwoway(column(doc, main, state.SelectedCol1), column(doc, main, state.SelectedCol2),
-                      column(doc, main, state.SelectedCol3), bound.lib);
+                      column(doc, main, state.SelectedCol3), bound);
     if (bound.bindingFailed()) {
         libbind::reportBindingFailure();
         return std::nullopt;
@@ -229,10 +227,9 @@ void OnewayANOVA(TarvoMainMDI& main, bool fromDialog) {
     if (!doc) return;
     DataChart* window = nullptr;
     try {
-        const BoundStatFunctions bound = bindStatFunctions();
-        const OnewayResult r =
-            analyseOneway(column(*doc, main, main.state().SelectedCol1),
-                          column(*doc, main, main.state().SelectedCol2), bound.lib);
+        const StatFunctions bound = bindStatFunctions();
+        const OnewayResult r = analyseOneway(column(*doc, main, main.state().SelectedCol1),
+                                             column(*doc, main, main.state().SelectedCol2), bound);
         if (bound.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(kOnewayCancelLine));

@@ -159,7 +159,7 @@ OnewayResult analyseOneway(const std::vector<CellValue>& factor,
               [](const OnewayLevel& x, const OnewayLevel& y) { return x.value < y.value; });
     const double msE = r.ssE / static_cast<double>(r.dfE);
     r.f0 = (r.ssA / static_cast<double>(r.dfA)) / msE;
-    r.p = 1 - lib.fCdf(r.f0, static_cast<double>(r.dfA), static_cast<double>(r.dfE));
+    r.p = 1 - lib.GetDFF(r.f0, static_cast<double>(r.dfA), static_cast<double>(r.dfE));
     r.t = t95(r.dfE, lib);
     for (OnewayLevel& l : levels) {
         const double h = r.t * std::sqrt(msE / static_cast<double>(l.n));

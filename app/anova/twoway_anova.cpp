@@ -32,7 +32,7 @@ void effect(TwowayEffect& e, double ss, long long df, double msE, const StatFunc
     e.ss = ss;
     e.df = df;
     e.f = (ss / static_cast<double>(df)) / msE;
-    e.p = 1 - lib.fCdf(e.f, static_cast<double>(df), static_cast<double>(dfE));
+    e.p = 1 - lib.GetDFF(e.f, static_cast<double>(df), static_cast<double>(dfE));
 }
 
 std::string meanSquare(const TwowayEffect& e) {

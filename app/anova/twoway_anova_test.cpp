@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/regression/library_stat_functions.h"
+#include "app/libbind/library_stat_functions.h"
 
 namespace tarvo::anova {
 namespace {
 
-const StatFunctions kLib = regression::libraryStatFunctions();
+const StatFunctions kLib = libraryStatFunctions();
 
 struct Rows {
     std::vector<CellValue> a, b, y;

@@ -1,14 +1,15 @@
 #pragma once
 
 // What every interval and test command shares: the confidence levels, the column lookups of the
-// quantile tables, the texts of numbers and intervals, the sample summaries and the functions of
-// the statistics library the computations call.
+// quantile tables, the texts of numbers and intervals and the sample summaries. The computations
+// call the statistics library through StatFunctions (app/libbind/stat_functions.h).
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
+
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::inference {
 
@@ -87,21 +88,6 @@ struct PairedRow {
     bool hasSecond = false;
     double first = 0;
     double second = 0;
-};
-
-// --- Statistics library ------------------------------------------------------------------------
-
-// The functions of the statistics library the computations call, with its arguments. The window
-// side binds them to the library; tests bind them to the library directly.
-struct StatFunctions {
-    std::function<double(double column, double level)> Estt;
-    std::function<double(double column, double level)> EstChi;
-    std::function<double(double column, double level)> EstinvChi;
-    std::function<double(double column1, double column2, double level)> EstF;
-    std::function<double(double x, double mean, double sd)> GetDFNormal;
-    std::function<double(double t, double df)> GetDFT;
-    std::function<double(double x, double df)> GetDFChisq;
-    std::function<double(double f, double df1, double df2)> GetDFF;
 };
 
 }  // namespace tarvo::inference

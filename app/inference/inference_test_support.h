@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "app/inference/inference_common.h"
-#include "app/inference/library_stat_functions.h"
 #include "app/inference/result_table.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::inference::test {

@@ -20,7 +20,6 @@ namespace tarvo {
 namespace {
 
 using inference::Outcome;
-using inference::StatFunctions;
 
 const QString kAnalysisBand = QStringLiteral("mnuAnalysisMenu");
 const QString kDiffMeanBand = QStringLiteral("mnuDiffMeanSub");

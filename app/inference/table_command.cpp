@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <exception>
-#include <limits>
-#include <memory>
-#include <optional>
 
-#include "app/libbind/libbind.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -20,7 +17,6 @@ namespace {
 
 using inference::Outcome;
 using inference::ResultTable;
-using inference::StatFunctions;
 
 constexpr grid::ColorRef kGrey = grid::rgbColor(240, 240, 240);
 constexpr const char* kUnexpectedFailure = "선택된 자료로는 분석을 수행할 수 없습니다";
@@ -32,27 +28,6 @@ QString lineOf(const QString& subject, const char* ending) {
 void warn(const QString& text) {
     ui::messageBox(text, QString::fromUtf8(inference::kCheckTitle), ui::Icon::Warning,
                    ui::Buttons::Ok);
-}
-
-// The library's functions for the computations. A call that cannot be bound returns NaN and is
-// remembered, so that the command reports the missing library instead of its result.
-StatFunctions boundLibrary(const std::shared_ptr<bool>& failed) {
-    const auto value = [failed](std::optional<double> v) {
-        if (!v) *failed = true;
-        return v.value_or(std::numeric_limits<double>::quiet_NaN());
-    };
-    StatFunctions f;
-    f.Estt = [value](double c, double l) { return value(libbind::Estt(c, l)); };
-    f.EstChi = [value](double c, double l) { return value(libbind::EstChi(c, l)); };
-    f.EstinvChi = [value](double c, double l) { return value(libbind::EstinvChi(c, l)); };
-    f.EstF = [value](double a, double b, double l) { return value(libbind::EstF(a, b, l)); };
-    f.GetDFNormal = [value](double x, double m, double s) {
-        return value(libbind::GetDFNormal(x, m, s));
-    };
-    f.GetDFT = [value](double t, double df) { return value(libbind::GetDFT(t, df)); };
-    f.GetDFChisq = [value](double x, double df) { return value(libbind::GetDFChisq(x, df)); };
-    f.GetDFF = [value](double x, double a, double b) { return value(libbind::GetDFF(x, a, b)); };
-    return f;
 }
 
 }  // namespace
@@ -82,16 +57,16 @@ bool runTableCommand(TarvoMainMDI& main, const TableCommand& command,
     if (command.startBeforeChecks)
         main.AppendSessionText(lineOf(command.subject, "이 시작되었습니다"));
 
-    auto failed = std::make_shared<bool>(false);
+    const StatFunctions lib = bindStatFunctions();
     Outcome outcome;
     try {
-        outcome = compute(boundLibrary(failed));
+        outcome = compute(lib);
     } catch (const std::exception&) {
         warn(QString::fromUtf8(kUnexpectedFailure));
         main.AppendSessionText(cancelLine);
         return false;
     }
-    if (*failed) {
+    if (lib.bindingFailed()) {
         libbind::reportBindingFailure();
         main.AppendSessionText(cancelLine);
         return false;

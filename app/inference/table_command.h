@@ -32,8 +32,7 @@ struct TableCommand {
 
 // Runs `compute` with the statistics library, then shows its refusal or its table in a new
 // table-only window, with the session lines. True when the window was shown.
-bool runTableCommand(
-    TarvoMainMDI& main, const TableCommand& command,
-    const std::function<inference::Outcome(const inference::StatFunctions&)>& compute);
+bool runTableCommand(TarvoMainMDI& main, const TableCommand& command,
+                     const std::function<inference::Outcome(const StatFunctions&)>& compute);
 
 }  // namespace tarvo

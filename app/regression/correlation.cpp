@@ -88,13 +88,13 @@ CorrelationResult analyseCorrelation(const CorrelationInput& in, const StatFunct
     if (tTest) {
         r.statistic = std::abs(r.r) == 1 ? std::copysign(inf, r.r)
                                          : std::sqrt(dn - 2) * r.r / std::sqrt(1 - r.r * r.r);
-        r.lower =
-            std::isinf(r.statistic) ? (r.statistic > 0 ? 1.0 : 0.0) : lib.tCdf(r.statistic, dn - 2);
+        r.lower = std::isinf(r.statistic) ? (r.statistic > 0 ? 1.0 : 0.0)
+                                          : lib.GetDFT(r.statistic, dn - 2);
     } else {
         r.statistic = std::abs(r.r) == 1 ? std::copysign(inf, r.r)
                                          : (std::atanh(r.r) - std::atanh(rho0)) * std::sqrt(dn - 3);
-        r.lower =
-            std::isinf(r.statistic) ? (r.statistic > 0 ? 1.0 : 0.0) : lib.zCdf(r.statistic, 0, 1);
+        r.lower = std::isinf(r.statistic) ? (r.statistic > 0 ? 1.0 : 0.0)
+                                          : lib.GetDFNormal(r.statistic, 0, 1);
     }
     const double upper = 1 - r.lower;
     r.p = {upper > r.lower ? 2 * r.lower : 2 * upper, upper, r.lower};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/analysis_common/analysis_cells.h"
-#include "app/regression/stat_functions.h"
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::regression {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/regression/library_stat_functions.h"
+#include "app/libbind/library_stat_functions.h"
 
 namespace tarvo::regression {
 namespace {

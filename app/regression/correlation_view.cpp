@@ -6,9 +6,9 @@
 
 #include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/regression/correlation.h"
 #include "app/regression/normality.h"
-#include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/numtext_qt.h"
@@ -79,8 +79,8 @@ void CorrelationAnalysis(TarvoMainMDI& main, bool fromDialog) {
     in.alphaPercent = state.DlgParam3;
     DataChart* window = nullptr;
     try {
-        const BoundStatFunctions bound = bindStatFunctions();
-        const CorrelationResult result = analyseCorrelation(in, bound.lib);
+        const StatFunctions bound = bindStatFunctions();
+        const CorrelationResult result = analyseCorrelation(in, bound);
         if (bound.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(kCorrelationCancelLine));

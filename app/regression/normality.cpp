@@ -35,14 +35,14 @@ WStatistic shapiroW(const std::vector<double>& sorted, double mean, double scale
                     const StatFunctions& lib) {
     WStatistic out;
     const std::size_t n = sorted.size();
-    out.critical = lib.wValue(static_cast<double>(std::min(n, kLargestTabulated)) - 1);
+    out.critical = lib.WValue(static_cast<double>(std::min(n, kLargestTabulated)) - 1);
     if (n < 2) return out;
     // Centred (two-pass) sums: the correlation stays right for data far from zero.
     // The scores are symmetric, m(n + 1 - i) = -m(i), and so sum to 0: half of them come
     // from the library, each taking part for its own rank and its mirror's.
     double qx = 0, qm = 0, qxm = 0;
     for (std::size_t i = 0; i < n / 2; ++i) {
-        const double m = lib.normalScore(static_cast<double>(n), static_cast<double>(i + 1));
+        const double m = lib.NormalScore(static_cast<double>(n), static_cast<double>(i + 1));
         const double low = sorted[i] - mean, high = sorted[n - 1 - i] - mean;
         qx += low * low + high * high;
         qm += 2 * m * m;
@@ -69,7 +69,7 @@ ProbabilityPlot probabilityPlot(std::vector<double> x, double mean, double sd,
     plot.y.resize(count);
     for (std::size_t i = 0; i < (count + 1) / 2; ++i) {
         const double p = (static_cast<double>(i + 1) - 0.3) / (n + 0.4);
-        const double z = roundHalfEven(lib.invNormal(p), kQuantileDecimals);
+        const double z = roundHalfEven(lib.GetInvNormal(p), kQuantileDecimals);
         plot.y[i] = z + kPlotOffset;
         plot.y[count - 1 - i] = -z + kPlotOffset;
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/regression/stat_functions.h"
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::regression {
 

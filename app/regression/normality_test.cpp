@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/regression/library_stat_functions.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::regression {

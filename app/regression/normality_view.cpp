@@ -6,10 +6,10 @@
 #include "app/analysis_common/parameter_dialog.h"
 #include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/regression/normality.h"
 #include "app/regression/normality_variable.h"
 #include "app/regression/probability_window.h"
-#include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_doc.h"
@@ -51,9 +51,9 @@ void NormalTestView(TarvoMainMDI& main) {
     main.AppendSessionText(QString::fromUtf8(kNormalityStartLine));
     DataChart* window = nullptr;
     try {
-        const BoundStatFunctions bound = bindStatFunctions();
+        const StatFunctions bound = bindStatFunctions();
         const NormalityResult result =
-            testNormality(readBlockNumbers(doc->sheet(), main.selection()), typed, bound.lib);
+            testNormality(readBlockNumbers(doc->sheet(), main.selection()), typed, bound);
         if (bound.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(kNormalityCancelLine));

@@ -7,9 +7,9 @@
 
 #include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/regression/probability_window.h"
 #include "app/regression/simple_regression.h"
-#include "app/regression/stat_functions_bound.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_doc.h"
@@ -188,10 +188,10 @@ void RegressionView(TarvoMainMDI& main, bool fromDialog) {
     const int yCol = static_cast<int>(main.state().SelectedCol2);
     DataChart* window = nullptr;
     try {
-        const BoundStatFunctions bound = bindStatFunctions();
+        const StatFunctions bound = bindStatFunctions();
         const RegressionResult result =
             fitRegression(readColumn(sheet, xCol, main.selection()),
-                          readColumn(sheet, yCol, main.selection()), bound.lib);
+                          readColumn(sheet, yCol, main.selection()), bound);
         if (bound.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(kRegressionCancelLine));
@@ -219,8 +219,8 @@ void RegressionView(TarvoMainMDI& main, bool fromDialog) {
             createDataChart(main, WindowKind::ChartAndTable,
                             caption(main, "mnuAnalysisMenu", "mnuNormalTest", kNormalityCaption));
         fillProbabilityWindow(
-            *window, probabilityPlot(std::move(plotted), f.residualMean, f.residualSd, bound.lib),
-            f.w, kResidualTexts);
+            *window, probabilityPlot(std::move(plotted), f.residualMean, f.residualSd, bound), f.w,
+            kResidualTexts);
         showResultWindow(main, *window);
         main.AppendSessionText(QString::fromUtf8(kScatterStartLine));
 

@@ -103,7 +103,7 @@ RegressionResult fitRegression(const std::vector<CellValue>& xCells,
         f.p = 0;
     } else {
         f.f0 = f.ssr / (f.sse / dfE);
-        f.p = 1 - lib.fCdf(f.f0, 1, dfE);
+        f.p = 1 - lib.GetDFF(f.f0, 1, dfE);
     }
     const double mst = f.syy / (n - 1);
     f.adjustedR2 = 1 - (f.perfectFit ? 0.0 : f.sse / dfE) / mst;

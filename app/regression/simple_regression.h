@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/analysis_common/analysis_cells.h"
+#include "app/libbind/stat_functions.h"
 #include "app/regression/normality.h"
-#include "app/regression/stat_functions.h"
 
 namespace tarvo::regression {
 

@@ -6,8 +6,8 @@
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
-#include "app/libbind/libbind.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -25,20 +25,9 @@ namespace {
 
 const QString kOneColumnText =
     QStringLiteral("시료군의 크기가 2개 이상이어야 합니다. 두 행 이상 선택하세요");
-constexpr double kPanels = 10000;  // the integral's panels
 constexpr double kFooterFontSize = 12;
 
 void warn(const char* text) { warnData(QString::fromUtf8(text)); }
-
-CvLimitFunctions libraryFunctions(int n, double gamma) {
-    CvLimitFunctions f;
-    f.integral = [n, gamma](double a, double b) {
-        return libbind::Simpson38(a, b, kPanels, n, gamma);
-    };
-    f.upperStart = [](int row, int column) { return libbind::CVHighBT(row, column); };
-    f.lowerStart = [](int row, int column) { return libbind::CVLowBT(row, column); };
-    return f;
-}
 
 // The population CV the limits are computed for: estimated or typed in CVEstimation. Empty when
 // the dialog was cancelled.
@@ -86,8 +75,7 @@ void run(TarvoMainMDI& main) {
             warn(kMsgCvUnfit);
             return;
         }
-        const CvLimits limits = FindCVLimits(reading.subgroupSize, *gamma,
-                                             libraryFunctions(reading.subgroupSize, *gamma));
+        const CvLimits limits = FindCVLimits(reading.subgroupSize, *gamma, bindStatFunctions());
         switch (limits.status) {
             case CvLimitStatus::Found:
                 break;

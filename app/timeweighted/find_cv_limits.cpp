@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/numtext/numtext.h"
@@ -91,23 +93,30 @@ struct Probe {
 
 class Search {
 public:
-    Search(const CvLimitFunctions& f) : f_(f) {}
+    Search(const StatFunctions& f, int n, double gamma) : f_(f), n_(n), gamma_(gamma) {}
 
     // P(x) = ∫₀ˣ, rounded when asked.
     Probe probability(double x, std::optional<int> decimals) const {
-        return checked(f_.integral ? f_.integral(0.0, x) : std::nullopt, decimals);
+        return checked(simpson(0.0, x), decimals);
     }
-    Probe integral(double a, double b) const {
-        return checked(f_.integral ? f_.integral(a, b) : std::nullopt, std::nullopt);
-    }
+    Probe integral(double a, double b) const { return checked(simpson(a, b), std::nullopt); }
 
 private:
+    // ∫ over [a, b]; empty when the library cannot be reached.
+    std::optional<double> simpson(double a, double b) const {
+        if (!f_.Simpson38) return std::nullopt;
+        const double p = f_.Simpson38(a, b, kCvIntegralPanels, n_, gamma_);
+        if (f_.bindingFailed()) return std::nullopt;
+        return p;
+    }
     static Probe checked(std::optional<double> p, std::optional<int> decimals) {
         if (!p) return {CvLimitStatus::LibraryMissing, 0};
         if (!std::isfinite(*p)) return {CvLimitStatus::NotFinite, 0};
         return {CvLimitStatus::Found, decimals ? roundHalfEven(*p, *decimals) : *p};
     }
-    const CvLimitFunctions& f_;
+    const StatFunctions& f_;
+    int n_;
+    double gamma_;
 };
 
 struct Stepping {
@@ -207,20 +216,21 @@ struct Start {
     double probability = 0;
 };
 
-Start startOf(const Search& search, const std::function<std::optional<double>(int, int)>& table,
-              int row, int column) {
-    const std::optional<double> value = table ? table(row, column) : std::nullopt;
-    if (!value) return {CvLimitStatus::LibraryMissing};
-    if (!std::isfinite(*value)) return {CvLimitStatus::OutsideTables};
-    const double x = roundHalfEven(*value, kStartDecimals);
+Start startOf(const Search& search, const StatFunctions& f,
+              const std::function<double(int, int)>& table, int row, int column) {
+    if (!table) return {CvLimitStatus::LibraryMissing};
+    const double value = table(row, column);
+    if (f.bindingFailed()) return {CvLimitStatus::LibraryMissing};
+    if (!std::isfinite(value)) return {CvLimitStatus::OutsideTables};
+    const double x = roundHalfEven(value, kStartDecimals);
     const Probe p = search.probability(x, std::nullopt);
     if (p.status != CvLimitStatus::Found) return {p.status};
     return {CvLimitStatus::Found, x, p.value};
 }
 
 OneLimit upperPoint(const Search& search, int row, int column, double gamma,
-                    const CvLimitFunctions& f) {
-    const Start start = startOf(search, f.upperStart, row, column);
+                    const StatFunctions& f) {
+    const Start start = startOf(search, f, f.CVHighBT, row, column);
     if (start.status != CvLimitStatus::Found) return {start.status};
     const double x0 = start.x;
     const double shown = roundHalfEven(start.probability, kUpperDecimals);
@@ -256,8 +266,8 @@ OneLimit upperPoint(const Search& search, int row, int column, double gamma,
     return {CvLimitStatus::Found, x};
 }
 
-OneLimit lowerPoint(const Search& search, int row, int column, const CvLimitFunctions& f) {
-    const Start start = startOf(search, f.lowerStart, row, column);
+OneLimit lowerPoint(const Search& search, int row, int column, const StatFunctions& f) {
+    const Start start = startOf(search, f, f.CVLowBT, row, column);
     if (start.status != CvLimitStatus::Found) return {start.status};
     const double x0 = start.x;
     const double shown = roundHalfEven(start.probability, kLowerDecimals);
@@ -287,12 +297,12 @@ int CVTableRow(double gamma) {
     return static_cast<int>(std::lround(row));
 }
 
-CvLimits FindCVLimits(int n, double gamma, const CvLimitFunctions& f) {
+CvLimits FindCVLimits(int n, double gamma, const StatFunctions& f) {
     const int column = CVSizeColumn(n);
     const int row = CVTableRow(gamma);
     if (column < 0 || column >= kTableColumns || row < 0 || row >= kTableRows)
         return {CvLimitStatus::OutsideTables};
-    const Search search(f);
+    const Search search(f, n, gamma);
     const OneLimit upper = upperPoint(search, row, column, gamma, f);
     if (upper.status != CvLimitStatus::Found) return {upper.status};
     const OneLimit lower = lowerPoint(search, row, column, f);

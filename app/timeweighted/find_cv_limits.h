@@ -5,20 +5,12 @@
 // stepping from the start values of the CV-limit tables until the integral of the CV density
 // crosses the target, then widened to the chart's CV (divisor n − 1) by √(n/(n − 1)).
 
-#include <functional>
-#include <optional>
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo {
 
-struct CvLimitFunctions {
-    // ∫ of the CV density over [a, b] by the 3/8 rule with 10000 panels; empty when the
-    // statistics library cannot be reached.
-    std::function<std::optional<double>(double a, double b)> integral;
-    // The tables' start values at (row, column); empty when the CV-limit library cannot be
-    // reached, NaN outside the tables.
-    std::function<std::optional<double>(int row, int column)> upperStart;
-    std::function<std::optional<double>(int row, int column)> lowerStart;
-};
+// The panels of the 3/8 rule of every integral of the CV density (Simpson38).
+inline constexpr double kCvIntegralPanels = 10000;
 
 enum class CvLimitStatus {
     Found,
@@ -42,9 +34,11 @@ int CVSizeColumn(int n);
 // the 27 a floor of 100·γ in binary would give). May lie outside 0 … 99.
 int CVTableRow(double gamma);
 
-// The search of both limits. Each search steps from its start value in the step of its band and
-// stops at the first point whose probability reaches the target; a search whose steps run out,
-// or an upper point the density's mass does not really reach, gives NotReached.
-CvLimits FindCVLimits(int n, double gamma, const CvLimitFunctions& functions);
+// The search of both limits. Each search steps from its start value (CVHighBT, CVLowBT) in the
+// step of its band and stops at the first point whose probability (Simpson38) reaches the target;
+// a search whose steps run out, or an upper point the density's mass does not really reach, gives
+// NotReached. A library call that could not be bound, or a function not given, gives
+// LibraryMissing.
+CvLimits FindCVLimits(int n, double gamma, const StatFunctions& lib);
 
 }  // namespace tarvo

@@ -6,25 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/libbind/library_stat_functions.h"
 #include "cvlimit/tarvolib2.h"
 #include "platform/numtext/numtext.h"
 #include "statlib/tarvolib.h"
 
 namespace tarvo {
 namespace {
-
-constexpr double kPanels = 10000;
-
-// The library's own functions, as the chart calls them.
-CvLimitFunctions libraryFunctions(int n, double gamma) {
-    CvLimitFunctions f;
-    f.integral = [n, gamma](double a, double b) -> std::optional<double> {
-        return Simpson38(a, b, kPanels, n, gamma);
-    };
-    f.upperStart = [](int row, int col) -> std::optional<double> { return CVHighBT(row, col); };
-    f.lowerStart = [](int row, int col) -> std::optional<double> { return CVLowBT(row, col); };
-    return f;
-}
 
 // The CV density written out again in logarithms, integrated apart from the library: composite
 // Simpson on a fine grid, the quantile by interpolation between its nodes.
@@ -94,7 +82,7 @@ TEST(CvLimits, AgreeWithAnIndependentIntegration) {
     } cases[] = {{5, 0.1}, {10, 0.2}, {30, 0.05}, {12, 0.15}, {55, 0.1}, {2, 0.3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << " gamma " << c.gamma);
-        const CvLimits l = FindCVLimits(c.n, c.gamma, libraryFunctions(c.n, c.gamma));
+        const CvLimits l = FindCVLimits(c.n, c.gamma, libraryStatFunctions());
         ASSERT_EQ(l.status, CvLimitStatus::Found);
         const double factor = std::sqrt(c.n / (c.n - 1.0));
         const Quantiles q = independentQuantiles(c.n, c.gamma, 40 * c.gamma + 1);
@@ -110,7 +98,7 @@ TEST(CvLimits, AgreeWithAnIndependentIntegration) {
 // Far beyond 130 observations the density's powers leave the double range unless they are taken
 // in logarithms; the limits stay finite and around γ.
 TEST(CvLimits, LargeSubgroupsStayFinite) {
-    const CvLimits l = FindCVLimits(400, 0.1, libraryFunctions(400, 0.1));
+    const CvLimits l = FindCVLimits(400, 0.1, libraryStatFunctions());
     ASSERT_EQ(l.status, CvLimitStatus::Found);
     const double factor = std::sqrt(400 / 399.0);
     const Quantiles q = independentQuantiles(400, 0.1, 1);
@@ -123,17 +111,22 @@ TEST(CvLimits, LargeSubgroupsStayFinite) {
 TEST(CvLimits, UnreachableUpperPointIsRefused) {
     for (const auto& [n, gamma] : std::vector<std::pair<int, double>>{{3, 0.9}, {2, 1.0}}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(FindCVLimits(n, gamma, libraryFunctions(n, gamma)).status,
-                  CvLimitStatus::NotReached);
+        EXPECT_EQ(FindCVLimits(n, gamma, libraryStatFunctions()).status, CvLimitStatus::NotReached);
     }
 }
 
-// A made-up distribution P(x) = x/10 and start values of our choosing show the search itself.
-CvLimitFunctions linear(double upperStart, double lowerStart) {
-    CvLimitFunctions f;
-    f.integral = [](double a, double b) -> std::optional<double> { return (b - a) / 10; };
-    f.upperStart = [upperStart](int, int) -> std::optional<double> { return upperStart; };
-    f.lowerStart = [lowerStart](int, int) -> std::optional<double> { return lowerStart; };
+// The probability of [a, b] under a made-up distribution, in place of the CV density's.
+using Integral = std::function<double(double a, double b)>;
+
+// A made-up distribution, P(x) = x/10 unless given, and start values of our choosing show the
+// search itself.
+StatFunctions linear(
+    double upperStart, double lowerStart,
+    Integral integral = [](double a, double b) { return (b - a) / 10; }) {
+    StatFunctions f;
+    f.Simpson38 = [integral](double a, double b, double, double, double) { return integral(a, b); };
+    f.CVHighBT = [upperStart](int, int) { return upperStart; };
+    f.CVLowBT = [lowerStart](int, int) { return lowerStart; };
     return f;
 }
 
@@ -181,10 +174,8 @@ double steppedPoint(const std::function<double(double)>& p, double start, double
 TEST(CvLimits, SameStepAsSteppingOneByOne) {
     const double factor = std::sqrt(30 / 29.0);
     const std::function<double(double)> exponential = [](double x) { return 1 - std::exp(-x); };
-    CvLimitFunctions f = linear(5, 0.01);
-    f.integral = [&](double a, double b) -> std::optional<double> {
-        return exponential(b) - exponential(a);
-    };
+    const StatFunctions f =
+        linear(5, 0.01, [&](double a, double b) { return exponential(b) - exponential(a); });
     const CvLimits l = FindCVLimits(30, 0.1, f);
     ASSERT_EQ(l.status, CvLimitStatus::Found);
     EXPECT_EQ(l.ucl,
@@ -199,10 +190,10 @@ TEST(CvLimits, SameStepAsSteppingOneByOne) {
         const int row = CVTableRow(gamma);
         const int column = CVSizeColumn(n);
         const std::function<double(double)> p = [n, gamma](double x) {
-            return Simpson38(0, x, kPanels, n, gamma);
+            return Simpson38(0, x, kCvIntegralPanels, n, gamma);
         };
         const double nFactor = std::sqrt(n / (n - 1.0));
-        const CvLimits found = FindCVLimits(n, gamma, libraryFunctions(n, gamma));
+        const CvLimits found = FindCVLimits(n, gamma, libraryStatFunctions());
         EXPECT_EQ(found.ucl, numtext::roundHalfEven(steppedPoint(p, CVHighBT(row, column), 0.0003,
                                                                  6, 0.99865, 0.99867, 0.00005) *
                                                         nFactor,
@@ -216,26 +207,36 @@ TEST(CvLimits, SameStepAsSteppingOneByOne) {
 
 TEST(CvLimits, FailuresAreReportedNotCharted) {
     // Never reaching the target within the steps.
-    CvLimitFunctions capped = linear(9.9, 0.0135);
-    capped.integral = [](double a, double b) -> std::optional<double> {
-        return std::min((b - a) / 10, 0.9);
-    };
+    const StatFunctions capped =
+        linear(9.9, 0.0135, [](double a, double b) { return std::min((b - a) / 10, 0.9); });
     EXPECT_EQ(FindCVLimits(30, 0.1, capped).status, CvLimitStatus::NotReached);
 
     // One integral from 0 meets the target far out, the body and tail apart do not.
-    CvLimitFunctions thin = linear(9.9866, 0.0135);
-    thin.integral = [](double a, double b) -> std::optional<double> {
-        return a == 0 ? b / 10 : (b - a) / 20;
-    };
+    const StatFunctions thin =
+        linear(9.9866, 0.0135, [](double a, double b) { return a == 0 ? b / 10 : (b - a) / 20; });
     EXPECT_EQ(FindCVLimits(30, 0.1, thin).status, CvLimitStatus::NotReached);
 
-    CvLimitFunctions notFinite = linear(9.9, 0.01);
-    notFinite.integral = [](double, double) -> std::optional<double> { return NAN; };
+    const StatFunctions notFinite = linear(9.9, 0.01, [](double, double) { return NAN; });
     EXPECT_EQ(FindCVLimits(30, 0.1, notFinite).status, CvLimitStatus::NotFinite);
 
-    CvLimitFunctions missing = linear(9.9, 0.01);
-    missing.upperStart = [](int, int) -> std::optional<double> { return std::nullopt; };
-    EXPECT_EQ(FindCVLimits(30, 0.1, missing).status, CvLimitStatus::LibraryMissing);
+    // A call that could not be bound returns NaN and marks the functions failed, as the
+    // program's bound functions do: a missing library, not a start outside the tables.
+    for (const bool tableMissing : {true, false}) {
+        SCOPED_TRACE(tableMissing);
+        StatFunctions missing = linear(9.9, 0.01);
+        const auto failed = missing.failed;
+        const auto unbound = [failed] {
+            *failed = true;
+            return NAN;
+        };
+        if (tableMissing)
+            missing.CVHighBT = [unbound](int, int) { return unbound(); };
+        else
+            missing.Simpson38 = [unbound](double, double, double, double, double) {
+                return unbound();
+            };
+        EXPECT_EQ(FindCVLimits(30, 0.1, missing).status, CvLimitStatus::LibraryMissing);
+    }
 
     for (double gamma : {0.004, 0.0, -0.2, 1.5})
         EXPECT_EQ(FindCVLimits(30, gamma, linear(9.9, 0.01)).status, CvLimitStatus::OutsideTables)
