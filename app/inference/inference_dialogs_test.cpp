@@ -10,27 +10,17 @@
 #include <functional>
 #include <memory>
 
+#include "app/analysis_common/parameter_dialog_test_support.h"
 #include "app/inference/proportion_dialogs.h"
 #include "app/inference/sigma_dialogs.h"
-#include "app/shell/class_module.h"
-#include "testing/harness.h"
 
 namespace tarvo {
 namespace {
 
-using testing::Harness;
+using Dialogs = test::ParameterDialogTest;
 
-const QString kInvalid = QStringLiteral("유효한 숫자를 입력하세요");
+const QString kInvalid = test::kInvalidNumberText;
 const QString kSelectionCancel = QStringLiteral("변수 선택이 취소되었습니다");
-
-class Dialogs : public ::testing::Test {
-protected:
-    Harness h;
-    ClassModule& state() { return h.main().state(); }
-    QString lastMessage() const {
-        return h.messages().empty() ? QString() : h.messages().back().text;
-    }
-};
 
 TEST_F(Dialogs, SpinButtonsHaveTheirRangesAndStartValues) {
     Proportions proportions(h.main());

@@ -8,24 +8,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/shell/class_module.h"
-#include "testing/harness.h"
+#include "app/analysis_common/parameter_dialog_test_support.h"
 
 namespace tarvo {
 namespace {
 
-using testing::Harness;
+using Dialogs = test::ParameterDialogTest;
 
-const QString kInvalid = QStringLiteral("유효한 숫자를 입력하세요");
-
-class Dialogs : public ::testing::Test {
-protected:
-    Harness h;
-    ClassModule& state() { return h.main().state(); }
-    QString lastMessage() const {
-        return h.messages().empty() ? QString() : h.messages().back().text;
-    }
-};
+const QString kInvalid = test::kInvalidNumberText;
 
 TEST_F(Dialogs, NormalityVariable) {
     state().DlgParam0 = 42;
