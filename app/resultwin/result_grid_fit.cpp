@@ -5,7 +5,8 @@
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
-#include <optional>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/grid/font_map.h"
@@ -17,21 +18,53 @@ namespace tarvo {
 
 namespace {
 
-// The font of the last format asked for: the cells of a result grid share a few formats, and
-// making the font is the dear part of measuring a text.
-class FontCache {
+// Text widths by cell format. Result columns hold numbers of a few shapes, so a text is measured
+// by its shape: every digit counted as the font's widest digit (exact where the digits share one
+// width, as in the grid's fonts, and never short where they do not), which leaves a handful of
+// texts to lay out per column however many rows it has.
+class TextWidths {
 public:
-    const QFont& font(const grid::CellFormat& format) {
-        if (!format_ || !(*format_ == format)) {
-            format_ = format;
-            font_ = grid::drawingFont(format);
-        }
-        return font_;
+    int width(const grid::CellFormat& format, const QString& text) {
+        Font& f = fontOf(format);
+        QString shape = text;
+        for (QChar& ch : shape)
+            if (ch.isDigit()) ch = f.widestDigit;
+        const auto known = f.widths.find(shape);
+        if (known != f.widths.end()) return known->second;
+        const int width = f.metrics.horizontalAdvance(shape);
+        f.widths.emplace(std::move(shape), width);
+        return width;
     }
 
 private:
-    std::optional<grid::CellFormat> format_;
-    QFont font_;
+    struct Font {
+        explicit Font(const grid::CellFormat& format)
+            : format(format), metrics(grid::drawingFont(format)) {
+            int widest = -1;
+            for (char16_t d = u'0'; d <= u'9'; ++d) {
+                const int w = metrics.horizontalAdvance(QChar(d));
+                if (w > widest) {
+                    widest = w;
+                    widestDigit = QChar(d);
+                }
+            }
+        }
+        grid::CellFormat format;
+        QFontMetrics metrics;
+        QChar widestDigit = u'0';
+        std::unordered_map<QString, int> widths;
+    };
+
+    Font& fontOf(const grid::CellFormat& format) {
+        if (last_ < fonts_.size() && fonts_[last_].format == format) return fonts_[last_];
+        for (last_ = 0; last_ < fonts_.size(); ++last_)
+            if (fonts_[last_].format == format) return fonts_[last_];
+        fonts_.emplace_back(format);
+        return fonts_.back();
+    }
+
+    std::deque<Font> fonts_;
+    std::size_t last_ = 0;
 };
 
 class ColumnFitter {
@@ -54,7 +87,7 @@ public:
             const std::string text = sheet_.displayText(c, row);
             if (text.empty()) continue;
             const grid::CellFormat format = sheet_.format(c, row);
-            const int width = view_.widthToShow(QString::fromStdString(text), fonts_.font(format));
+            const int width = texts_.width(format, QString::fromStdString(text)) + cellExtra_;
             if (width <= widths_[c]) continue;
             // The room of a text that runs on: its cell and the empty cells after it.
             int room = widths_[c];
@@ -83,9 +116,9 @@ public:
                 if ((c > 1 && sheet_.headerDisplayText(c - 1, row) == text) ||
                     (c < cols_ && sheet_.headerDisplayText(c + 1, row) == text))
                     continue;
-                const QFontMetrics metrics(fonts_.font(sheet_.format(c, row)));
                 const int width =
-                    metrics.horizontalAdvance(QString::fromStdString(text)) + kHeaderExtra;
+                    texts_.width(sheet_.format(c, row), QString::fromStdString(text)) +
+                    kHeaderExtra;
                 needed_[c] = std::max(needed_[c], width);
             }
         }
@@ -99,8 +132,7 @@ public:
         const QString text =
             view_.model()->headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString();
         if (text.isEmpty()) return;
-        const QFontMetrics metrics(fonts_.font(sheet_.format(0, row)));
-        needed_[0] = std::max(needed_[0], metrics.horizontalAdvance(text) + kHeaderExtra);
+        needed_[0] = std::max(needed_[0], texts_.width(sheet_.format(0, row), text) + kHeaderExtra);
     }
 
     void apply() {
@@ -124,7 +156,9 @@ private:
     const int cols_;
     std::vector<int> widths_;
     std::vector<int> needed_;
-    FontCache fonts_;
+    TextWidths texts_;
+    // What a cell adds to its text: the margins and the grid line.
+    const int cellExtra_ = view_.widthToShow(QString(), QFont());
 };
 
 }  // namespace
