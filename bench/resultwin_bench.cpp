@@ -3,14 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 #include <string>
 
 #include "app/resultwin/control_form.h"
+#include "app/resultwin/result_grid_fit.h"
+#include "app/resultwin/result_window_common.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_view.h"
 
 namespace {
 
@@ -67,6 +71,28 @@ void BM_ControlFormCreateFillShow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_ControlFormCreateFillShow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Widening the columns of a filled result grid to their texts: the rows beyond those measured
+// must cost nothing, so the time stays flat from 10,000 rows on.
+void BM_FitResultGridColumns(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::unique_ptr<grid::SheetView> view(makeResultGrid(nullptr));
+    view->sheet().setMaxCols(10);
+    view->sheet().setMaxRows(rows);
+    fillGrid(view->sheet(), rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->sheet().setColWidth(-1, 2);
+        state.ResumeTiming();
+        fitResultGridColumns(*view);
+        benchmark::DoNotOptimize(view->sheet().ColWidth(1));
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_FitResultGridColumns)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,8 +31,8 @@ using numtext::roundHalfEven;
 
 constexpr double kRowHeight = 15;
 constexpr float kFontSize = 11;
-// The values at ten decimals and the verdicts in column 2 fit whole (the grid does not run a
-// long text on into the empty cells beside it).
+// The widths the table is laid out with; the result window widens a column further where one of
+// its texts would still be cut.
 constexpr double kValueColumnWidth = 15;
 constexpr double kVerdictColumnWidth = 34;
 constexpr double kPColumnWidth = 15;

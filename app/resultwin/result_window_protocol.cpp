@@ -4,6 +4,7 @@
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
+#include "app/resultwin/result_grid_fit.h"
 #include "app/resultwin/result_services.h"
 #include "app/resultwin/result_tab.h"
 #include "app/shell/tarvo_main_mdi.h"
@@ -68,11 +69,13 @@ DataChart* createDataChart(TarvoMainMDI& main, WindowKind kind, const QString& c
 }
 
 void showResultWindow(TarvoMainMDI& main, ControlForm& window) {
+    fitResultGridColumns(*window.DataView());
     window.ControlTab()->setCurrTab(0);
     showMaximised(main, window);
 }
 
 void showResultWindow(TarvoMainMDI& main, DataChart& window) {
+    fitResultGridColumns(*window.DataView());
     window.DataChartTab()->setCurrTab(DataChart::firstPage(window.kind()));
     showMaximised(main, window);
 }

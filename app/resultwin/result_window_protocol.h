@@ -35,8 +35,9 @@ ControlForm* createControlForm(TarvoMainMDI& main, const QString& caption, Windo
 // the window is shown.
 DataChart* createDataChart(TarvoMainMDI& main, WindowKind kind, const QString& caption = {});
 
-// The filled window goes on screen: the page of its kind in front, shown
-// maximised and made the active child (which switches the tools).
+// The filled window goes on screen: its grid's columns widened to their
+// texts, the page of its kind in front, shown maximised and made the active
+// child (which switches the tools).
 void showResultWindow(TarvoMainMDI& main, ControlForm& window);
 void showResultWindow(TarvoMainMDI& main, DataChart& window);
 

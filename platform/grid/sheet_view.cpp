@@ -280,10 +280,19 @@ void SheetView::paintEvent(QPaintEvent* event) {
     paintOverflowingTexts();
 }
 
-// As in every spreadsheet: a left-aligned text wider than its cell is drawn on across the
-// empty cells to its right, up to the first cell that holds something. The run is painted over
-// the cells' own drawing: their backgrounds first (covering the grid lines between them), then
-// the whole text, as the cell's own delegate places it.
+int SheetView::textMargin() const {
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+}
+
+int SheetView::widthToShow(const QString& text, const QFont& font) const {
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * textMargin() + (showGrid() ? 1 : 0);
+}
+
+// As in every spreadsheet: a left-aligned or centred text wider than its cell is drawn on across
+// the empty cells to its right, up to the first cell that holds something, starting at its cell's
+// left edge (a centred text cut on both sides would lose its first characters too). The run is
+// painted over the cells' own drawing: their backgrounds first (covering the grid lines between
+// them), then the whole text.
 void SheetView::paintOverflowingTexts() {
     if (!model_ || model_->rowCount() == 0 || model_->columnCount() == 0) return;
     const Sheet& s = *sheet_;
@@ -294,7 +303,7 @@ void SheetView::paintOverflowingTexts() {
     const int firstCol = std::max(0, columnAt(area.left()));
     int lastCol = columnAt(area.right());
     if (lastCol < 0) lastCol = model_->columnCount() - 1;
-    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int margin = textMargin();
     const int gridLine = showGrid() ? 1 : 0;
 
     QPainter painter(viewport());
@@ -311,50 +320,50 @@ void SheetView::paintOverflowingTexts() {
         }
         while (c <= lastCol) {
             const std::string text = s.displayText(c + 1, row);
-            const CellFormat format = s.format(c + 1, row);
-            const bool left = format.TypeHAlign == kAlignLeft;
-            const bool right = format.TypeHAlign != kAlignLeft && format.TypeHAlign != kAlignCenter;
-            if (text.empty() || isColumnHidden(c) || (!left && !right)) {
+            if (text.empty() || isColumnHidden(c)) {
                 ++c;
                 continue;
             }
+            const CellFormat format = s.format(c + 1, row);
+            const bool runsOn = textRunsOn(format.TypeHAlign);
             const QString shown = QString::fromStdString(text);
             const QFont font = drawingFont(format);
-            const int needed = QFontMetrics(font).horizontalAdvance(shown) + 2 * textMargin;
-            const int own = columnWidth(c) - gridLine;
+            const int needed = widthToShow(shown, font);
+            const int own = columnWidth(c);
+            if (needed <= own) {
+                ++c;
+                continue;
+            }
             int end = c;
             int width = own;
-            while (left && width < needed && end + 1 < model_->columnCount() &&
+            while (runsOn && width < needed && end + 1 < model_->columnCount() &&
                    s.displayText(end + 2, row).empty()) {
                 ++end;
                 if (!isColumnHidden(end)) width += columnWidth(end);
             }
-            // A right-aligned number too wide for its cell shows its leading digits, cut at the
-            // cell's edge, rather than a tail that reads as another number.
-            const bool cutRight = right && needed > own;
-            if (end > c || cutRight) {
-                const int top = rowViewportPosition(r);
-                const int height = rowHeight(r) - gridLine;
-                for (int k = c; k <= end; ++k) {
-                    if (isColumnHidden(k)) continue;
-                    const QModelIndex cell = model_->index(r, k);
-                    const QVariant back = model_->data(cell, Qt::BackgroundRole);
-                    // The run covers the grid lines between its cells, not the last one.
-                    const int w = columnWidth(k) - (k == end ? gridLine : 0);
-                    painter.fillRect(QRect(columnViewportPosition(k), top, w, height),
-                                     back.canConvert<QColor>() ? back.value<QColor>()
-                                                               : palette().color(QPalette::Base));
-                }
-                const QRect run(columnViewportPosition(c) + textMargin, top, width - 2 * textMargin,
-                                height);
-                painter.save();
-                painter.setClipRect(QRect(columnViewportPosition(c), top, width, height));
-                painter.setFont(font);
-                painter.setPen(
-                    model_->data(model_->index(r, c), Qt::ForegroundRole).value<QColor>());
-                painter.drawText(run, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-                painter.restore();
+            // Too wide for its cell: a right-aligned number shows its leading digits, cut at the
+            // cell's edge, rather than a tail that reads as another number; any other text starts
+            // at its cell's left edge and runs on as far as it may.
+            const int top = rowViewportPosition(r);
+            const int height = rowHeight(r) - gridLine;
+            for (int k = c; k <= end; ++k) {
+                if (isColumnHidden(k)) continue;
+                const QModelIndex cell = model_->index(r, k);
+                const QVariant back = model_->data(cell, Qt::BackgroundRole);
+                // The run covers the grid lines between its cells, not the last one.
+                const int w = columnWidth(k) - (k == end ? gridLine : 0);
+                painter.fillRect(QRect(columnViewportPosition(k), top, w, height),
+                                 back.canConvert<QColor>() ? back.value<QColor>()
+                                                           : palette().color(QPalette::Base));
             }
+            const QRect run(columnViewportPosition(c) + margin, top, width - gridLine - 2 * margin,
+                            height);
+            painter.save();
+            painter.setClipRect(QRect(columnViewportPosition(c), top, width - gridLine, height));
+            painter.setFont(font);
+            painter.setPen(model_->data(model_->index(r, c), Qt::ForegroundRole).value<QColor>());
+            painter.drawText(run, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            painter.restore();
             c = end + 1;
         }
     }

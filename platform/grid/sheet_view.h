@@ -13,6 +13,13 @@
 
 namespace tarvo::grid {
 
+// Whether a text too wide for its cell runs on over the empty cells to its right (left-aligned
+// and centred texts, as in every spreadsheet); right-aligned texts, numbers mostly, stay in
+// their cell.
+constexpr bool textRunsOn(int typeHAlign) {
+    return typeHAlign == kAlignLeft || typeHAlign == kAlignCenter;
+}
+
 class SheetModel;
 class SheetHeaderView;
 
@@ -29,6 +36,10 @@ public:
     // The whole sheet, as the corner button does: SetSelection(0, 0,
     // MaxCols, MaxRows), then BlockSelected.
     void selectAll() override;
+
+    // The column width in pixels that shows `text` whole in a cell drawn with `font`: the text,
+    // the cell's margins on both sides and its grid line.
+    int widthToShow(const QString& text, const QFont& font) const;
 
 signals:
     // A mouse button released over the grid or its headers: button 1 left,
@@ -68,6 +79,8 @@ private:
     void applyLayout();
     // Texts wider than their cell run on over the empty cells to their right.
     void paintOverflowingTexts();
+    // Space between a cell's edge and its text, as the item delegate leaves it.
+    int textMargin() const;
     void syncCurrentFromSheet();
     void onHeaderPressed(Qt::Orientation orientation, int logicalIndex, Qt::KeyboardModifiers mods);
     void onHeaderDragged(Qt::Orientation orientation, int logicalIndex);

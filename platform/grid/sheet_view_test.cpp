@@ -328,9 +328,9 @@ int inkIn(SheetView& view, const QImage& image, int col, int row) {
     return ink;
 }
 
-// Like every spreadsheet grid, a left-aligned text wider than its cell runs on over the empty
-// cells to its right; it stops at a cell that holds something, and a right-aligned text keeps
-// to its cell.
+// Like every spreadsheet grid, a left-aligned or centred text wider than its cell runs on over
+// the empty cells to its right; it stops at a cell that holds something, and a right-aligned
+// text keeps to its cell.
 TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
     Sheet& s = view.sheet();
     const std::string longText = " A : 연속 7 점이 중심선의 한쪽에 있을때 (run of seven points)";
@@ -343,6 +343,8 @@ TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
     // digit, not the blanks after it.
     s.setText(1, 4, "7" + std::string(60, ' '));
     s.setTypeHAlign(1, 4, kAlignRight);
+    s.setText(1, 5, longText);
+    s.setTypeHAlign(1, 5, kAlignCenter);
     view.sheetModel()->syncNow();
     const QImage image = view.grab().toImage();
     EXPECT_GT(inkIn(view, image, 2, 1), 0);
@@ -351,6 +353,8 @@ TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
     EXPECT_EQ(inkIn(view, image, 3, 2), 0);
     EXPECT_EQ(inkIn(view, image, 2, 3), 0);
     EXPECT_GT(inkIn(view, image, 1, 4), 0);
+    EXPECT_GT(inkIn(view, image, 2, 5), 0);
+    EXPECT_GT(inkIn(view, image, 3, 5), 0);
 }
 
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {

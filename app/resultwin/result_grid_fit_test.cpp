@@ -1,0 +1,649 @@
+// Every result window shows every text of its grid whole: each analysis is run on a small real
+// data set, and each shown cell, column title and row title is measured against the room the
+// grid gives it (its column, plus the empty cells to its right for a text that runs on).
+
+#include "app/resultwin/result_grid_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <functional>
+#include <memory>
+
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/data_chart.h"
+#include "app/resultwin/result_window_common.h"
+#include "platform/grid/font_map.h"
+#include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
+#include "platform/grid/sheet_view.h"
+#include "testing/harness.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Harness;
+
+// R's cars: speed (mph) and stopping distance (ft) of 50 cars.
+const QStringList kSpeed{"4",  "4",  "7",  "7",  "8",  "9",  "10", "10", "10", "11",
+                         "11", "12", "12", "12", "12", "13", "13", "13", "13", "14",
+                         "14", "14", "14", "15", "15", "15", "16", "16", "17", "17",
+                         "17", "18", "18", "18", "18", "19", "19", "19", "20", "20",
+                         "20", "20", "20", "22", "23", "24", "24", "24", "24", "25"};
+const QStringList kDist{"2",  "10", "4",  "22", "16", "10", "18", "26", "34",  "17",
+                        "28", "14", "20", "24", "28", "26", "34", "34", "46",  "26",
+                        "36", "60", "80", "20", "26", "54", "32", "40", "32",  "40",
+                        "50", "42", "56", "76", "84", "36", "46", "68", "32",  "48",
+                        "52", "56", "64", "66", "54", "70", "92", "93", "120", "85"};
+// R's PlantGrowth: dried weights of plants under a control and two treatments.
+const QStringList kCtrl{"4.17", "5.58", "5.18", "6.11", "4.50",
+                        "4.61", "5.17", "4.53", "5.33", "5.14"};
+const QStringList kTrt1{"4.81", "4.17", "4.41", "3.59", "5.87",
+                        "3.83", "6.03", "4.89", "4.32", "4.69"};
+const QStringList kTrt2{"6.31", "5.12", "5.54", "5.50", "5.37",
+                        "5.29", "4.92", "6.15", "5.80", "5.26"};
+// qcc's pistonrings: the first ten subgroups of five inside diameters (mm).
+const std::vector<QStringList> kPistonRings = {
+    {"74.030", "74.002", "74.019", "73.992", "74.008"},
+    {"73.995", "73.992", "74.001", "74.011", "74.004"},
+    {"73.988", "74.024", "74.021", "74.005", "74.002"},
+    {"74.002", "73.996", "73.993", "74.015", "74.009"},
+    {"73.992", "74.007", "74.015", "73.989", "74.014"},
+    {"74.009", "73.994", "73.997", "73.985", "73.993"},
+    {"73.995", "74.006", "73.994", "74.000", "74.005"},
+    {"73.985", "74.003", "73.993", "74.015", "73.988"},
+    {"74.008", "73.995", "74.009", "74.005", "74.004"},
+    {"73.998", "74.000", "73.990", "74.007", "73.995"},
+};
+// R's InsectSprays, sprays C and D: insect counts, used as defect counts.
+const QStringList kCounts{"0", "1", "7",  "2", "3", "1", "2", "1", "3", "0", "1", "4",
+                          "3", "5", "12", "6", "4", "3", "5", "5", "5", "5", "2", "4"};
+// R's npk: pea yields of the 2^3 nitrogen / phosphate / potassium trial, two blocks each.
+const std::vector<std::vector<QString>> kNpk = {
+    {"49.5", "46.8"}, {"62.8", "57.0"}, {"59.8", "58.5"}, {"55.5", "56.0"},
+    {"62.8", "55.8"}, {"69.5", "55.0"}, {"62.0", "48.8"}, {"45.5", "44.2"}};
+
+void column(Harness& h, int col, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
+}
+
+void fillBlock(Harness& h, const std::vector<QStringList>& rows) { h.fill(1, 1, rows); }
+
+// Two columns of PlantGrowth: control and first treatment.
+void twoSamples(Harness& h) {
+    column(h, 1, kCtrl);
+    column(h, 2, kTrt1);
+    h.selectBlock(1, 1, 2, 10);
+}
+
+// Group number and weight for the one-way tables.
+void groupedPlants(Harness& h) {
+    const QStringList* groups[] = {&kCtrl, &kTrt1, &kTrt2};
+    int row = 1;
+    for (int g = 0; g < 3; ++g)
+        for (const QString& v : *groups[g]) {
+            h.type(1, row, QString::number(g + 1));
+            h.type(2, row++, v);
+        }
+    h.selectBlock(1, 1, 2, row - 1);
+}
+
+void answer(Harness& h, const QString& form, const std::vector<std::pair<QString, QString>>& texts,
+            const QStringList& clicks) {
+    h.ui().onForm(form, [texts, clicks](QDialog& d) {
+        for (const auto& [box, text] : texts) Harness::setText(d, box, text);
+        for (const QString& b : clicks) Harness::clickButton(d, b);
+    });
+}
+
+void selectionOk(Harness& h) { answer(h, "Selection", {}, {"SelOk"}); }
+
+// The limit dialogs and the x-axis dialog of the control charts, answered by default.
+void controlDialogs(Harness& h) {
+    answer(h, "ControlTwoLimit", {}, {"Okay"});
+    answer(h, "ControlLimit", {}, {"Okay"});
+    answer(h, "ControlData", {}, {"Ok"});
+}
+
+// Presses the button in the last cell of the design sheet in front, as the user would.
+void pressDesignButton(Harness& h, const std::vector<std::vector<QString>>& columns) {
+    ChildWindow* doc = h.main().childWindows().back();
+    auto* view = doc->findChild<grid::SheetView*>();
+    ASSERT_NE(view, nullptr);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r)
+            view->sheet().setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
+                                  columns[c][r].toStdString());
+    h.main().activateChild(doc);
+    emit view->ButtonClicked(view->sheet().MaxCols(), view->sheet().MaxRows());
+}
+
+struct AnalysisRun {
+    const char* name;
+    std::function<void(Harness&)> run;
+};
+
+const AnalysisRun kRuns[] = {
+    {"mean interval",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         answer(h, "Estimation", {}, {"SelectOk"});
+         h.click("mnuMeanEst");
+     }},
+    {"mean test",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         answer(h, "MeanHypoth", {{"Meantxt", "5"}, {"Alphatxt", "5"}}, {"cmdOk"});
+         h.click("mnuMeanHypoth");
+     }},
+    {"variance interval",
+     [](Harness& h) {
+         column(h, 1, kDist);
+         h.selectColumns(1, 1);
+         h.click("mnuVarianceEst");
+     }},
+    {"variance test",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         answer(h, "MeanHypoth", {{"Meantxt", "0.3"}}, {"cmdOk"});
+         h.click("mnuVarianceHypoth");
+     }},
+    {"proportion interval",
+     [](Harness& h) {
+         answer(h, "Proportions", {}, {"CmdOk"});
+         h.click("mnuRatioEst");
+     }},
+    {"proportion test",
+     [](Harness& h) {
+         answer(h, "HypothProportion", {{"proportiontxt", "0.5"}, {"defecttxt", "60"}}, {"cmdOk"});
+         h.click("mnuRatioHypoth");
+     }},
+    {"proportion difference interval",
+     [](Harness& h) {
+         answer(h, "TwoProportions", {}, {"CmdOk"});
+         h.click("mnuRatioProEst");
+     }},
+    {"proportion difference test",
+     [](Harness& h) {
+         answer(h, "TwoHypothProportion", {{"defecttxt(0)", "10"}}, {"cmdOk"});
+         h.click("mnuRatioDiffHypoth");
+     }},
+    {"independent interval",
+     [](Harness& h) {
+         twoSamples(h);
+         selectionOk(h);
+         answer(h, "TwoEstimation", {}, {"SelectOk"});
+         h.click("mnuTwoMean");
+     }},
+    {"paired interval",
+     [](Harness& h) {
+         twoSamples(h);
+         selectionOk(h);
+         h.click("mnuPaired");
+     }},
+    {"independent t tests",
+     [](Harness& h) {
+         twoSamples(h);
+         answer(h, "Selection", {{"Alphatxt", "5"}}, {"SelOk"});
+         h.click("mnuIndependent");
+     }},
+    {"paired t test",
+     [](Harness& h) {
+         twoSamples(h);
+         selectionOk(h);
+         h.click("mnuHypoPaired");
+     }},
+    {"variance ratio interval",
+     [](Harness& h) {
+         twoSamples(h);
+         selectionOk(h);
+         h.click("mnuRatioVarEst");
+     }},
+    {"variance ratio test",
+     [](Harness& h) {
+         twoSamples(h);
+         selectionOk(h);
+         h.click("mnuVarDiffHypoth");
+     }},
+    {"normality test",
+     [](Harness& h) {
+         column(h, 1, kDist);
+         h.selectBlock(1, 1, 1, 50);
+         answer(h, "NormalityVariable", {}, {"cmdOk"});
+         h.click("mnuNormalTest");
+     }},
+    {"correlation",
+     [](Harness& h) {
+         column(h, 7, kSpeed);
+         column(h, 8, kDist);
+         h.selectBlock(7, 1, 8, 50);
+         answer(h, "Selection", {{"Mdtxt", "0.5"}}, {"SelOk"});
+         h.click("mnuCorrelation");
+     }},
+    {"simple regression",
+     [](Harness& h) {
+         column(h, 1, kSpeed);
+         column(h, 2, kDist);
+         h.selectBlock(1, 1, 2, 50);
+         h.ui().onForm("Selection", [](QDialog& d) {
+             Harness::chooseRow(d, "SelList1", 0);
+             Harness::chooseRow(d, "SelList2", 1);
+             Harness::clickButton(d, "SelOk");
+         });
+         h.click("mnuSimpleReg");
+     }},
+    {"one-way analysis of variance",
+     [](Harness& h) {
+         groupedPlants(h);
+         selectionOk(h);
+         h.click("mnuOneway");
+     }},
+    {"two-way analysis of variance",
+     [](Harness& h) {
+         // npk's yields by nitrogen (1/2) and phosphate (1/2).
+         const char* n[] = {"1", "2", "1", "2", "1", "2", "1", "2"};
+         const char* p[] = {"1", "1", "2", "2", "1", "1", "2", "2"};
+         int row = 1;
+         for (int i = 0; i < 8; ++i)
+             for (const QString& y : kNpk[static_cast<std::size_t>(i)]) {
+                 h.type(1, row, n[i]);
+                 h.type(2, row, p[i]);
+                 h.type(3, row++, y);
+             }
+         h.selectColumns(1, 3);
+         h.ui().onForm("Selection2", [](QDialog& d) {
+             Harness::chooseRow(d, "SelList1", 0);
+             Harness::chooseRow(d, "SelList2", 1);
+             Harness::chooseRow(d, "SelList3", 2);
+             Harness::clickButton(d, "SelOk");
+         });
+         h.click("mnuTwoway");
+     }},
+    {"one-factor design",
+     [](Harness& h) {
+         h.ui().onForm("DOEOneFactor", [](QDialog& d) {
+             Harness::chooseRow(d, "ALevel", 2);
+             Harness::setText(d, "TotalRepeat", "3");
+             Harness::clickButton(d, "OneOK");
+         });
+         h.click("mnuOneDesign");
+         pressDesignButton(
+             h, {{"4.17", "5.58", "5.18"}, {"4.81", "4.17", "4.41"}, {"6.31", "5.12", "5.54"}});
+     }},
+    {"two-factor design",
+     [](Harness& h) {
+         h.ui().onForm("DOETwoFactor", [](QDialog& d) {
+             Harness::chooseRow(d, "ALevel", 2);
+             Harness::chooseRow(d, "BLevel", 1);
+             Harness::setText(d, "TotalRepeat", "2");
+             Harness::clickButton(d, "Ok");
+         });
+         h.click("mnuTwoDesign");
+         pressDesignButton(h, {{"49.5", "62.8", "46.8", "57.0"},
+                               {"59.8", "58.5", "55.5", "56.0"},
+                               {"62.8", "55.8", "69.5", "55.0"}});
+     }},
+    {"factorial design",
+     [](Harness& h) {
+         h.ui().onForm("DOESelection", [](QDialog& d) {
+             Harness::chooseRow(d, "FactorList", 1);
+             Harness::setText(d, "Repeat", "2");
+             Harness::clickButton(d, "Ok");
+         });
+         h.click("mnuFactorDesign");
+         // Rows of replicates: transposed into the sheet's two response columns.
+         std::vector<std::vector<QString>> columns(2);
+         for (const auto& row : kNpk)
+             for (std::size_t k = 0; k < 2; ++k) columns[k].push_back(row[k]);
+         pressDesignButton(h, columns);
+     }},
+    {"gage study",
+     [](Harness& h) {
+         h.ui().onForm("GageRRFactor", [](QDialog& d) {
+             Harness::chooseRow(d, "Parts", 1);
+             Harness::chooseRow(d, "Operators", 0);
+             Harness::setText(d, "TotalRepeat", "2");
+             Harness::setText(d, "Toltxt", "0.6");
+             Harness::clickButton(d, "Ok");
+         });
+         h.click("mnuGageRR");
+         pressDesignButton(h, {{"0.65", "0.60", "0.55", "0.55"},
+                               {"1.00", "1.00", "1.05", "1.00"},
+                               {"0.85", "0.80", "0.80", "0.80"}});
+     }},
+    {"capability",
+     [](Harness& h) {
+         fillBlock(h, kPistonRings);
+         h.selectBlock(1, 1, 5, 10);
+         h.ui().onForm("CpkForm", [](QDialog& d) {
+             Harness::clickButton(d, "TwoOpt");
+             Harness::setText(d, "Uppertxt", "74.05");
+             Harness::setText(d, "Lowertxt", "73.95");
+             Harness::clickButton(d, "SubNo");
+             Harness::clickButton(d, "CpkOk");
+         });
+         h.click("mnuPCR");
+     }},
+    {"descriptive statistics",
+     [](Harness& h) {
+         column(h, 1, kDist);
+         h.selectBlock(1, 1, 1, 50);
+         h.click("mnuBasicStat");
+     }},
+    {"histogram",
+     [](Harness& h) {
+         column(h, 1, kDist);
+         h.selectBlock(1, 1, 1, 50);
+         h.click("mnuHistogram");
+     }},
+    {"pareto",
+     [](Harness& h) {
+         column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
+         column(h, 2, {"12", "7", "3", "24", "5"});
+         h.selectBlock(1, 1, 2, 5);
+         selectionOk(h);
+         h.click("mnuPareto");
+     }},
+    {"box plot",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         column(h, 2, kTrt1);
+         column(h, 3, kTrt2);
+         h.selectBlock(1, 1, 3, 10);
+         h.click("mnuBoxPlot");
+     }},
+    {"pie chart",
+     [](Harness& h) {
+         column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment"});
+         column(h, 2, {"12", "7", "3", "24"});
+         h.selectBlock(1, 1, 2, 4);
+         selectionOk(h);
+         h.click("mnuPie");
+     }},
+    {"xbar-R chart",
+     [](Harness& h) {
+         fillBlock(h, kPistonRings);
+         h.selectBlock(1, 1, 5, 10);
+         controlDialogs(h);
+         h.click("mnuBarX-R");
+     }},
+    {"xbar-s chart",
+     [](Harness& h) {
+         fillBlock(h, kPistonRings);
+         h.selectBlock(1, 1, 5, 10);
+         controlDialogs(h);
+         h.click("mnuBarXS");
+     }},
+    {"individuals chart",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         controlDialogs(h);
+         h.click("mnuX-Rs");
+     }},
+    {"c chart",
+     [](Harness& h) {
+         column(h, 1, kCounts);
+         h.selectBlock(1, 1, 1, 24);
+         controlDialogs(h);
+         h.click("mnuC");
+     }},
+    {"p chart",
+     [](Harness& h) {
+         QStringList sizes;
+         for (int i = 0; i < kCounts.size(); ++i) sizes << "50";
+         column(h, 1, sizes);
+         column(h, 2, kCounts);
+         h.selectBlock(1, 1, 2, 24);
+         selectionOk(h);
+         controlDialogs(h);
+         h.click("mnuP");
+     }},
+    {"EWMA chart",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         controlDialogs(h);
+         answer(h, "EWMAForm", {}, {"OptionOk"});
+         h.click("mnuEWMA");
+     }},
+    {"moving average chart",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         controlDialogs(h);
+         answer(h, "EWMAForm", {}, {"OptionOk"});
+         h.click("mnuMA");
+     }},
+    {"CUSUM chart",
+     [](Harness& h) {
+         column(h, 1, kCtrl);
+         h.selectBlock(1, 1, 1, 10);
+         controlDialogs(h);
+         answer(h, "OptionForm", {}, {"OptionOk"});
+         h.click("mnuCUSUM");
+     }},
+    {"CV chart",
+     [](Harness& h) {
+         // PlantGrowth's weights in subgroups of five.
+         std::vector<QStringList> rows;
+         for (const QStringList* g : {&kCtrl, &kTrt1, &kTrt2}) {
+             rows.push_back(g->mid(0, 5));
+             rows.push_back(g->mid(5, 5));
+         }
+         fillBlock(h, rows);
+         h.selectBlock(1, 1, 5, 6);
+         controlDialogs(h);
+         answer(h, "CVEstimation", {}, {"SelectOk"});
+         h.click("mnuCV");
+     }},
+};
+
+// The grid of every open result window.
+std::vector<std::pair<QString, grid::SheetView*>> resultGrids(Harness& h) {
+    std::vector<std::pair<QString, grid::SheetView*>> grids;
+    for (ChildWindow* w : h.main().childWindows()) {
+        if (auto* chart = qobject_cast<DataChart*>(w))
+            grids.emplace_back(chart->caption(), chart->DataView());
+        if (auto* form = qobject_cast<ControlForm*>(w))
+            grids.emplace_back(form->caption(), form->DataView());
+    }
+    return grids;
+}
+
+// The width a cell text takes as the item view draws it: the text and the view's text margin on
+// both sides, inside the cell's grid line.
+int cellTextWidth(const grid::SheetView& view, const QString& text, const QFont& font) {
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * margin + 1;
+}
+// Header texts are drawn with 2 pixels on either side, inside the header's line.
+int headerTextWidth(const QString& text, const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * 2 + 1;
+}
+
+// Every text of the grid that is wider than its room, as "(col,row) 'text' needs n, has m".
+QStringList cutTexts(const grid::SheetView& view) {
+    const grid::Sheet& s = view.sheet();
+    QStringList cut;
+    const auto report = [&](int col, int row, const QString& text, int needed, int room) {
+        cut << QStringLiteral("(%1,%2) '%3' needs %4 px, has %5")
+                   .arg(col)
+                   .arg(row)
+                   .arg(text)
+                   .arg(needed)
+                   .arg(room);
+    };
+    for (int row = 1; row <= s.MaxRows(); ++row) {
+        if (view.isRowHidden(row - 1) || view.rowHeight(row - 1) <= 0) continue;
+        for (int col = 1; col <= s.MaxCols(); ++col) {
+            if (view.isColumnHidden(col - 1)) continue;
+            const QString text = QString::fromStdString(s.displayText(col, row));
+            if (text.isEmpty()) continue;
+            const grid::CellFormat format = s.format(col, row);
+            const int needed = cellTextWidth(view, text, grid::drawingFont(format));
+            int room = view.columnWidth(col - 1);
+            const bool runsOn =
+                format.TypeHAlign == grid::kAlignLeft || format.TypeHAlign == grid::kAlignCenter;
+            for (int next = col + 1; runsOn && room < needed && next <= s.MaxCols(); ++next) {
+                if (!s.displayText(next, row).empty()) break;
+                if (!view.isColumnHidden(next - 1)) room += view.columnWidth(next - 1);
+            }
+            if (needed > room) report(col, row, text, needed, room);
+        }
+        if (view.verticalHeader()->isVisible()) {
+            const QString title = view.model()->headerData(row - 1, Qt::Vertical).toString();
+            const int needed = headerTextWidth(title, grid::drawingFont(s.format(0, row)));
+            if (!title.isEmpty() && needed > view.verticalHeader()->width())
+                report(0, row, title, needed, view.verticalHeader()->width());
+        }
+    }
+    if (view.horizontalHeader()->isVisible() && view.horizontalHeader()->height() > 0) {
+        const int bands = s.ColHeaderRows();
+        for (int k = 0; k < bands; ++k) {
+            const int row = grid::kHeaderRow1 + k;
+            if (s.RowHidden(row) || s.RowHeight(row) <= 0) continue;
+            for (int col = 1; col <= s.MaxCols(); ++col) {
+                if (view.isColumnHidden(col - 1)) continue;
+                const QString text = QString::fromStdString(s.headerDisplayText(col, row));
+                // A title repeated over neighbouring columns is drawn once across them.
+                if (text.isEmpty() ||
+                    (col > 1 && s.headerDisplayText(col - 1, row) == text.toStdString()) ||
+                    s.headerDisplayText(col + 1, row) == text.toStdString())
+                    continue;
+                const int needed = headerTextWidth(text, grid::drawingFont(s.format(col, row)));
+                if (needed > view.columnWidth(col - 1))
+                    report(col, row, text, needed, view.columnWidth(col - 1));
+            }
+        }
+    }
+    return cut;
+}
+
+// --- The widening rule on small grids ---------------------------------------------------------
+
+TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
+    const std::string kLong = "13.880175182481752";
+    const struct {
+        const char* name;
+        std::function<void(grid::Sheet&)> fill;
+        bool widened;  // column 2
+    } cases[] = {
+        {"right-aligned number",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, -1, grid::kAlignRight);
+         },
+         true},
+        {"left text over empty cells",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, 3, grid::kAlignLeft);
+         },
+         false},
+        {"centred text over empty cells",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, 3, grid::kAlignCenter);
+         },
+         false},
+        {"left text before a filled cell",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, 3, grid::kAlignLeft);
+             s.setText(3, 3, "x");
+         },
+         true},
+        {"larger font",
+         [&](grid::Sheet& s) {
+             s.setText(2, 1, "12.5");
+             s.setTypeHAlign(2, 1, grid::kAlignRight);
+             s.setFontSize(2, 1, 40);
+         },
+         true},
+        {"column title",
+         [&](grid::Sheet& s) {
+             s.setText(2, grid::kHeaderRow1, "Y의 예측값 (cm)");
+             s.setText(2, 1, "1");
+         },
+         true},
+        {"hidden column",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, 3, grid::kAlignRight);
+             s.setColHidden(2, true);
+         },
+         false},
+        {"hidden row",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setTypeHAlign(2, 3, grid::kAlignRight);
+             s.setRowHidden(3, true);
+         },
+         false},
+        {"wide column keeps its width",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, "1");
+             s.setColWidth(2, 40);
+         },
+         false},
+        // Bottom rows of a long grid (totals, summaries) are measured too.
+        {"last row of a long grid",
+         [&](grid::Sheet& s) {
+             s.setMaxRows(300'000);
+             s.setText(2, 1, "1");
+             s.setText(2, 300'000, kLong);
+             s.setTypeHAlign(2, -1, grid::kAlignRight);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<grid::SheetView> view(makeResultGrid(nullptr));
+        grid::Sheet& s = view->sheet();
+        s.setMaxCols(4);
+        s.setMaxRows(5);
+        s.setColWidth(-1, 6);
+        c.fill(s);
+        const double before = s.ColWidth(2);
+        fitResultGridColumns(*view);
+        view->sheetModel()->syncNow();
+        EXPECT_EQ(s.ColWidth(2) > before, c.widened);
+        EXPECT_GE(s.ColWidth(2), before);
+        if (s.MaxRows() < kFitHeadRows) {
+            const QStringList cut = cutTexts(*view);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        }
+    }
+}
+
+TEST(ResultGridWidths, EveryResultWindowShowsEveryTextWhole) {
+    for (const AnalysisRun& r : kRuns) {
+        SCOPED_TRACE(r.name);
+        Harness h;
+        r.run(h);
+        EXPECT_TRUE(h.ui().unscriptedForms().isEmpty())
+            << h.ui().unscriptedForms().join(", ").toStdString();
+        const auto grids = resultGrids(h);
+        QStringList shown;
+        for (const ui::MessageCall& m : h.messages()) shown << m.text;
+        EXPECT_FALSE(grids.empty())
+            << "no result window; messages: " << shown.join(" | ").toStdString()
+            << "; log: " << h.log().join(" | ").toStdString();
+        for (const auto& [caption, view] : grids) {
+            view->sheetModel()->syncNow();
+            const QStringList cut = cutTexts(*view);
+            EXPECT_TRUE(cut.isEmpty())
+                << caption.toStdString() << ":\n  " << cut.join("\n  ").toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
