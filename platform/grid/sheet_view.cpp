@@ -551,7 +551,7 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
         emit KeyPress(event->text().at(0).unicode());
     if (extendBlockByKey(event)) return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && state() != QAbstractItemView::EditingState &&
+    if (enter && state() != QAbstractItemView::EditingState && !sheet_->readOnly() &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         moveToNextInputCell();
