@@ -8,6 +8,7 @@
 #include "app/shell/analysis_kind.h"
 #include "app/shell/class_module.h"
 #include "app/shell/numtext_qt.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -48,6 +49,7 @@ Selection2::Selection2(ClassModule& state, std::function<void(bool)> runTwoway, 
         place(new QPushButton(QStringLiteral("취소"), this), 4440, 1320, 1095, 375, "SelCancel");
     connect(SelOk, &QPushButton::clicked, this, &Selection2::SelOk_Click);
     connect(SelCancel, &QPushButton::clicked, this, &Selection2::SelCancel_Click);
+    ui::answerKeys(*this, SelOk, SelCancel);
 }
 
 void Selection2::setColumns(const QStringList& entries) {

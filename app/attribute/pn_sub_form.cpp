@@ -8,6 +8,7 @@
 
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -47,13 +48,13 @@ PnSubForm::PnSubForm(TarvoMainMDI& main, double largestCount, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("취소"), this);
     cancel->setObjectName(QStringLiteral("PnCancle"));
     cancel->setGeometry(twips(2235, 1440, 975, 375));
-    // Enter in the text box is the OK button; no button answers Enter by itself.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
     connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Pntxt, &QLineEdit::returnPressed, this, [this] { onOk(); });
+    // Enter in the text box reaches the dialog as the OK button's key.
+    ui::answerKeys(*this, ok, cancel);
     Pntxt->setFocus();
     Pntxt->selectAll();
 }

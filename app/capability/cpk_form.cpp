@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -91,7 +92,7 @@ CpkForm::CpkForm(TarvoMainMDI& main, std::size_t acceptedCount, Study study)
         named(place(new QPushButton(QStringLiteral("확인"), this), 840, 3480, 1215, 375), "CpkOk");
     CpkCancle = named(place(new QPushButton(QStringLiteral("취소"), this), 2528, 3495, 1215, 375),
                       "CpkCancle");
-    CpkOk->setDefault(true);
+    ui::answerKeys(*this, CpkOk, CpkCancle);
 
     TwoOpt->setChecked(true);
     UpOpt->setChecked(true);

@@ -546,8 +546,8 @@ QWidget* ChartProperty::buildLegendPage() {
     boxes->addStretch();
     spacingRow->addLayout(boxes, 1);
     connect(labelList_, &QListWidget::currentRowChanged, this, [this] { Labellist_Click(); });
-    connect(chartOffset_, &QComboBox::editTextChanged, this, [this] { ChartOffset_Change(); });
-    connect(labelSize_, &QComboBox::editTextChanged, this, [this] { Labelsize_Change(); });
+    // The offset boxes are checked when left and when applied, not at each key: a check at
+    // each key turned an emptied box into its bound while "-20" or "12.5" was being typed.
     for (QComboBox* box : {chartOffset_, labelSize_, labelAngle_})
         box->lineEdit()->installEventFilter(this);
     tab->addTab(spacing, QStringLiteral("간격"));
@@ -785,6 +785,7 @@ bool ChartProperty::apply() {
         return false;
     }
     PropertyValues now = values();
+    holdToRanges(now, target_.kind);
     const PropertyValues before = loaded_;
     const ApplyOutcome outcome =
         applyChart(view->Chart(), target_.role, target_.kind, now, loaded_);
@@ -1039,8 +1040,8 @@ void ChartProperty::checkOffsetBox(QComboBox* box, QString (*check)(const QStrin
     box->setEditText(checked);
 }
 
-void ChartProperty::ChartOffset_Change() { checkOffsetBox(chartOffset_, &checkedChartOffset); }
-void ChartProperty::Labelsize_Change() { checkOffsetBox(labelSize_, &checkedLabelSize); }
+void ChartProperty::ChartOffset_LostFocus() { checkOffsetBox(chartOffset_, &checkedChartOffset); }
+void ChartProperty::Labelsize_LostFocus() { checkOffsetBox(labelSize_, &checkedLabelSize); }
 
 void ChartProperty::LabelAngle_LostFocus() {
     const QString checked = checkedLabelAngle(labelAngle_->currentText());
@@ -1147,8 +1148,8 @@ bool ChartProperty::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         for (int i = 0; i < 4; ++i)
             if (watched == axisInterval_[static_cast<std::size_t>(i)]) AxisInterval_LostFocus(i);
-        if (watched == chartOffset_->lineEdit()) ChartOffset_Change();
-        if (watched == labelSize_->lineEdit()) Labelsize_Change();
+        if (watched == chartOffset_->lineEdit()) ChartOffset_LostFocus();
+        if (watched == labelSize_->lineEdit()) Labelsize_LostFocus();
         if (watched == labelAngle_->lineEdit()) LabelAngle_LostFocus();
     }
     return QDialog::eventFilter(watched, event);

@@ -67,8 +67,8 @@ public:
     void AxisInterval_GotFocus(int index);
     void AxisInterval_LostFocus(int index);
     void AxisFontShow_Click(int index);
-    void ChartOffset_Change();
-    void Labelsize_Change();
+    void ChartOffset_LostFocus();
+    void Labelsize_LostFocus();
     void LabelAngle_LostFocus();
     // A colour label was clicked: the palette opens below it.
     void ColorLabel_Click(int colorTarget);

@@ -851,6 +851,8 @@ TEST_F(EditorRun, SizeBoxesCheckTheirKeys) {
     });
 }
 
+// The pie's offset boxes take whatever is typed, key by key; leaving the box holds the value to
+// its range.
 TEST_F(EditorRun, PieBoxesKeepTheirRanges) {
     pie();
     openEditor(Which::Single, [](ChartProperty& d) {
@@ -861,16 +863,20 @@ TEST_F(EditorRun, PieBoxesKeepTheirRanges) {
             const char* typed;
             const char* offset;
             const char* distance;
-        } cases[] = {{"", "0", "-50"},
-                     {"-", "0", "-50"},
-                     {"51", "50", "50"},
-                     {"12.5", "12.5", "12.5"},
-                     {"-60", "0", "-50"}};
+        } cases[] = {{"", "0", "-50"},         {"-", "0", "-50"},   {"51", "50", "50"},
+                     {"12.5", "12.5", "12.5"}, {"-60", "0", "-50"}, {"-20", "0", "-20"}};
         for (const auto& c : cases) {
-            offset->setEditText(QString::fromUtf8(c.typed));
-            distance->setEditText(QString::fromUtf8(c.typed));
-            EXPECT_EQ(offset->currentText(), QString::fromUtf8(c.offset)) << c.typed;
-            EXPECT_EQ(distance->currentText(), QString::fromUtf8(c.distance)) << c.typed;
+            SCOPED_TRACE(c.typed);
+            const QString typed = QString::fromUtf8(c.typed);
+            for (QComboBox* box : {offset, distance}) {
+                box->lineEdit()->clear();
+                QTest::keyClicks(box->lineEdit(), typed);
+                EXPECT_EQ(box->currentText(), typed);
+            }
+            d.ChartOffset_LostFocus();
+            d.Labelsize_LostFocus();
+            EXPECT_EQ(offset->currentText(), QString::fromUtf8(c.offset));
+            EXPECT_EQ(distance->currentText(), QString::fromUtf8(c.distance));
         }
         for (const char* typed : {"45", "0", "180"}) {
             angle->setEditText(QString::fromUtf8(typed));
@@ -880,6 +886,46 @@ TEST_F(EditorRun, PieBoxesKeepTheirRanges) {
         angle->setEditText(QStringLiteral("90abc"));
         d.LabelAngle_LostFocus();
         EXPECT_EQ(angle->currentText(), QStringLiteral("90abc"));
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+// Apply right after typing, the box not left: the boxes show what the chart got.
+TEST_F(EditorRun, ApplyShowsTheSizesTheChartTook) {
+    np();
+    ChartView* view = chartOf(Which::Upper);
+    openEditor(Which::Upper, [view](ChartProperty& d) {
+        auto* size = child<QComboBox>(d, "SymbolSize(0)");
+        auto* width = child<QComboBox>(d, "LineSize(0)");
+        size->setEditText(QStringLiteral("25"));
+        width->setEditText(QStringLiteral("25"));
+        Harness::clickButton(d, "CmdApply");
+        EXPECT_EQ(view->Chart().ChartGroups(1).StyleOf(4).SymBol.Size, 20);
+        EXPECT_EQ(size->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(width->currentText(), QStringLiteral("20"));
+        Harness::clickButton(d, "cmdCancle");
+    });
+}
+
+TEST_F(EditorRun, ApplyHoldsThePieBoxesToTheirRanges) {
+    pie();
+    ChartView* pieView = chartOf(Which::Single);
+    openEditor(Which::Single, [pieView](ChartProperty& d) {
+        child<QListWidget>(d, "Labellist")->setCurrentRow(0);
+        auto* offset = child<QComboBox>(d, "ChartOffset");
+        auto* distance = child<QComboBox>(d, "Labelsize");
+        offset->lineEdit()->clear();
+        QTest::keyClicks(offset->lineEdit(), QStringLiteral("60"));
+        distance->lineEdit()->clear();
+        QTest::keyClicks(distance->lineEdit(), QStringLiteral("-20"));
+        Harness::clickButton(d, "CmdApply");
+        EXPECT_EQ(offset->currentText(), QStringLiteral("50"));
+        EXPECT_EQ(distance->currentText(), QStringLiteral("-20"));
+        const Chart2D& c = pieView->Chart();
+        EXPECT_EQ(c.ChartGroups(1).StyleOf(1).Slice.Offset, 50);
+        const ChartLabel* label = sliceLabel(c, 1);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Offset, -20);
         Harness::clickButton(d, "cmdCancle");
     });
 }

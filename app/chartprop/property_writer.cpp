@@ -1,5 +1,7 @@
 #include "app/chartprop/property_writer.h"
 
+#include <algorithm>
+
 #include "app/chartprop/property_reader.h"
 #include "app/shell/numtext_qt.h"
 
@@ -478,7 +480,24 @@ void applySingle(Writer& w, const KindLayout& layout) {
     }
 }
 
+// The text of a box whose number the chart takes held to [lo, hi]: the bound in place of a number
+// outside it; any other text as it stands.
+QString heldTo(const QString& text, double lo, double hi) {
+    const std::optional<double> v = parseNumber(text);
+    if (!v || (*v >= lo && *v <= hi)) return text;
+    return numberText(std::clamp(*v, lo, hi));
+}
+
 }  // namespace
+
+void holdToRanges(PropertyValues& now, ChartKind kind) {
+    now.marker.size = heldTo(now.marker.size, kMinSymbolSize, kMaxSymbolSize);
+    for (LineFields& l : now.lines) l.width = heldTo(l.width, kMinLineWidth, kMaxLineWidth);
+    for (LineFields& a : now.axes) a.width = heldTo(a.width, kMinLineWidth, kMaxLineWidth);
+    if (kind != ChartKind::Pie) return;
+    now.slice.offset = checkedChartOffset(now.slice.offset);
+    now.slice.distance = checkedLabelSize(now.slice.distance);
+}
 
 ApplyOutcome applyChart(Chart2D& chart, ChartRole role, ChartKind kind, PropertyValues& now,
                         const PropertyValues& was) {

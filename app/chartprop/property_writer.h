@@ -18,6 +18,11 @@ struct ApplyOutcome {
     bool complete() const { return !missingMembers && !rangeRefused; }
 };
 
+// The boxes as the chart takes their values: a size or width outside its range shows the bound
+// written in its place, and a pie's offset and distance boxes pass their field checks. Typed
+// values are checked here, when applied, so that the box shows what the chart got.
+void holdToRanges(PropertyValues& now, ChartKind kind);
+
 // Writes what differs between `now` and `was` (the values as the chart last filled or took
 // them) to the chart. Where the dialog shows one value twice, the value written is handed back
 // in `now` (a line colour shared by the line and legend pages; a radar limit the data refuse).

@@ -87,7 +87,8 @@ QString fontLabel(const FontEntry& font);
 // A number as the dialog writes it into a box: no fraction digits for a whole number.
 QString numberText(double value);
 
-// The field checks of the pie pages, run on every change of the box and when it loses focus.
+// The field checks of the pie pages, run when the box is left, when the dialog is applied and on
+// every text the dialog puts into the box.
 QString checkedChartOffset(const QString& text);  // not a number or below 0: "0"; above 50: "50"
 QString checkedLabelSize(const QString& text);    // not a number or below -50: "-50"; above 50
 QString checkedLabelAngle(const QString& text);   // a leading number other than 90, 270: "없음"

@@ -12,6 +12,7 @@
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/sheet.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -74,6 +75,7 @@ ControlData::ControlData(ClassModule& state, QWidget* parent) : QDialog(parent),
     connect(DateOpt, &QRadioButton::clicked, this, &ControlData::DateOpt_Click);
     connect(Ok, &QPushButton::clicked, this, &ControlData::Ok_Click);
     connect(Cancle, &QPushButton::clicked, this, &ControlData::Cancle_Click);
+    ui::answerKeys(*this, Ok, Cancle);
 }
 
 void ControlData::prepare(const std::vector<int>& dateColumns) {

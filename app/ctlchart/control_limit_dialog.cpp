@@ -11,6 +11,7 @@
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -105,6 +106,7 @@ LimitDialog::LimitDialog(TarvoMainMDI& main, const QString& formName,
     Cancle->setObjectName(QStringLiteral("Cancle"));
     Cancle->setGeometry(px(2400), px(buttonsTop), px(1200), px(400));
     setFixedSize(px(4640), px(buttonsTop + 600));
+    ui::answerKeys(*this, Okay, Cancle);
 
     connect(AnalysisOpt, &QRadioButton::clicked, this, &LimitDialog::AnalysisOpt_Click);
     connect(ControlOpt, &QRadioButton::clicked, this, &LimitDialog::ControlOpt_Click);

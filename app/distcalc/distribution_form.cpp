@@ -15,6 +15,7 @@
 #include "app/libbind/libbind_ui.h"
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -145,7 +146,6 @@ DistributionForm::DistributionForm(QWidget* parent) : QDialog(parent) {
         place(new QPushButton(QStringLiteral("계산"), this), "CmdOk", twips(1170, 5640, 1215, 375));
     CmdCancle = place(new QPushButton(QStringLiteral("닫기"), this), "CmdCancle",
                       twips(3090, 5640, 1215, 375));
-    // Enter in a box presses neither button.
     CmdOk->setAutoDefault(false);
     CmdCancle->setAutoDefault(false);
 
@@ -153,6 +153,7 @@ DistributionForm::DistributionForm(QWidget* parent) : QDialog(parent) {
             &DistributionForm::DistributionList_Click);
     connect(CmdOk, &QPushButton::clicked, this, &DistributionForm::CmdOk_Click);
     connect(CmdCancle, &QPushButton::clicked, this, &DistributionForm::CmdCancle_Click);
+    ui::answerKeys(*this, CmdOk, CmdCancle);
     Form_Load();
 }
 

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 
 namespace tarvo::document {
@@ -30,13 +31,13 @@ DBTableListField::DBTableListField(const QStringList& tables, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("확 인"), this);
     ok->setObjectName(QStringLiteral("BtnOk"));
     ok->setGeometry(px(383), px(4200), px(975), px(375));
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("취 소"), this);
     cancel->setObjectName(QStringLiteral("BtfCancle"));
     cancel->setGeometry(px(1703), px(4200), px(975), px(375));
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::answerKeys(*this, ok, cancel);
 }
 
 QString DBTableListField::selectedTable() const {

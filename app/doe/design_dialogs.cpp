@@ -15,6 +15,7 @@
 #include "app/doe/doe_doc.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -136,6 +137,8 @@ DesignDialog::DesignDialog(TarvoMainMDI& main, DesignKind kind, QWidget* parent)
     setFixedSize(px(form_.width), px(form_.height));
 
     std::vector<QWidget*> frames;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     for (const ControlDef& c : form_.controls) {
         QWidget* parentWidget = c.frame < 0 ? static_cast<QWidget*>(this)
                                             : frames.at(static_cast<std::size_t>(c.frame));
@@ -186,16 +189,20 @@ DesignDialog::DesignDialog(TarvoMainMDI& main, DesignKind kind, QWidget* parent)
             case Control::Ok:
             case Control::Cancel: {
                 auto* button = new QPushButton(text, parentWidget);
-                if (c.kind == Control::Ok)
+                if (c.kind == Control::Ok) {
                     connect(button, &QPushButton::clicked, this, &DesignDialog::Ok_Click);
-                else
+                    okButton = button;
+                } else {
                     connect(button, &QPushButton::clicked, this, &QDialog::reject);
+                    cancelButton = button;
+                }
                 w = button;
                 break;
             }
         }
         place(w, c.name, twips(c.x, c.y, c.w, c.h));
     }
+    ui::answerKeys(*this, okButton, cancelButton);
 
     // Load: the lists from their first entry, the replicate box's start text.
     fillList(first_, form_.listMin, form_.listMax);

@@ -7,6 +7,7 @@
 
 #include "app/graphs/graph_selection.h"
 #include "app/shell/class_module.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -38,6 +39,7 @@ GraphSelection::GraphSelection(ClassModule& state, Hooks hooks, QWidget* parent)
 
     connect(SelOk, &QPushButton::clicked, this, &GraphSelection::SelOk_Click);
     connect(SelCancel, &QPushButton::clicked, this, &GraphSelection::SelCancel_Click);
+    ui::answerKeys(*this, SelOk, SelCancel);
 }
 
 void GraphSelection::setColumns(const std::vector<int>& columns) {

@@ -29,6 +29,7 @@
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -242,6 +243,7 @@ RunSelection::RunSelection(TarvoMainMDI& main, QWidget* parent) : QDialog(parent
     connect(Allopt, &QRadioButton::clicked, this, &RunSelection::Allopt_Click);
     connect(RunOk, &QPushButton::clicked, this, &RunSelection::RunOk_Click);
     connect(RunCancle, &QPushButton::clicked, this, &RunSelection::RunCancle_Click);
+    ui::answerKeys(*this, RunOk, RunCancle);
 }
 
 void RunSelection::prepare(int colFrom, int colTo) {

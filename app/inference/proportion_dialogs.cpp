@@ -7,6 +7,7 @@
 
 #include "app/inference/proportions.h"
 #include "app/shell/class_module.h"
+#include "platform/ui/dialog_keys.h"
 
 namespace tarvo {
 
@@ -59,6 +60,7 @@ Proportions::Proportions(TarvoMainMDI& main)
     }
     QPushButton* ok = button("CmdOk", QStringLiteral("확인"), 3360, 240, 855, 375);
     QPushButton* cancel = button("CmdCancle", QStringLiteral("취소"), 3360, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
     connect(ok, &QPushButton::clicked, this, &Proportions::CmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &Proportions::reject);
 }
@@ -107,6 +109,7 @@ HypothProportion::HypothProportion(TarvoMainMDI& main)
           kSpinWidth, kLabelHeight);
     QPushButton* ok = button("cmdOk", QStringLiteral("확인"), 3360, 240, 855, 375);
     QPushButton* cancel = button("cmdCanlce", QStringLiteral("취소"), 3360, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
     connect(ok, &QPushButton::clicked, this, &HypothProportion::cmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &HypothProportion::reject);
 }
@@ -166,6 +169,7 @@ TwoProportions::TwoProportions(TarvoMainMDI& main)
     }
     QPushButton* ok = button("CmdOk", QStringLiteral("확인"), 3360, 240, 855, 375);
     QPushButton* cancel = button("CmdCancle", QStringLiteral("취소"), 3360, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
     connect(ok, &QPushButton::clicked, this, &TwoProportions::CmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &TwoProportions::reject);
 }
@@ -237,6 +241,7 @@ TwoHypothProportion::TwoHypothProportion(TarvoMainMDI& main)
           kLabelHeight);
     QPushButton* ok = button("cmdOk", QStringLiteral("확인"), 7920, 240, 855, 375);
     QPushButton* cancel = button("cmdCancle", QStringLiteral("취소"), 7920, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
     connect(ok, &QPushButton::clicked, this, &TwoHypothProportion::cmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &TwoHypothProportion::reject);
 }

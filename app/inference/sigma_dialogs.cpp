@@ -8,6 +8,7 @@
 
 #include "app/shell/class_module.h"
 #include "app/shell/numtext_qt.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 
 namespace tarvo {
@@ -34,6 +35,7 @@ Estimation::Estimation(TarvoMainMDI& main)
     EstSigma = option(box, "EstSigma", QStringLiteral("추정 "), 240, 1080, 975, 375);
     QPushButton* ok = button("SelectOk", QStringLiteral("확인"), 3600, 240, 855, 375);
     QPushButton* cancel = button("SelectCanlce", QStringLiteral("취소"), 3600, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
 
     EstSigma->setChecked(true);
     Sigmatxt->setEnabled(false);
@@ -75,6 +77,7 @@ TwoEstimation::TwoEstimation(TarvoMainMDI& main)
     EstSigma = option(box, "EstSigma", QStringLiteral("추정 "), 240, 2160, 975, 375);
     QPushButton* ok = button("SelectOk", QStringLiteral("확인"), 3360, 240, 855, 375);
     QPushButton* cancel = button("SelectCanlce", QStringLiteral("취소"), 3360, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
 
     EstSigma->setChecked(true);
     Sigmatxt1->setEnabled(false);
@@ -137,6 +140,7 @@ MeanHypoth::MeanHypoth(TarvoMainMDI& main)
     EstSigma = option(SigmaFrame, "EstSigma", QStringLiteral("추정"), 360, 1080, 735, 255);
     QPushButton* ok = button("cmdOk", QStringLiteral("확인"), 3360, 240, 855, 375);
     QPushButton* cancel = button("cmdCancle", QStringLiteral("취소"), 3360, 840, 855, 375);
+    ui::answerKeys(*this, ok, cancel);
 
     EstSigma->setChecked(true);
     Sigmatxt->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "app/msa/gage_sheet.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -107,6 +108,7 @@ GageRRFactor::GageRRFactor(TarvoMainMDI& main, QWidget* parent) : QDialog(parent
                          twips(3450, 4080, 1095, 375));
     connect(ok, &QPushButton::clicked, this, &GageRRFactor::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::answerKeys(*this, ok, cancel);
     connect(totalRepeat_, &QLineEdit::textChanged, this, &GageRRFactor::TotalRepeat_Change);
     connect(upDown_, &QSpinBox::valueChanged, this, &GageRRFactor::UpDown_Change);
     connect(toltxt_, &QLineEdit::textChanged, this, &GageRRFactor::Toltxt_Change);
@@ -170,6 +172,7 @@ std::optional<double> askGageTolerance(QWidget* parent) {
                          twips(2685, 1440, 1095, 375));
     QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
+    ui::answerKeys(d, ok, cancel);
     if (ui::execModal(d) != QDialog::Accepted) return std::nullopt;
     return msa::toleranceValue(box->text().toStdString());
 }

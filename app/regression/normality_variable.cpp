@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/shell/class_module.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -28,6 +29,7 @@ NormalityVariable::NormalityVariable(TarvoMainMDI& main)
     Stdtxt = textBox(box, "Stdtxt", QStringLiteral("1"), 1200, 1920, 1335, 375, true);
     QPushButton* ok = button("cmdOk", QStringLiteral("확인"), 3000, 360, 975, 375);
     QPushButton* cancel = button("cmdCancle", QStringLiteral("취소"), 3000, 960, 975, 375);
+    ui::answerKeys(*this, ok, cancel);
 
     Estimation->setChecked(true);
     Averagetxt->setEnabled(false);

@@ -4,10 +4,11 @@
 #include <QDate>
 #include <QPushButton>
 
-#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
+#include "platform/ui/dialog_keys.h"
+#include "platform/ui/twips.h"
 
 namespace tarvo {
 
@@ -28,6 +29,7 @@ Carlendar::Carlendar(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), mai
     cancel->setGeometry(twips(2640, 3360, 975, 375));
     connect(ok, &QPushButton::clicked, this, &Carlendar::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::answerKeys(*this, ok, cancel);
 }
 
 QString Carlendar::dateText(const QDate& date) {

@@ -11,10 +11,11 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
+#include "platform/ui/dialog_keys.h"
+#include "platform/ui/twips.h"
 
 namespace tarvo {
 
@@ -101,6 +102,7 @@ CellType::CellType(TarvoMainMDI& main, QWidget* parent) : QDialog(parent), main_
     connect(comCellType_, &QComboBox::currentIndexChanged, this, &CellType::ComCellType_Click);
     connect(ok, &QPushButton::clicked, this, &CellType::OkCell_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::answerKeys(*this, ok, cancel);
 
     comCellType_->setCurrentIndex(kNumberPage);
     comTxtChar_->setCurrentIndex(0);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <optional>
 
-#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/tarvo_doc.h"
@@ -15,6 +14,8 @@
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_model.h"
 #include "platform/grid/sheet_view.h"
+#include "platform/ui/dialog_keys.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -90,6 +91,7 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
             [this] { RunSearch(QStringLiteral("Replace")); });
     connect(cmdReplaceAll_, &QPushButton::clicked, this,
             [this] { RunSearch(QStringLiteral("ReplaceAll")); });
+    ui::answerKeys(*this, cmdFindNext_, cmdCancel_);
     txtFind_->installEventFilter(this);
     txtReplace_->installEventFilter(this);
 

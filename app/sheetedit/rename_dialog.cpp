@@ -4,11 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/ui/twips.h"
 #include "app/sheetedit/sheet_targets.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/sheet.h"
+#include "platform/ui/dialog_keys.h"
+#include "platform/ui/twips.h"
 
 namespace tarvo {
 
@@ -41,7 +42,6 @@ RenameDialog::RenameDialog(TarvoMainMDI& main, Target target, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("취소"), this);
     cancel->setObjectName(QStringLiteral("CmdCancle"));
     cancel->setGeometry(twips(2573, 1200, 735, 375));
-    // Enter in the text box is the OK button, nothing else.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
@@ -50,9 +50,10 @@ RenameDialog::RenameDialog(TarvoMainMDI& main, Target target, QWidget* parent)
     sheettxt_->setCursorPosition(0);
     sheettxt_->selectAll();
 
-    connect(sheettxt_, &QLineEdit::returnPressed, this, &RenameDialog::CmdOk_Click);
+    // Enter in the text box reaches the dialog as the OK button's key.
     connect(ok, &QPushButton::clicked, this, &RenameDialog::CmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::answerKeys(*this, ok, cancel);
 }
 
 void RenameDialog::CmdOk_Click() {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
@@ -696,7 +697,9 @@ TEST(Rename, WorksheetCaptionTakesTheTextAsTypedEmptyIncluded) {
         EXPECT_EQ(d.findChild<QLineEdit*>("Sheettxt")->selectedText(),
                   QStringLiteral("WorkSheet 1"));
         Harness::setText(d, "Sheettxt", "측정 자료");
-        emit d.findChild<QLineEdit*>("Sheettxt")->returnPressed();  // Enter is OK
+        d.show();  // Enter in the box is OK
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.findChild<QLineEdit*>("Sheettxt"), &enter);
     });
     h.click("mnuWorkSheetName");
     EXPECT_EQ(h.windowCaptions(), QStringList({"측정 자료"}));

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/shell/pictures.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -41,6 +42,8 @@ Information::Information(QWidget* parent) : QDialog(parent) {
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(px(7800), px(360), px(975), px(495));
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // The one button answers Enter and Esc alike.
+    ui::answerKeys(*this, cmdOk, cmdOk);
 }
 
 DeveloperInfo::DeveloperInfo(QWidget* parent) : QDialog(parent) {
@@ -72,12 +75,12 @@ DeveloperInfo::DeveloperInfo(QWidget* parent) : QDialog(parent) {
     cmdOK = new QPushButton(QStringLiteral("확인"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(px(4004), px(2640), px(1587), px(345));
-    cmdOK->setDefault(true);
     DeveloperInfoButton = new QPushButton(QStringLiteral("시스템 정보(&S)..."), this);
     DeveloperInfoButton->setObjectName(QStringLiteral("DeveloperInfo"));
     DeveloperInfoButton->setGeometry(px(4004), px(3075), px(1587), px(345));
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    ui::answerKeys(*this, cmdOK, cmdOK);
     connect(DeveloperInfoButton, &QPushButton::clicked, this, &DeveloperInfo::StartSysInfo);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/shell/class_module.h"
 #include "app/shell/numtext_qt.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -72,6 +73,7 @@ Selection::Selection(ClassModule& state, Hooks hooks, QWidget* parent)
 
     connect(SelOk, &QPushButton::clicked, this, &Selection::SelOk_Click);
     connect(SelCancel, &QPushButton::clicked, this, &Selection::SelCancel_Click);
+    ui::answerKeys(*this, SelOk, SelCancel);
     connect(Alphatxt, &QLineEdit::textChanged, this, &Selection::Alphatxt_Change);
     connect(alphaUD, &QSpinBox::valueChanged, this, &Selection::alphaUD_Change);
 }

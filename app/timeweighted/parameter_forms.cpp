@@ -10,6 +10,7 @@
 
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/timeweighted/parameter_checks.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui.h"
 
@@ -160,6 +161,7 @@ OptionForm::OptionForm(TarvoMainMDI& main, QWidget* parent)
     OptionCacle = button(this, "OptionCacle", "취소", twips(4440, 2160, 975, 375));
     connect(OptionOk, &QPushButton::clicked, this, [this] { OptionOk_Click(); });
     connect(OptionCacle, &QPushButton::clicked, this, [this] { reject(); });
+    ui::answerKeys(*this, OptionOk, OptionCacle);
     for (QLineEdit* box : {Htxt, Ktxt}) selectAllOnFocus(box);
     Targettxt->setFocus();
 }
@@ -180,6 +182,7 @@ EWMAForm::EWMAForm(TarvoMainMDI& main, QWidget* parent)
     OptionCacle = button(this, "OptionCacle", "취소", twips(4200, 2280, 975, 375));
     connect(OptionOk, &QPushButton::clicked, this, [this] { OptionOk_Click(); });
     connect(OptionCacle, &QPushButton::clicked, this, [this] { reject(); });
+    ui::answerKeys(*this, OptionOk, OptionCacle);
     for (QLineEdit* box : {Lamdatxt, Ltxt}) selectAllOnFocus(box);
     Targettxt->setFocus();
 }
@@ -214,6 +217,7 @@ CVEstimation::CVEstimation(TarvoMainMDI& main, QWidget* parent)
     connect(EstCV, &QRadioButton::clicked, this, [this] { EstCV_Click(); });
     connect(SelectOk, &QPushButton::clicked, this, [this] { SelectOk_Click(); });
     connect(SelectCanlce, &QPushButton::clicked, this, [this] { reject(); });
+    ui::answerKeys(*this, SelectOk, SelectCanlce);
 }
 
 void CVEstimation::InputCV_Click() {

@@ -559,7 +559,39 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
         isCharacterKey(event->text().at(0)))
         emit KeyPress(event->text().at(0).unicode());
     if (extendBlockByKey(event)) return;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != QAbstractItemView::EditingState && !sheet_->readOnly() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        moveToNextInputCell();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    // The cell editor ends with this hint only on Enter; losing the focus
+    // commits without it, Esc reverts.
+    if (hint == QAbstractItemDelegate::SubmitModelCache) moveToNextInputCell();
+}
+
+void SheetView::moveToNextInputCell() {
+    // The committed text's notice goes out now: one still queued when the next cell's editor
+    // opens would reset that editor to the cell's old text.
+    model_->syncNow();
+    const QModelIndex from = currentIndex();
+    if (!from.isValid() || sheet_->readOnly()) return;
+    const int rows = model_->rowCount();
+    const auto firstInputRow = [this, rows](int col, int row) {
+        for (; row < rows; ++row)
+            if (model_->flags(model_->index(row, col)).testFlag(Qt::ItemIsEditable)) return row;
+        return -1;
+    };
+    int col = from.column();
+    int row = firstInputRow(col, from.row() + 1);
+    if (row < 0 && col + 1 < model_->columnCount()) row = firstInputRow(++col, 0);
+    if (row >= 0) setCurrentIndex(model_->index(row, col));
 }
 
 void SheetView::keyReleaseEvent(QKeyEvent* event) {

@@ -74,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void applyLayout();
@@ -93,6 +94,10 @@ private:
     void selectByUser(int col1, int row1, int col2, int row2);
     void emitMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint posInView);
     bool extendBlockByKey(QKeyEvent* event);
+    // Enter: the active cell moves to the next cell below that takes input,
+    // past button and label cells; below the last one, to the top of the
+    // next column. A column of measurements is typed without the mouse.
+    void moveToNextInputCell();
 
     std::unique_ptr<Sheet> sheet_;
     SheetModel* model_ = nullptr;

@@ -207,6 +207,51 @@ TEST_F(SheetViewTest, TypingStoresTheTextAsTyped) {
     EXPECT_EQ(view.sheet().text(5, 5), "");
 }
 
+// Enter after typing commits the cell and moves to the next cell below that
+// takes input: past button and label cells, and from the last row to the top
+// of the next column. Esc keeps the cell; a read-only grid does not move.
+TEST_F(SheetViewTest, EnterCommitsAndMovesToTheNextInputCellDown) {
+    Sheet& s = view.sheet();
+    s.setMaxRows(5);
+    CellTypeSettings button;
+    button.CellType = kCellTypeButton;
+    s.setCellType(2, 3, 2, 3, button);
+    CellTypeSettings label;
+    label.CellType = kCellTypeStaticText;
+    s.setCellType(2, 4, 2, 4, label);
+    view.sheetModel()->syncNow();
+    const auto active = [&s] { return std::pair{s.ActiveCol(), s.ActiveRow()}; };
+    const auto typeAndPress = [this](const char* text, Qt::Key key) {
+        QTest::keyClick(&view, text[0]);  // the first key opens the editor
+        auto* editor = view.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text + 1);
+        QTest::keyClick(editor, key);
+        QApplication::processEvents();  // the editor commits on the next turn
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 1));
+    typeAndPress("11", Qt::Key_Return);
+    EXPECT_EQ(s.text(2, 1), "11");
+    EXPECT_EQ(active(), std::pair(2, 2));
+    typeAndPress("12", Qt::Key_Enter);
+    EXPECT_EQ(s.text(2, 2), "12");
+    EXPECT_EQ(active(), std::pair(2, 5));  // past the button and the label
+    typeAndPress("15", Qt::Key_Return);
+    EXPECT_EQ(active(), std::pair(3, 1));  // the top of the next column
+    typeAndPress("31", Qt::Key_Escape);
+    EXPECT_EQ(s.text(3, 1), "");
+    EXPECT_EQ(active(), std::pair(3, 1));
+    // Without an open editor Enter moves on as well.
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(active(), std::pair(3, 2));
+
+    s.setReadOnly(true);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(active(), std::pair(3, 2));
+}
+
 TEST_F(SheetViewTest, ShiftArrowGrowsTheBlockFromTheActiveCell) {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(4, 4));
     QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
