@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/dialog_keys_cases.h"
-#include "app/inference/normality_variable.h"
+#include "app/regression/normality_variable.h"
 #include "app/inference/proportion_dialogs.h"
 #include "app/inference/sigma_dialogs.h"
 
