@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/numtext/numtext.h"
 
@@ -21,8 +20,9 @@ std::optional<int> wholeCount(double v, int min, int max) {
 
 double numberAtStart(std::string_view text) { return numtext::leadingNumber(text); }
 
-// The largest replicate count a sheet of `rows` rows can carry.
-int maxRepsFor(int rows) { return std::max(rows - 1, 0); }
+// The largest replicate count a sheet of `rows` rows can carry: no more than the dialogs lay
+// out, so that a sheet read back never claims more cells than a generated one has.
+int maxRepsFor(int rows) { return std::clamp(rows - 1, 0, kMaxDialogReps); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ std::optional<OneFactorCounts> oneFactorCounts(std::string_view tag, SheetSize s
         if (semi == std::string_view::npos) return std::nullopt;
         const auto reps =
             wholeCount(numberAtStart(tag.substr(0, semi)), 1, maxRepsFor(size.maxRows));
-        const auto levels = wholeCount(numberAtStart(tag.substr(semi + 1)), 1, kMaxLevels);
+        const auto levels = wholeCount(numberAtStart(tag.substr(semi + 1)), 1, kMaxDialogLevels);
         if (!reps || !levels) return std::nullopt;
         c.reps = *reps;
         c.levels = *levels;
@@ -69,7 +69,8 @@ std::optional<OneFactorCounts> oneFactorCounts(std::string_view tag, SheetSize s
         c.reps = size.maxRows - 1;
         c.levels = size.maxCols;
         c.tagRebuilt = true;
-        if (c.reps < 1 || c.levels < 1 || c.levels > kMaxLevels) return std::nullopt;
+        if (c.reps < 1 || c.reps > kMaxDialogReps || c.levels < 1 || c.levels > kMaxDialogLevels)
+            return std::nullopt;
     }
     // The cells read are the sheet's: the counts must describe it.
     if (c.levels != size.maxCols || c.reps != size.maxRows - 1) return std::nullopt;
@@ -87,9 +88,9 @@ std::optional<TwoFactorCounts> twoFactorCounts(std::string_view tag, SheetSize s
         if (second == std::string_view::npos) return std::nullopt;
         const auto reps =
             wholeCount(numberAtStart(tag.substr(0, first)), 1, maxRepsFor(size.maxRows));
-        const auto a =
-            wholeCount(numberAtStart(tag.substr(first + 1, second - first - 1)), 1, kMaxLevels);
-        const auto b = wholeCount(numberAtStart(tag.substr(second + 1)), 1, kMaxLevels);
+        const auto a = wholeCount(numberAtStart(tag.substr(first + 1, second - first - 1)), 1,
+                                  kMaxDialogLevels);
+        const auto b = wholeCount(numberAtStart(tag.substr(second + 1)), 1, kMaxDialogLevels);
         if (!reps || !a || !b) return std::nullopt;
         c.reps = *reps;
         c.levelsA = *a;
@@ -105,7 +106,8 @@ std::optional<TwoFactorCounts> twoFactorCounts(std::string_view tag, SheetSize s
         c.levelsA = size.maxCols;
         c.levelsB = dataRows / *reps;
         c.tagRebuilt = true;
-        if (c.levelsA < 1 || c.levelsA > kMaxLevels || c.levelsB < 1 || c.levelsB > kMaxLevels)
+        if (c.levelsA < 1 || c.levelsA > kMaxDialogLevels || c.levelsB < 1 ||
+            c.levelsB > kMaxDialogLevels)
             return std::nullopt;
     }
     if (c.levelsA != size.maxCols ||
@@ -123,8 +125,7 @@ std::optional<FactorialCounts> factorialCounts(std::string_view tag, SheetSize s
         if (semi == std::string_view::npos || tag.size() < 3) return std::nullopt;
         for (std::size_t i = semi + 1; i + 1 < tag.size(); ++i)
             if (tag[i] != ' ') return std::nullopt;
-        const auto reps =
-            wholeCount(numberAtStart(tag.substr(0, semi)), 2, std::numeric_limits<int>::max());
+        const auto reps = wholeCount(numberAtStart(tag.substr(0, semi)), 2, kMaxDialogReps);
         const auto factors =
             wholeCount(numberAtStart(tag.substr(tag.size() - 1)), kMinFactors, kMaxFactors);
         if (!reps || !factors) return std::nullopt;
@@ -134,7 +135,7 @@ std::optional<FactorialCounts> factorialCounts(std::string_view tag, SheetSize s
         c.reps = size.maxCols;
         for (int k = kMinFactors; k <= kMaxFactors; ++k)
             if (size.maxRows == factorialRows(k)) c.factors = k;
-        if (c.factors == 0 || c.reps < 2) return std::nullopt;
+        if (c.factors == 0 || c.reps < 2 || c.reps > kMaxDialogReps) return std::nullopt;
     }
     if (c.reps != size.maxCols || size.maxRows != factorialRows(c.factors)) return std::nullopt;
     return c;

@@ -19,11 +19,11 @@ inline constexpr const char* kFactorialCaption = "요인배치설계";
 inline constexpr const char* kGageCaption = "측정시스템 분석 설계";
 
 // Limits of the designs: the dialogs offer up to 100 levels and 99
-// replicates; sheets read back may hold up to 1000 levels (the level tables
-// of the analyses).
+// replicates. A sheet read back from a document is held to the same limits
+// before any of its cells is read: a Tag and a size claiming more describe
+// no sheet the program lays out, however few bytes they take in a file.
 inline constexpr int kMaxDialogLevels = 100;
 inline constexpr int kMaxDialogReps = 99;
-inline constexpr int kMaxLevels = 1000;
 inline constexpr int kMinFactors = 2;
 inline constexpr int kMaxFactors = 5;
 
@@ -79,7 +79,7 @@ struct FactorialCounts {
 // factors, the replicate label of its last data row) when the Tag is empty or
 // one character long. A sheet is outside input (a document may hold
 // anything), so every count must be a whole number of at least 1 within the
-// tables' limits and agree with the sheet's size; a Tag without its ";" is
+// dialogs' limits and agree with the sheet's size; a Tag without its ";" is
 // refused rather than leaving earlier counts in force. Nothing when the sheet
 // cannot be read as its design.
 std::optional<OneFactorCounts> oneFactorCounts(std::string_view tag, SheetSize size);
@@ -88,7 +88,7 @@ std::optional<TwoFactorCounts> twoFactorCounts(std::string_view tag, SheetSize s
 // The factorial Tag is read as n before its last two characters and k as its
 // last character; an empty Tag takes n from the columns and k from the rows
 // (5, 9, 17, 33 rows for k = 2 .. 5). Factorial sheets need k in 2 .. 5 and
-// at least two replicates.
+// two to 99 replicates.
 std::optional<FactorialCounts> factorialCounts(std::string_view tag, SheetSize size);
 
 // A count typed into a design dialog: a whole number from `min` to `max`,

@@ -54,7 +54,13 @@ TEST(DesignNumbers, OneFactorCountsFromTheTagOrTheSheet) {
         {" a; 3", {3, 4}, std::nullopt, false},
         {" 3; 4", {5, 4}, std::nullopt, false},  // the Tag does not describe the sheet
         {"", {0, 1}, std::nullopt, false},       // no cell to read
-        {" 3; 1001", {1001, 4}, std::nullopt, false},
+        // Counts beyond what the dialog lays out, whatever the sheet's size.
+        {" 3; 101", {101, 4}, std::nullopt, false},
+        {" 99; 100", {100, 100}, std::pair{99, 100}, false},
+        {" 100; 2", {2, 101}, std::nullopt, false},
+        {" 10000000; 2", {2, 10000001}, std::nullopt, false},
+        {"", {2, 101}, std::nullopt, false},
+        {"", {101, 3}, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -84,6 +90,13 @@ TEST(DesignNumbers, TwoFactorCountsFromTheTagOrTheHeaders) {
         {" 2; 2; 2.5", {2, 6}, "", std::nullopt},
         {" 2; 3; 2", {2, 5}, "", std::nullopt},  // columns and Tag disagree
         {" 0; 2; 2", {2, 1}, "", std::nullopt},
+        // Counts beyond what the dialog lays out, whatever the sheet's size.
+        {" 100; 2; 2", {2, 201}, "", std::nullopt},
+        {" 2; 101; 2", {101, 5}, "", std::nullopt},
+        {" 2; 2; 101", {2, 203}, "", std::nullopt},
+        {" 1; 1; 10000000", {1, 10000001}, "", std::nullopt},
+        {"", {2, 201}, "실험  100", std::nullopt},
+        {"", {2, 203}, "실험  2", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + "|" + c.lastLabel);
@@ -116,6 +129,11 @@ TEST(DesignNumbers, FactorialCountsNeedTwoToFiveFactorsAndTwoReplicates) {
         {" 2, 3", {2, 9}, std::nullopt},
         {" 2; 3", {3, 9}, std::nullopt},  // columns and Tag disagree
         {" 2; 3", {2, 17}, std::nullopt},
+        // Replicates beyond what the dialog lays out, whatever the sheet's width.
+        {" 99; 5", {99, 33}, std::pair{99, 5}},
+        {" 100; 5", {100, 33}, std::nullopt},
+        {" 10000000; 5", {10000000, 33}, std::nullopt},
+        {"", {100, 9}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);

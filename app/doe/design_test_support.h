@@ -29,6 +29,19 @@ inline void typeResponses(grid::Sheet& s, const std::vector<std::vector<double>>
         }
 }
 
+// Saves the active window's document to `path` and opens it again; the design sheet read back,
+// or null.
+inline DOEDoc* saveAndReopenDesign(Harness& h, const QString& path) {
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuSaveAs"));
+    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuOpen"));
+    DOEDoc* reopened = nullptr;
+    for (ChildWindow* w : h.main().childWindows())
+        if (auto* d = qobject_cast<DOEDoc*>(w)) reopened = d;
+    return reopened;
+}
+
 inline DataChart* lastResult(Harness& h) {
     DataChart* found = nullptr;
     for (ChildWindow* w : h.main().childWindows())

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <string>
 
 #include "app/doe/design_numbers.h"
 #include "app/doe/design_test_support.h"
@@ -36,6 +37,7 @@ using grid::kHeaderRow2;
 using testing::Harness;
 using testing::lastResult;
 using testing::pressButton;
+using testing::saveAndReopenDesign;
 using testing::typeResponses;
 
 const QString kInvalidRepeat = QStringLiteral(" 유효한 값을 입력하세요");
@@ -414,6 +416,15 @@ TEST(DesignAnalyses, TwoWayRefusalsComeBeforeItsWindow) {
     EXPECT_EQ(lastResult(h), nullptr);
 }
 
+// Makes the sheet `dataRows` rows deep under the given Tag, every data cell a number.
+void claimReplicates(grid::Sheet& s, const char* tag, int dataRows) {
+    s.setTag(tag);
+    s.setMaxRows(dataRows + 1);
+    for (int col = 1; col <= s.MaxCols(); ++col)
+        for (int row = 1; row <= dataRows; ++row)
+            s.setText(col, row, std::to_string(row % 7 + col));
+}
+
 // A sheet is outside input once it has been stored: counts that do not
 // describe it are refused, never divided by.
 TEST(DesignAnalyses, SheetsWhoseCountsDoNotFitAreRefused) {
@@ -435,6 +446,12 @@ TEST(DesignAnalyses, SheetsWhoseCountsDoNotFitAreRefused) {
          kTwoWayCancel},
         {"two factors, fractional levels", kTwoFactor,
          [](grid::Sheet& s) { s.setTag(" 2; 2; 2.5"); }, kTwoWayCancel},
+        // Tag and size agree and every cell holds a number, but no dialog lays out 100
+        // replicates: such a sheet is refused before its cells are read.
+        {"one factor, 100 replicates", kOneFactor,
+         [](grid::Sheet& s) { claimReplicates(s, " 100; 2", 100); }, kOneWayCancel},
+        {"two factors, 100 replicates", kTwoFactor,
+         [](grid::Sheet& s) { claimReplicates(s, " 100; 2; 2", 200); }, kTwoWayCancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -462,14 +479,7 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     const std::string before = *lastResult(h)->dataSheet().blockText(1, 1, 6, 28);
 
     h.main().activateChild(doc);
-    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
-    h.click(QStringLiteral("mnuSaveAs"));
-    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
-    h.click(QStringLiteral("mnuOpen"));
-
-    DOEDoc* reopened = nullptr;
-    for (ChildWindow* w : h.main().childWindows())
-        if (auto* d = qobject_cast<DOEDoc*>(w)) reopened = d;
+    DOEDoc* reopened = saveAndReopenDesign(h, path);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(designState(h.main()).CurrentDOESheet, reopened);
     EXPECT_EQ(reopened->caption(), QStringLiteral("이원배치설계"));

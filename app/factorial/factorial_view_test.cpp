@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QTemporaryDir>
+#include <string>
 
 #include "app/doe/design_numbers.h"
 #include "app/doe/design_test_support.h"
@@ -25,6 +26,7 @@ namespace {
 using testing::Harness;
 using testing::lastResult;
 using testing::pressButton;
+using testing::saveAndReopenDesign;
 using testing::typeResponses;
 
 const QString kStart = QStringLiteral("요인분산분석이 시작되었습니다");
@@ -132,6 +134,45 @@ TEST(FactorialAnalysis, RefusedCellsAndSheetsLeaveNoWindow) {
     }
 }
 
+// A document is outside input: a Tag and a width claiming more replicates than the dialog
+// offers are refused before a cell is read, however few bytes they take in the file.
+TEST(FactorialAnalysis, ADocumentClaimingTooManyReplicatesIsRefusedUnread) {
+    const struct {
+        const char* name;
+        int reps;
+        bool filled;
+    } cases[] = {
+        {"100 replicates, every cell a number", 100, true},
+        {"ten million replicates", 10'000'000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("요인.tvo"));
+        Harness h;
+        DOEDoc* doc = makeFactorialSheet(h, 5, 2);
+        ASSERT_NE(doc, nullptr);
+        grid::Sheet& s = doc->sheet();
+        s.setMaxCols(c.reps);
+        s.setTag(doe::designTag({c.reps, 5}));
+        if (c.filled)
+            for (int row = 1; row <= 32; ++row)
+                for (int col = 1; col <= c.reps; ++col)
+                    s.setText(col, row, std::to_string((row * col) % 11));
+        DOEDoc* reopened = saveAndReopenDesign(h, path);
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_EQ(reopened->sheet().MaxCols(), c.reps);
+        h.main().activateChild(reopened);
+        const QStringList before = h.log();
+        const std::size_t shown = h.messages().size();
+        pressButton(*reopened);
+        ASSERT_EQ(h.messages().size(), shown + 1);
+        EXPECT_EQ(h.messages().back().text, kInvalidCell);
+        EXPECT_EQ(h.log().mid(before.size()), QStringList{kCancel});
+        EXPECT_EQ(lastResult(h), nullptr);
+    }
+}
+
 // Equal replicates: the report completes with "*" where there is no error
 // to test with.
 TEST(FactorialAnalysis, NoErrorGivesStarsAndNoVerdict) {
@@ -159,13 +200,7 @@ TEST(FactorialAnalysis, AReopenedSheetGivesTheSameReport) {
     typeResponses(doc->sheet(), kThreeFactors, false);
     pressButton(*doc);
     const std::string before = *lastResult(h)->dataSheet().blockText(1, 1, 8, 20);
-    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
-    h.click(QStringLiteral("mnuSaveAs"));
-    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
-    h.click(QStringLiteral("mnuOpen"));
-    DOEDoc* reopened = nullptr;
-    for (ChildWindow* w : h.main().childWindows())
-        if (auto* d = qobject_cast<DOEDoc*>(w)) reopened = d;
+    DOEDoc* reopened = saveAndReopenDesign(h, path);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->sheet().Tag(), " 2; 3");
     EXPECT_EQ(reopened->sheet().text(grid::headerColumn(2), 3), doe::kHighSign);

@@ -169,12 +169,20 @@ TEST_F(InferenceRun, OneSampleRefusalsLeaveNoWindow) {
         bool cancel;
         QStringList messages;
         QStringList log;
+        int column = 1;  // the block's column
     } cases[] = {
         // clang-format off
         {"empty sheet", {}, 1, 10, "mnuMeanEst", "", false, {"유효한 자료를 입력하세요"}, {}},
         {"no block", kSample, 0, 0, "mnuVarianceEst", "", false, {"유효한 자료를 선택하세요"}, {}},
-        {"block below the data", kSample, 40, 30, "mnuMeanEst", "", false,
-         {"유효한 자료를 입력하세요"}, {}},
+        // A block beyond the data holds no data cell: the command's own count refuses it.
+        {"block below the data", kSample, 40, 30, "mnuMeanEst", "Estimation", false,
+         {"유효한 자료가 없습니다"}, {started("모평균의 추정"), cancelled("모평균의 추정")}},
+        {"block right of the data", kSample, 1, 6, "mnuVarianceEst", "", false,
+         {"유효한 자료가 없습니다"}, {started("모분산의 추정"), cancelled("모분산의 추정")}, 3},
+        {"block below the data, test", kSample, 20, 30, "mnuMeanHypoth", "MeanHypoth", false,
+         {"유효한 자료가 없습니다"}, {started("모평균의 검정"), cancelled("모평균의 검정")}},
+        {"block right of the data, variance test", kSample, 1, 6, "mnuVarianceHypoth",
+         "MeanHypoth", false, {"유효한 자료가 없습니다"}, {started("모분산의 검정")}, 2},
         {"dialog cancelled", kSample, 1, 10, "mnuMeanEst", "Estimation", true, {}, {kSelectionCancel}},
         {"text cells only", {"a", "b"}, 1, 10, "mnuVarianceEst", "", false, {"유효한 자료가 없습니다"},
          {started("모분산의 추정"), cancelled("모분산의 추정")}},
@@ -199,7 +207,7 @@ TEST_F(InferenceRun, OneSampleRefusalsLeaveNoWindow) {
         logStart = static_cast<int>(h.log().size());
         column(1, c.cells);
         if (c.firstRow > 0)
-            h.selectBlock(1, c.firstRow, 1, c.lastRow);
+            h.selectBlock(c.column, c.firstRow, c.column, c.lastRow);
         else
             h.selectCell(1, 1);
         if (!c.form.isEmpty()) {

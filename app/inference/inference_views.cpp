@@ -32,6 +32,10 @@ bool normaliseOneSample(TarvoMainMDI& main) {
     rules.blockRequired = true;
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
+    // A block beyond the data holds no data cell: the command's own count refuses it, after its
+    // start line, with its cancel line.
+    rules.beyondDataRefused = false;
+    rules.beyondDataKeepsOtherDirection = true;
     return main.normaliseSelection(rules);
 }
 

@@ -37,6 +37,12 @@ std::string statisticText(const char* name, double value, double rounded) {
 }  // namespace
 
 CorrelationResult analyseCorrelation(const CorrelationInput& in, const StatFunctions& lib) {
+    // A number in the second column beside no number in the first pairs with nothing; it is
+    // refused as the regression refuses it, never dropped without a word.
+    for (std::size_t i = 0; i < in.y.size(); ++i)
+        if (in.y[i].numeric && !(i < in.x.size() && in.x[i].numeric))
+            return refuse("두 자료를 이용하여 분석을 수행할 수 없습니다");
+
     const char* const kSame = "자료가 동일하여 분석을 수행할 수 없습니다";
     const std::vector<double> xs = numbers(in.x);
     if (allEqualOrFewer(xs)) return refuse(kSame);
@@ -44,8 +50,8 @@ CorrelationResult analyseCorrelation(const CorrelationInput& in, const StatFunct
     if (allEqualOrFewer(ys)) return refuse(kSame);
     if (xs.size() != ys.size()) return refuse("두 유효한 자료 개수가 동일하여야 합니다");
 
-    // Pairs come from rows whose two cells are both numbers; a value beside a gap in the other
-    // column pairs with nothing.
+    // Every number of the second column stands beside one of the first and the counts agree,
+    // so both columns hold numbers in the same rows: these rows are the pairs.
     std::vector<double> px, py;
     const std::size_t rows = std::min(in.x.size(), in.y.size());
     for (std::size_t i = 0; i < rows; ++i) {

@@ -61,11 +61,10 @@ TEST(Correlation, WorkedExampleByFishersZ) {
     EXPECT_EQ(analyseCorrelation(example(-0.5f), kLib).table[12][3], "상관계수 ≠ -0.5");
 }
 
-TEST(Correlation, PairsByRowAndSkipsGaps) {
-    // Both columns hold six numbers, but in different rows: only rows with two numbers pair.
+TEST(Correlation, PairsByRowAndSkipsRowsWithoutNumbers) {
     CorrelationInput in;
-    in.x = cells({"3.1", "4.2", "", "5.0", "6.3", "7.7", "8.1"});
-    in.y = cells({"2.2", "2.9", "9.9", "x", "4.1", "5.6", "5.0"});
+    in.x = cells({"3.1", "4.2", "", "-", "6.3", "7.7", "8.1"});
+    in.y = cells({"2.2", "2.9", "", "x", "4.1", "5.6", "5.0"});
     in.rho0 = 0.0f;
     CorrelationResult r = analyseCorrelation(in, kLib);
     ASSERT_FALSE(r.refusal);
@@ -111,6 +110,7 @@ TEST(Correlation, Refusals) {
     const char* const kSame = "자료가 동일하여 분석을 수행할 수 없습니다";
     const char* const kCounts = "두 유효한 자료 개수가 동일하여야 합니다";
     const char* const kFew = "자료의 수가 적어 분석을 수행할 수 없습니다";
+    const char* const kUnpaired = "두 자료를 이용하여 분석을 수행할 수 없습니다";
     const struct {
         std::vector<const char*> x, y;
         std::optional<float> rho0;
@@ -122,8 +122,12 @@ TEST(Correlation, Refusals) {
         {{"1", "2", "3", "4", "5", "6"}, {"2", "4", "5", "4", "5", ""}, 0.0f, kCounts},
         {{"1", "2", "3", "4"}, {"2", "4", "5", "4"}, 0.0f, kFew},
         {{"1", "2", "3", "4", "5"}, {"2", "4", "5", "4", "5"}, std::nullopt, kFew},
-        // Five numbers each, but only four rows with both.
-        {{"1", "2", "3", "4", "", "6"}, {"2", "4", "5", "4", "5", ""}, 0.0f, kFew},
+        // A number beside a gap of the first column pairs with nothing: refused, not dropped,
+        // and before any count is judged.
+        {{"1", "2", "3", "4", "", "6"}, {"2", "4", "5", "4", "5", ""}, 0.0f, kUnpaired},
+        {{"1", "2", "3", "4", "5", "6", ""}, {"", "4", "5", "4", "5", "7", "9"}, 0.0f, kUnpaired},
+        {{"3", "3", "3", "3", "3", ""}, {"1", "2", "3", "4", "5", "6"}, 0.0f, kUnpaired},
+        {{"1", "2"}, {"2", "4", "5"}, 0.0f, kUnpaired},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

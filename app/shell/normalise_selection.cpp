@@ -13,6 +13,22 @@ SelectionOutcome refuse(const QString& text) { return SelectionOutcome{std::null
 
 int columnsOf(const RawSelection& raw) { return std::abs(raw.SelBlockCol2 - raw.SelBlockCol) + 1; }
 
+// Only a block's second corner is clipped to the data; its first is taken as selected.
+int clippedEnd(int second, int dataEnd) { return second >= dataEnd ? dataEnd : second; }
+
+// One direction of a block beyond the data: a range that walks nothing (the first bound beyond
+// the data, the last at its end), or clipped as in any block.
+void placeBeyondData(bool walksNothing, int first, int second, int dataEnd, int& from, int& to,
+                     int& step) {
+    if (!walksNothing) {
+        to = clippedEnd(second, dataEnd);
+        return;
+    }
+    from = std::max(std::min(first, second), dataEnd + 1);
+    to = dataEnd;
+    step = 1;
+}
+
 }  // namespace
 
 RawSelection rawSelectionOf(const grid::Sheet& sheet) {
@@ -114,17 +130,16 @@ SelectionOutcome NormaliseSelection(const RawSelection& raw, const SelectionRule
     const bool rowsBeyond = std::min(raw.SelBlockRow, raw.SelBlockRow2) > raw.DataRowCnt;
     if (colsBeyond || rowsBeyond) {
         if (rules.beyondDataRefused) return refuse(kNoDataText);
-        // A range that walks nothing: the first bound beyond the data, the last at its end.
-        sel.SelColFrom = std::max(std::min(raw.SelBlockCol, raw.SelBlockCol2), raw.DataColCnt + 1);
-        sel.SelColTo = raw.DataColCnt;
-        sel.SelRowFrom = std::max(std::min(raw.SelBlockRow, raw.SelBlockRow2), raw.DataRowCnt + 1);
-        sel.SelRowTo = raw.DataRowCnt;
-        sel.SelColStep = sel.SelRowStep = 1;
+        const bool bothEmpty = !rules.beyondDataKeepsOtherDirection;
+        placeBeyondData(colsBeyond || bothEmpty, raw.SelBlockCol, raw.SelBlockCol2, raw.DataColCnt,
+                        sel.SelColFrom, sel.SelColTo, sel.SelColStep);
+        placeBeyondData(rowsBeyond || bothEmpty, raw.SelBlockRow, raw.SelBlockRow2, raw.DataRowCnt,
+                        sel.SelRowFrom, sel.SelRowTo, sel.SelRowStep);
         return {sel, {}};
     }
 
-    sel.SelRowTo = raw.SelBlockRow2 >= raw.DataRowCnt ? raw.DataRowCnt : raw.SelBlockRow2;
-    sel.SelColTo = raw.SelBlockCol2 >= raw.DataColCnt ? raw.DataColCnt : raw.SelBlockCol2;
+    sel.SelRowTo = clippedEnd(raw.SelBlockRow2, raw.DataRowCnt);
+    sel.SelColTo = clippedEnd(raw.SelBlockCol2, raw.DataColCnt);
     return {sel, {}};
 }
 

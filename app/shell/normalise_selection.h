@@ -51,6 +51,12 @@ struct SelectionRules {
     // nothing (From beyond To with a step of +1), so the command's own count
     // of values decides.
     bool beyondDataRefused = true;
+    // With beyondDataRefused false: only the direction that lies beyond the
+    // data walks nothing, the other is clipped as in any block. A block right
+    // of the data then still visits its rows, each found without a cell, while
+    // a block below the data visits no row, so that a command reading rows as
+    // subgroups can tell the two apart by its own messages.
+    bool beyondDataKeepsOtherDirection = false;
     // The beyond-the-data refusal is tested first, before the shape, and
     // covers whole columns right of the data and whole rows below it too.
     bool beyondDataTestedFirst = false;

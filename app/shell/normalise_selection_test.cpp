@@ -48,6 +48,13 @@ SelectionRules countingReader() {
     return r;
 }
 
+// Commands reading rows as subgroups: only the direction beyond the data walks nothing.
+SelectionRules subgroupReader() {
+    SelectionRules r = countingReader();
+    r.beyondDataKeepsOtherDirection = true;
+    return r;
+}
+
 // The sample-size charts refuse anything beyond the data before its shape.
 SelectionRules sampleChartEntry() {
     SelectionRules r = dialogEntry();
@@ -100,6 +107,14 @@ const Case kCases[] = {
      countingReader(), nullptr, {4, 3, 1, 8, 5, 1}},
     {"dragged upward, a block below the data still walks nothing", {5, 3, true, 2, 12, 1, 8},
      countingReader(), nullptr, {4, 3, 1, 8, 5, 1}},
+    {"right of the data, a subgroup reader still walks the rows", {5, 3, true, 5, 2, 6, 9},
+     subgroupReader(), nullptr, {5, 3, 1, 2, 5, 1}},
+    {"right of the data and dragged back, no column is walked", {5, 3, true, 6, 4, 4, 1},
+     subgroupReader(), nullptr, {4, 3, 1, 4, 1, -1}},
+    {"below the data, a subgroup reader keeps the columns", {5, 3, true, 3, 8, 1, 12},
+     subgroupReader(), nullptr, {3, 1, -1, 8, 5, 1}},
+    {"right of and below the data, nothing is walked", {5, 3, true, 4, 7, 6, 9},
+     subgroupReader(), nullptr, {4, 3, 1, 7, 5, 1}},
     {"whole columns right of the data are refused first", {5, 4, true, 5, -1, 6, -1},
      sampleChartEntry(), "유효한 자료를 입력하세요", {}},
     {"whole rows below the data are refused before their shape", {5, 4, true, -1, 7, -1, 9},

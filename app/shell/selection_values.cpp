@@ -36,10 +36,12 @@ void forEachSelectedCell(const grid::Sheet& sheet, const NormalisedSelection& se
 }
 
 SelectedBlockSize selectedBlockSize(const NormalisedSelection& sel) {
-    if (!walksAnything(sel.SelColFrom, sel.SelColTo, stepOf(sel.SelColStep)) ||
-        !walksAnything(sel.SelRowFrom, sel.SelRowTo, stepOf(sel.SelRowStep)))
-        return {};
-    return {static_cast<std::size_t>(sel.rowCount()), static_cast<std::size_t>(sel.colCount())};
+    SelectedBlockSize size;
+    if (walksAnything(sel.SelRowFrom, sel.SelRowTo, stepOf(sel.SelRowStep)))
+        size.rows = static_cast<std::size_t>(sel.rowCount());
+    if (walksAnything(sel.SelColFrom, sel.SelColTo, stepOf(sel.SelColStep)))
+        size.columns = static_cast<std::size_t>(sel.colCount());
+    return size;
 }
 
 std::vector<std::optional<double>> selectedColumnCells(const grid::Sheet& sheet,

@@ -24,8 +24,8 @@ void forEachSelectedCell(const grid::Sheet& sheet, const NormalisedSelection& se
                          const std::function<void(std::size_t row, std::size_t column,
                                                   std::optional<double> value)>& fn);
 
-// The rows and columns that forEachSelectedCell walks: those of the block, or none for a pair
-// walked by a step pointing away from To.
+// The rows and columns of the block, each direction on its own: none for a pair walked by a
+// step pointing away from To. A block of rows without columns walks rows holding no cell.
 struct SelectedBlockSize {
     std::size_t rows = 0;
     std::size_t columns = 0;

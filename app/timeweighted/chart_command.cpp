@@ -14,6 +14,10 @@ bool selectBlockAndXLabels(TarvoMainMDI& main) {
     rules.blockRequired = true;
     rules.wholeRowsAccepted = true;
     rules.columnsNeeded = 1;
+    // A block beyond the data is the chart's own to refuse, after the x-axis dialog: rows right
+    // of the data are subgroups without values, rows below it are no subgroups at all.
+    rules.beyondDataRefused = false;
+    rules.beyondDataKeepsOtherDirection = true;
     return main.normaliseSelection(rules) && askXAxisLabels(main);
 }
 

@@ -18,6 +18,7 @@
 #include "app/timeweighted/parameter_forms.h"
 #include "app/timeweighted/time_weighted_input.h"
 #include "platform/chart/chart2d.h"
+#include "platform/grid/sheet.h"
 #include "platform/ui/ui.h"
 
 namespace tarvo {
@@ -25,6 +26,7 @@ namespace {
 
 const QString kOneColumnText =
     QStringLiteral("시료군의 크기가 2개 이상이어야 합니다. 두 행 이상 선택하세요");
+const QString kTwoColumnsRightOfDataText = QStringLiteral("두 열 이상 선택하세요");
 constexpr double kFooterFontSize = 12;
 
 void warn(const char* text) { warnData(QString::fromUtf8(text)); }
@@ -46,6 +48,14 @@ void run(TarvoMainMDI& main) {
     const NormalisedSelection& sel = main.selection();
     if (std::abs(sel.SelColTo - sel.SelColFrom) < 1) {
         warnData(kOneColumnText);
+        return;
+    }
+    // A block one column wide gets here only when it lies right of the data, where its range
+    // spans the columns back to the data's last.
+    const grid::Sheet& sheet = doc->sheet();
+    if (sheet.SelBlockRow() > 0 && sheet.SelBlockRow2() > 0 &&
+        sheet.SelBlockCol() == sheet.SelBlockCol2()) {
+        warnData(kTwoColumnsRightOfDataText);
         return;
     }
 

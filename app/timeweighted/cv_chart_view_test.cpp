@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <array>
 
 #include "app/libbind/libbind.h"
 #include "app/timeweighted/chart_window_test_support.h"
@@ -157,6 +158,33 @@ TEST(CvChartView, Refusals) {
         f.block(c.rows);
         const int before = f.h.log().size();
         f.run(c.typedCv);
+        EXPECT_TRUE(controlForms(f.h).empty());
+        ASSERT_EQ(f.h.messages().size(), 1u);
+        EXPECT_EQ(f.h.messages().back().text, c.message);
+        EXPECT_TRUE(f.newLines(before).isEmpty());
+    }
+}
+
+// Blocks beyond the data pass the selection and the x-axis dialog; the chart's own checks then
+// tell a block right of the data from one below it.
+TEST(CvChartView, BlocksBeyondTheData) {
+    const struct {
+        std::array<int, 4> block;  // first column, first row, second column, second row
+        QString message;
+    } cases[] = {
+        {{7, 1, 7, 2}, QStringLiteral("두 열 이상 선택하세요")},
+        {{6, 1, 6, 2}, QStringLiteral("두 열 이상 선택하세요")},
+        {{7, 1, 9, 2}, QStringLiteral("유효한 자료가 없는 열이 있습니다")},
+        {{1, 4, 5, 6}, QStringLiteral("관리도는 최소한 10개 이상의 데이터를 요구됩니다. ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        Fixture f;
+        f.block(kTwoSubgroups);
+        f.h.selectBlock(c.block[0], c.block[1], c.block[2], c.block[3]);
+        const int before = f.h.log().size();
+        f.run("0.1");
+        EXPECT_TRUE(f.h.ui().formsShown().contains("ControlData"));
         EXPECT_TRUE(controlForms(f.h).empty());
         ASSERT_EQ(f.h.messages().size(), 1u);
         EXPECT_EQ(f.h.messages().back().text, c.message);

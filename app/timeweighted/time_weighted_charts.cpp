@@ -200,6 +200,9 @@ TimeWeightedResult computeCusum(const TimeWeightedInput& in) {
         // The sums carry on from the values the table shows.
         const double nextUp = upperSum + up;
         const double nextDown = lowerSum + down;
+        // The running sums overflow long after each increment fits: a sum beyond the largest
+        // number is no chart.
+        if (!allFinite({nextUp, nextDown})) return refused(kMsgNotSuitable, false);
         upperSum = nextUp > 0 ? shownValue(nextUp) : 0;
         upperRun = nextUp > 0 ? upperRun + 1 : 0;
         lowerSum = nextDown > 0 ? shownValue(nextDown) : 0;

@@ -147,6 +147,17 @@ TEST(Cusum, AxisLabelsStayFewWithoutAUsableInterval) {
     }
 }
 
+// Each increment fits in a double but their running sum does not: no chart of infinite sums.
+TEST(Cusum, RunningSumBeyondTheLargestNumberIsRefused) {
+    for (double v : {1e308, -1e308}) {
+        SCOPED_TRACE(v);
+        const TimeWeightedResult r = computeCusum(column({v, v, v}, 0, 1, 0.5, 5));
+        ASSERT_TRUE(r.refusal);
+        EXPECT_EQ(r.refusal->message, kMsgNotSuitable);
+        EXPECT_FALSE(r.refusal->windowCreated);
+    }
+}
+
 TEST(Ewma, StatisticLimitsAndTable) {
     TimeWeightedInput in = column({12, 8, 10}, 10, 2, 0.2, 3);
     in.caption = "EWMA 관리도";

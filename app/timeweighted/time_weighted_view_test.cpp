@@ -9,8 +9,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "app/timeweighted/chart_window_test_support.h"
 #include "platform/chart/chart_codes.h"
@@ -264,6 +266,42 @@ TEST(TimeWeightedCharts, RefusalsBeforeTheWindow) {
         const bool shown = f.h.ui().formsShown().contains("OptionForm") ||
                            f.h.ui().formsShown().contains("EWMAForm");
         EXPECT_EQ(shown, c.dialogShown);
+    }
+}
+
+// A block wholly beyond the data passes the selection and the x-axis dialog and is refused by
+// the chart's own reading: right of the data its rows are subgroups without values, below the
+// data there is no subgroup.
+TEST(TimeWeightedCharts, BlocksBeyondTheDataAreRefusedAfterTheXAxisDialog) {
+    const QString kEmpty = QStringLiteral("비어있는 자료가 있습니다");
+    const QString kNone = QStringLiteral("유효한 자료가 없습니다");
+    const struct {
+        const char* tool;
+        std::array<int, 4> block;  // first column, first row, second column, second row
+        QString message;
+    } cases[] = {
+        {"mnuCUSUM", {4, 1, 5, 3}, kEmpty}, {"mnuEWMA", {4, 1, 5, 3}, kEmpty},
+        {"mnuMA", {4, 1, 5, 3}, kNone},     {"mnuCUSUM", {6, 3, 4, 1}, kEmpty},
+        {"mnuEWMA", {5, 2, 5, 3}, kEmpty},  {"mnuCUSUM", {1, 5, 2, 7}, kNone},
+        {"mnuEWMA", {1, 5, 2, 7}, kNone},   {"mnuMA", {2, 9, 1, 5}, kNone},
+        {"mnuCUSUM", {4, 5, 5, 7}, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + std::to_string(c.block[0]) + "," +
+                     std::to_string(c.block[1]) + " " + std::to_string(c.block[2]) + "," +
+                     std::to_string(c.block[3]));
+        Fixture f;
+        f.h.fill(1, 1, {{"1", "2"}, {"3", "5"}, {"4", "4"}});
+        f.h.selectBlock(c.block[0], c.block[1], c.block[2], c.block[3]);
+        const int before = f.h.log().size();
+        f.run(c.tool);
+        EXPECT_TRUE(f.h.ui().formsShown().contains("ControlData"));
+        EXPECT_FALSE(f.h.ui().formsShown().contains("OptionForm"));
+        EXPECT_FALSE(f.h.ui().formsShown().contains("EWMAForm"));
+        ASSERT_EQ(f.h.messages().size(), 1u);
+        EXPECT_EQ(f.h.messages().back().text, c.message);
+        EXPECT_TRUE(f.newLines(before).isEmpty());
+        EXPECT_TRUE(controlForms(f.h).empty());
     }
 }
 
