@@ -44,6 +44,19 @@ int TickStride(double need, double pixelStep) {
     return static_cast<int>(std::min(std::ceil(need / pixelStep), kMostStride));
 }
 
+int RoundStride(int least, double step) {
+    if (least <= 1 || !(step > 0.0) || !std::isfinite(step)) return std::max(least, 1);
+    constexpr int kSearch = 10;  // a round stride lies within ten times the least
+    constexpr double kRoundMantissas[] = {1.0, 2.0, 2.5, 5.0, 10.0};
+    for (long long k = least; k <= static_cast<long long>(least) * kSearch; ++k) {
+        const double s = static_cast<double>(k) * step;
+        const double mantissa = s / std::pow(10.0, std::floor(std::log10(s)));
+        for (double m : kRoundMantissas)
+            if (std::abs(mantissa - m) < 1e-9 * m) return static_cast<int>(k);
+    }
+    return least;
+}
+
 std::vector<double> SpreadApart(const std::vector<double>& centres,
                                 const std::vector<double>& sizes, double gap, double lo,
                                 double hi) {
@@ -111,7 +124,8 @@ QVector<double> ThinnedFixedTicker::createTickVector(double tickStep, const QCPR
         widest = std::max(widest, LabelFootprint(TextSize(metrics, text),
                                                  axis_->tickLabelRotation(), axis_->orientation()));
     }
-    const int stride = TickStride(widest + kTickLabelGap, tickStep * length / range.size());
+    const int stride =
+        RoundStride(TickStride(widest + kTickLabelGap, tickStep * length / range.size()), tickStep);
     if (stride <= 1) return ticks;
     QVector<double> kept;
     for (double t : ticks) {

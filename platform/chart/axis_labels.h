@@ -19,6 +19,10 @@ double LabelFootprint(const QSizeF& size, double rotationDeg, Qt::Orientation or
 // The least k for which every k-th of ticks `pixelStep` apart leaves `need` pixels per label.
 int TickStride(double need, double pixelStep);
 
+// The least stride from `least` up whose step (stride × step) is 1, 2, 2.5 or 5 times a power
+// of ten, so that the ticks kept stay round numbers; `least` when none is near.
+int RoundStride(int least, double step);
+
 // Spans along one line: each wants its centre at `centres[i]` and is `sizes[i]` long. Returns
 // the centres moved as little as possible so that no two spans come closer than `gap`, all
 // inside [lo, hi] where they fit there. The order of the spans along the line is kept.

@@ -484,6 +484,19 @@ TEST_F(ChartViewTest, LabelsOfALowPlotDoNotOverlap) {
         EXPECT_NEAR(roomy[i].center().y(), view.QcpAxis(3)->coordToPixel(topDown[i]), 1.0);
 }
 
+TEST(RoundStride, KeepsTheTicksLeftAtRoundNumbers) {
+    struct Case {
+        int least;
+        double step;
+        int stride;
+    } cases[] = {{1, 0.005, 1}, {2, 0.005, 2}, {3, 0.005, 4}, {3, 0.0025, 4},
+                 {3, 1.0, 5},   {6, 2.0, 10},  {2, 0.3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.least << " x " << c.step);
+        EXPECT_EQ(RoundStride(c.least, c.step), c.stride);
+    }
+}
+
 TEST(SpreadApart, MovesTouchingSpansApartAsLittleAsPossibleInsideTheBounds) {
     struct Case {
         const char* what;
