@@ -2,6 +2,7 @@
 // messages and log.
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "app/resultwin/result_tab.h"
 #include "app/shell/random_colour.h"
 #include "platform/chart/chart2d.h"
+#include "platform/chart/chart_plottables.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "testing/harness.h"
@@ -388,6 +390,40 @@ TEST_F(GraphRun, PieChartTableSlicesAndLabels) {
     EXPECT_EQ(c.ChartLabels[2].AttachDataIndex.Series, 3);
     EXPECT_EQ(c.ChartLabels[1].BackgroundColor, QColor(255, 235, 205));
     EXPECT_DOUBLE_EQ(c.ChartLabels[1].Offset, 5);
+}
+
+// Neighbouring small slices: their labels would cover one another at the distances the table
+// gives, so the later one moves outward; every label stays whole inside the chart, the pie sits
+// in the middle of the room the legend leaves, and the legend keeps clear of the right edge.
+TEST_F(GraphRun, PieLabelsDoNotOverlapAndThePieIsCentredBesideTheLegend) {
+    h.fill(1, 1, {{"A", "80"}, {"B", "60"}, {"D", "14.25"}, {"E", "10.5"}, {"C", "6.25"}});
+    h.selectBlock(1, 1, 2, 5);
+    h.ui().onForm(QStringLiteral("Selection"), pressOk);
+    h.click(QStringLiteral("mnuPie"));
+    ASSERT_NE(resultWindow(h), nullptr);
+    chart::ChartView* view = resultWindow(h)->DataChartView();
+    ASSERT_EQ(view->Chart().ChartLabels[4].Text, QStringLiteral("C (3.6549707602%)"));
+    EXPECT_DOUBLE_EQ(view->Chart().ChartLabels[4].Offset, 5) << "the table's distance is kept";
+    for (const QSize size : {QSize(1580, 900), QSize(900, 600), QSize(560, 380)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        view->resize(size);
+        view->Refresh();
+        auto* pie = qobject_cast<chart::PiePlottable*>(view->SeriesPlottable(1, 1));
+        ASSERT_NE(pie, nullptr);
+        const std::vector<QRectF> labels = pie->labelRects();
+        ASSERT_EQ(labels.size(), 5u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(QRectF(view->rect()).contains(labels[i])) << "label " << i + 1;
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j])) << i + 1 << " and " << j + 1;
+        }
+        const QRect legend = view->Plot()->legend->outerRect();
+        EXPECT_LE(legend.right(), size.width() - 8) << "clear of the frame";
+        const double roomCentre = (0.0 + legend.left()) / 2.0;
+        EXPECT_NEAR(pie->pieCentre().x(), roomCentre, 8.0);
+        for (const QRectF& r : labels) EXPECT_LT(r.right(), legend.left());
+        EXPECT_GT(pie->radius(), std::min(size.width(), size.height()) / 6.0) << "a pie to read";
+    }
 }
 
 TEST_F(GraphRun, PieRefusals) {

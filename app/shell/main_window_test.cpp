@@ -2,11 +2,15 @@
 // dispatcher, tool switching by window and the two-column dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/child_window.h"
@@ -465,6 +469,43 @@ TEST(SelectionDialog, CloseBoxLogsOnceAndTheNextUseStartsFresh) {
         Harness::clickButton(d, "SelCancel");
     });
     h.click("mnuSimpleReg");
+}
+
+// Cascading windows that tiling had made small, one of them maximised before: each comes back
+// at a size to work in, inside the workspace, the title bars of those beneath in sight, and the
+// window that was active stays on top.
+TEST(WindowArrangement, CascadeKeepsAWorkingSizeAndTheActiveWindowOnTop) {
+    Harness h;
+    h.main().resize(1600, 1000);
+    for (int i = 0; i < 4; ++i) h.click("mnuNew");
+    h.click("mnuTileH");
+    QMdiArea* mdi = h.main().mdiArea();
+    const QList<QMdiSubWindow*> windows = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 5);
+    windows[1]->showMaximized();
+    mdi->setActiveSubWindow(windows[2]);
+    QApplication::processEvents();
+
+    h.click("mnuCascade");
+    QApplication::processEvents();
+    const QRect area = mdi->viewport()->rect();
+    const QList<QMdiSubWindow*> stack = mdi->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 5);
+    EXPECT_EQ(stack.back(), windows[2]) << "the active window on top";
+    EXPECT_EQ(mdi->activeSubWindow(), windows[2]);
+    const int titleBar =
+        stack.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack.front());
+    for (int i = 0; i < stack.size(); ++i) {
+        const QRect g = stack[i]->geometry();
+        SCOPED_TRACE(stack[i]->windowTitle().toStdString());
+        EXPECT_FALSE(stack[i]->isMaximized());
+        EXPECT_TRUE(area.contains(g));
+        EXPECT_GE(g.width() * 3, area.width() * 2);
+        EXPECT_GE(g.height() * 3, area.height() * 2);
+        const QRect bar(g.topLeft(), QSize(g.width(), titleBar));
+        for (int j = i + 1; j < stack.size(); ++j)
+            EXPECT_FALSE(bar.intersects(stack[j]->geometry())) << "title bar covered";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/shell/analysis_kind.h"
 #include "app/shell/bar_access.h"
@@ -23,6 +25,7 @@
 #include "app/shell/session_doc.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tool_sets.h"
+#include "app/shell/window_arrangement.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
 #include "platform/ui/ui.h"
@@ -481,7 +484,29 @@ void TarvoMainMDI::TileVertical() {
     }
 }
 
-void TarvoMainMDI::CascadeWindows() { mdi_->cascadeSubWindows(); }
+void TarvoMainMDI::CascadeWindows() {
+    // Qt's own cascade shrinks every window to its size hint, a few hundred pixels for a chart;
+    // the windows keep a working size here instead, and the active one stays on top.
+    std::vector<QMdiSubWindow*> list = arrangeable(mdi_);
+    if (list.empty()) return;
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    const auto activeAt = std::find(list.begin(), list.end(), active);
+    if (activeAt != list.end()) std::rotate(activeAt, activeAt + 1, list.end());
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* w : list) {
+        w->showNormal();
+        sizes.push_back(w->size());
+    }
+    const QStyle* style = list.front()->style();
+    const int step = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, list.front()) +
+                     style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, list.front());
+    const std::vector<QRect> places = cascadeGeometry(mdi_->viewport()->rect(), sizes, step);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i]->setGeometry(places[i]);
+        list[i]->raise();
+    }
+    if (activeAt != list.end()) mdi_->setActiveSubWindow(list.back());
+}
 
 void TarvoMainMDI::ArrangeMinimizedWindows() {
     const QRect area = mdi_->viewport()->rect();

@@ -33,13 +33,12 @@ void PiePlottable::setSlices(std::vector<Slice> slices) { slices_ = std::move(sl
 void PiePlottable::setLabels(std::vector<Label> labels) { labels_ = std::move(labels); }
 void PiePlottable::setHighlightedSeries(int series) { highlighted_ = series; }
 
-std::vector<PiePlottable::Geometry> PiePlottable::geometry() const {
+std::vector<PiePlottable::Geometry> PiePlottable::geometry(const QRectF& rect,
+                                                           double radius) const {
     std::vector<Geometry> result(slices_.size());
-    const QRectF rect = PlotRect(mKeyAxis.data());
     double total = 0.0;
     for (const Slice& s : slices_)
         if (std::isfinite(s.value) && s.value > 0.0) total += s.value;
-    const double radius = pieRadius(rect);
     double angle = 90.0;  // twelve o'clock, then clockwise (negative Qt angles)
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Slice& s = slices_[i];
@@ -76,6 +75,84 @@ double PiePlottable::pieRadius(const QRectF& rect) const {
     if (!labels_.empty())
         radius = std::min({radius, rect.width() / 2.0 - widest, rect.height() / 2.0 - tallest});
     return std::max(radius, kMinPieRadius);
+}
+
+// A label that would cover one placed before it moves outward along its slice's middle by
+// this many pixels at a time, at most this far.
+constexpr double kLabelPushStep = 2.0;
+constexpr double kMostLabelPush = 600.0;
+// Past this many labels they are drawn where their offsets put them, each over the others.
+constexpr std::size_t kMostPushedLabels = 100;
+// Rounds of making the pie smaller until its labels stay inside the plot area.
+constexpr int kFitRounds = 8;
+
+std::vector<PiePlottable::PlacedLabel> PiePlottable::placeLabels(
+    const std::vector<Geometry>& slices) const {
+    std::vector<PlacedLabel> placed;
+    placed.reserve(labels_.size());
+    const bool push = labels_.size() <= kMostPushedLabels;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const Label& label = labels_[i];
+        auto it = std::find_if(slices_.begin(), slices_.end(),
+                               [&](const Slice& s) { return s.series == label.series; });
+        if (it == slices_.end()) continue;
+        const Geometry& g = slices[static_cast<std::size_t>(it - slices_.begin())];
+        const double mid = (g.startDeg + g.spanDeg / 2.0) / kDegPerRad;
+        const QPointF out(std::cos(mid), -std::sin(mid));
+        PlacedLabel p;
+        p.label = i;
+        p.box = QFontMetricsF(label.font).boundingRect(label.text).adjusted(-3, -2, 3, 2);
+        // Labels right of the centre grow to the right, the others to the left.
+        p.box.moveCenter(QPointF(out.x() >= 0 ? p.box.width() / 2.0 : -p.box.width() / 2.0, 0.0));
+        const double reach = g.radius + kLabelGap + label.offset;
+        // The label keeps its own distance unless it would cover a label placed before it.
+        for (double extra = 0.0;; extra += kLabelPushStep) {
+            p.anchor = g.center + (reach + extra) * out;
+            p.covered = QTransform()
+                            .translate(p.anchor.x(), p.anchor.y())
+                            .rotate(label.rotation)
+                            .mapRect(p.box);
+            const bool covers =
+                std::any_of(placed.begin(), placed.end(),
+                            [&](const PlacedLabel& q) { return q.covered.intersects(p.covered); });
+            if (!push || !covers || extra >= kMostLabelPush) break;
+        }
+        placed.push_back(p);
+    }
+    return placed;
+}
+
+PiePlottable::Layout PiePlottable::layout() const {
+    const QRectF rect = PlotRect(mKeyAxis.data());
+    double radius = pieRadius(rect);
+    Layout result;
+    for (int round = 0; round < kFitRounds; ++round) {
+        result.slices = geometry(rect, radius);
+        result.labels = placeLabels(result.slices);
+        // The pie is made smaller by as much as a label reaches beyond the plot area.
+        double beyond = 0.0;
+        for (const PlacedLabel& p : result.labels) {
+            beyond =
+                std::max({beyond, rect.left() - p.covered.left(), p.covered.right() - rect.right(),
+                          rect.top() - p.covered.top(), p.covered.bottom() - rect.bottom()});
+        }
+        if (beyond <= 0.0 || radius <= kMinPieRadius) break;
+        radius = std::max(kMinPieRadius, radius - std::ceil(beyond));
+    }
+    return result;
+}
+
+QPointF PiePlottable::pieCentre() const { return PlotRect(mKeyAxis.data()).center(); }
+
+double PiePlottable::radius() const {
+    const Layout l = layout();
+    return l.slices.empty() ? 0.0 : l.slices.front().radius;
+}
+
+std::vector<QRectF> PiePlottable::labelRects() const {
+    std::vector<QRectF> rects;
+    for (const PlacedLabel& p : layout().labels) rects.push_back(p.covered);
+    return rects;
 }
 
 QRect PiePlottable::clipRect() const {
@@ -134,7 +211,8 @@ QCPRange PiePlottable::getValueRange(bool& foundRange, QCP::SignDomain, const QC
 }
 
 void PiePlottable::draw(QCPPainter* painter) {
-    const std::vector<Geometry> geo = geometry();
+    const Layout drawn = layout();
+    const std::vector<Geometry>& geo = drawn.slices;
     applyDefaultAntialiasingHint(painter);
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Geometry& g = geo[i];
@@ -157,28 +235,17 @@ void PiePlottable::draw(QCPPainter* painter) {
             painter->drawPie(box, start, span);
         }
     }
-    for (const Label& label : labels_) {
-        auto it = std::find_if(slices_.begin(), slices_.end(),
-                               [&](const Slice& s) { return s.series == label.series; });
-        if (it == slices_.end()) continue;
-        const Geometry& g = geo[static_cast<size_t>(it - slices_.begin())];
-        const double mid = (g.startDeg + g.spanDeg / 2.0) / kDegPerRad;
-        const double r = g.radius + kLabelGap + label.offset;
-        const QPointF anchor = g.center + QPointF(r * std::cos(mid), -r * std::sin(mid));
+    for (const PlacedLabel& p : drawn.labels) {
+        const Label& label = labels_[p.label];
         painter->setFont(label.font);
-        QRectF textRect = painter->fontMetrics().boundingRect(label.text);
-        textRect.adjust(-3, -2, 3, 2);
         painter->save();
-        painter->translate(anchor);
+        painter->translate(p.anchor);
         painter->rotate(label.rotation);
-        // Labels right of the centre grow to the right, the others to the left.
-        textRect.moveCenter(
-            QPointF(std::cos(mid) >= 0 ? textRect.width() / 2.0 : -textRect.width() / 2.0, 0.0));
         painter->setPen(label.border);
         painter->setBrush(label.background);
-        painter->drawRect(textRect);
+        painter->drawRect(p.box);
         painter->setPen(QColor(0, 0, 0));
-        painter->drawText(textRect, Qt::AlignCenter, label.text);
+        painter->drawText(p.box, Qt::AlignCenter, label.text);
         painter->restore();
     }
 }

@@ -48,6 +48,12 @@ public:
 
     Hit sliceAt(const QPointF& pixel) const;
 
+    // The drawing's layout at the plot's present size, for tests: the pie's centre and radius
+    // (before slice offsets) and the rectangle each slice label covers, in plot pixels.
+    QPointF pieCentre() const;
+    double radius() const;
+    std::vector<QRectF> labelRects() const;
+
     double selectTest(const QPointF& pos, bool onlySelectable,
                       QVariant* details = nullptr) const override;
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override;
@@ -67,7 +73,22 @@ private:
         double startDeg = 0.0;  // Qt angles: counter-clockwise from three o'clock
         double spanDeg = 0.0;
     };
-    std::vector<Geometry> geometry() const;
+    // A slice label where it is drawn: its box around the anchor before the rotation, and what
+    // it covers after it.
+    struct PlacedLabel {
+        std::size_t label = 0;
+        QPointF anchor;
+        QRectF box;
+        QRectF covered;
+    };
+    struct Layout {
+        std::vector<Geometry> slices;
+        std::vector<PlacedLabel> labels;
+    };
+    Layout layout() const;
+    std::vector<Geometry> geometry() const { return layout().slices; }
+    std::vector<Geometry> geometry(const QRectF& rect, double radius) const;
+    std::vector<PlacedLabel> placeLabels(const std::vector<Geometry>& slices) const;
     double pieRadius(const QRectF& rect) const;
 
     std::vector<Slice> slices_;

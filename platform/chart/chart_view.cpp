@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/chart/axis_labels.h"
 #include "platform/chart/chart_file.h"
 #include "platform/chart/chart_limits.h"
 #include "platform/chart/chart_plottables.h"
@@ -31,7 +32,11 @@ constexpr double kChartAreaInset = 0.006;
 constexpr double kMaxTicks = 500.0;
 // Frames wider than this are drawn at this width; the control drew wide borders as bevels.
 constexpr int kMaxFrameWidth = 3;
+// Pixels between the legend and the chart area's frame.
+constexpr int kLegendAir = 4;
 constexpr char kChartAreaLayer[] = "chartarea";
+// The second y axis, at the right edge, whose value labels name the limit lines.
+constexpr int kLimitAxis = 3;
 // Text is drawn at most this large (twice the largest size a font dialog offers): the axes
 // keep a picture of each tick label, and one label at the largest size a file may give
 // would take tens of megabytes.
@@ -196,24 +201,23 @@ double KeyOf(const std::vector<double>& xs, size_t i) {
 
 double ValueOf(double y) { return IsHoleValue(y) ? kNaN : y; }
 
-// Value labels of the x axis closer together than a label needs would be
-// drawn over one another, unreadably; only every so many is drawn then, which
-// also keeps a chart of thousands of subgroups quick to draw. The labels stay
-// in the model and in the ticker whole.
+// Value labels closer together than a label needs would be drawn over one
+// another, unreadably; only every so many is drawn then, which also keeps a
+// chart of thousands of subgroups quick to draw. The labels stay in the model
+// and in the ticker whole.
 class SpacedTextTicker : public QCPAxisTickerText {
 public:
-    explicit SpacedTextTicker(QCPAxis* axis) : axis_(axis) {}
+    // An axis whose labels name lines (the limit lines at the right edge) keeps them all; its
+    // painter moves them apart instead.
+    SpacedTextTicker(QCPAxis* axis, bool keepAll) : axis_(axis), keepAll_(keepAll) {}
 
 protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
         QVector<double> ticks = QCPAxisTickerText::createTickVector(tickStep, range);
-        // Only the x axis thins: the few labels of a y axis (the limit lines'
-        // values) are all shown even where they crowd.
         QCPAxisRect* rect = axis_ ? axis_->axisRect() : nullptr;
-        if (!rect || axis_->orientation() != Qt::Horizontal || ticks.size() < 2 ||
-            !(range.size() > 0)) {
-            return ticks;
-        }
+        if (!rect || keepAll_ || ticks.size() < 2 || !(range.size() > 0)) return ticks;
+        if (axis_->orientation() != Qt::Horizontal)
+            return ThinVerticalValueLabels(ticks, mTicks, axis_);
         const double length = rect->width();
         if (length <= 0) return ticks;
         const QFontMetrics metrics(axis_->tickLabelFont());
@@ -285,6 +289,7 @@ private:
 
 private:
     QCPAxis* axis_;
+    bool keepAll_;
 };
 
 // The plot draws when it is painted, once for each change of the model or of its size: a window
@@ -336,6 +341,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     plot_->addLayer(kChartAreaLayer, plot_->layer("background"), QCustomPlot::limBelow);
 
     plot_->xAxis2->setVisible(false);
+    for (int a = 1; a <= 3; ++a)
+        labelPainters_[a - 1] = AxisLabelPainter::Install(QcpAxis(a), a == kLimitAxis);
     header_ = new QCPTextElement(plot_);
     footer_ = new QCPTextElement(plot_);
     plot_->axisRect()->insetLayout()->take(plot_->legend);
@@ -395,6 +402,10 @@ void ChartView::LayOut() {
     // test) must match the widget's size at once.
     if (plot_->geometry() != rect()) plot_->setGeometry(rect());
     plot_->setViewport(QRect(QPoint(0, 0), size()));
+    // The legend keeps clear of the chart area's frame at the right edge.
+    const int legendRoom =
+        static_cast<int>(std::ceil(width() * kChartAreaInset)) + kMaxFrameWidth + kLegendAir;
+    legendColumn_->setMinimumMargins(QMargins(0, 0, legendRoom, 0));
     plot_->plotLayout()->update(QCPLayoutElement::upPreparation);
     plot_->plotLayout()->update(QCPLayoutElement::upMargins);
     plot_->plotLayout()->update(QCPLayoutElement::upLayout);
@@ -416,6 +427,17 @@ QCPAxis* ChartView::QcpAxis(int axis) const {
         default:
             return nullptr;
     }
+}
+
+std::vector<QRectF> ChartView::TickLabelRects(int axis) {
+    if (axis < 1 || axis > 3) return {};
+    EnsureBuilt();
+    AxisLabelPainter* painter = labelPainters_[axis - 1];
+    painter->setRecording(true);
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+    std::vector<QRectF> rects = painter->drawnRects();
+    painter->setRecording(false);
+    return rects;
 }
 
 QCPAbstractPlottable* ChartView::SeriesPlottable(int group, int series) const {
@@ -515,7 +537,7 @@ void ChartView::BuildAxes() {
 
         if (model.AnnotationMode == kAnnotateValueLabels ||
             model.AnnotationMode == kAnnotatePointLabels) {
-            QSharedPointer<QCPAxisTickerText> ticker(new SpacedTextTicker(axis));
+            QSharedPointer<QCPAxisTickerText> ticker(new SpacedTextTicker(axis, a == kLimitAxis));
             if (model.AnnotationMode == kAnnotateValueLabels) {
                 for (const ValueLabel& label : model.ValueLabels)
                     if (std::isfinite(label.Value)) ticker->addTick(label.Value, label.Text);
@@ -530,7 +552,7 @@ void ChartView::BuildAxes() {
             ticker->setSubTickCount(0);
             axis->setTicker(ticker);
         } else {
-            QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+            QSharedPointer<QCPAxisTickerFixed> ticker(new ThinnedFixedTicker(axis));
             double step = scale.step;
             const double span = shown.size();
             if (!(step > 0.0) || !std::isfinite(step))

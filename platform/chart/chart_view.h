@@ -7,6 +7,7 @@
 // to date first.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -24,6 +25,7 @@ class QImage;
 
 namespace tarvo::chart {
 
+class AxisLabelPainter;
 class PiePlottable;
 class RadarPlottable;
 
@@ -84,6 +86,9 @@ public:
     // candle and HLOC: the group's plottable for series 1-4); null when nothing draws it.
     QCPAbstractPlottable* SeriesPlottable(int group, int series) const;
     QCPAxis* QcpAxis(int axis) const;
+    // The rectangles, in this widget's pixels, of the tick labels of axis 1-3 as they are drawn
+    // at the chart's present size.
+    std::vector<QRectF> TickLabelRects(int axis);
 
 signals:
     void KeyDown(int key, int shift);
@@ -116,6 +121,8 @@ private:
     std::vector<QCPAbstractPlottable*> plottables_[2];
     PiePlottable* pies_[2] = {nullptr, nullptr};
     RadarPlottable* radars_[2] = {nullptr, nullptr};
+    // Owned by their axes.
+    AxisLabelPainter* labelPainters_[3] = {nullptr, nullptr, nullptr};
     QString toolTipText_;
     bool dirty_ = true;
     bool refreshPending_ = false;

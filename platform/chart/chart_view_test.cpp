@@ -14,10 +14,12 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "platform/chart/axis_labels.h"
 #include "platform/chart/chart_plottables.h"
 
 namespace tarvo::chart {
@@ -419,6 +421,104 @@ TEST_F(ChartViewTest, AxesFollowTheModel) {
     view.Chart().Axes(3).AxisShowing = false;
     view.Refresh();
     EXPECT_FALSE(view.QcpAxis(3)->visible());
+}
+
+// Tick labels drawn over one another are unreadable: on a plot about 120 pixels high the
+// numbered ticks are thinned to round multiples that fit, and the limit labels at the right
+// edge are all drawn, moved apart where they would touch.
+TEST_F(ChartViewTest, LabelsOfALowPlotDoNotOverlap) {
+    Chart2D chart = ControlChart();
+    ChartData& d = chart.ChartGroups(1).Data;
+    for (int p = 1; p <= 6; ++p) {
+        d.SetY(1, p, 74.006);
+        d.SetY(2, p, 73.996);
+        d.SetY(3, p, 74.001);
+        d.SetY(10, p, 74.004);
+        d.SetY(11, p, 73.998);
+        if (p != 4) d.SetY(4, p, 74.0 + 0.002 * (p % 3));
+    }
+    for (int s = 7; s <= 9; ++s) d.SetY(s, 5, kHoleValue);
+    Axis& y = chart.Axes(2);
+    y.Min.Fix(73.975);
+    y.Max.Fix(74.025);
+    y.NumberStep.Fix(0.005);
+    Axis& y2 = chart.Axes(3);
+    y2.Min.Fix(73.975);
+    y2.Max.Fix(74.025);
+    y2.AnnotationMode = kAnnotateValueLabels;
+    y2.AddValueLabel(74.006, "UCL= 74.006");
+    y2.AddValueLabel(74.001, "CL= 74.001");
+    y2.AddValueLabel(73.996, "LCL= 73.996");
+    // A second group against the right axis, as the control-chart windows keep it.
+    chart.ChartGroups(2).Data.SetY(1, 1, 74.0);
+
+    const auto overlapping = [](const std::vector<QRectF>& rects) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].intersects(rects[j])) return true;
+        return false;
+    };
+    view.resize(520, 160);
+    Show(chart);
+    ASSERT_LE(view.Plot()->axisRect()->height(), 130);
+    const std::vector<QRectF> numbers = view.TickLabelRects(2);
+    EXPECT_GE(numbers.size(), 2u);
+    EXPECT_FALSE(overlapping(numbers));
+    for (double t : view.QcpAxis(2)->tickVector())
+        EXPECT_NEAR(std::remainder(t, 0.01), 0.0, 1e-9) << t << " is a round multiple";
+    const std::vector<QRectF> limits = view.TickLabelRects(3);
+    EXPECT_EQ(limits.size(), 3u) << "every limit label is drawn";
+    EXPECT_FALSE(overlapping(limits));
+    for (const QRectF& r : limits) EXPECT_TRUE(QRectF(view.rect()).contains(r));
+
+    // With room enough nothing is thinned or moved: each limit label stands at its line.
+    view.resize(520, 600);
+    view.Refresh();
+    EXPECT_EQ(view.TickLabelRects(2).size(), 11u);
+    std::vector<QRectF> roomy = view.TickLabelRects(3);
+    ASSERT_EQ(roomy.size(), 3u);
+    std::sort(roomy.begin(), roomy.end(),
+              [](const QRectF& a, const QRectF& b) { return a.center().y() < b.center().y(); });
+    const double topDown[] = {74.006, 74.001, 73.996};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(roomy[i].center().y(), view.QcpAxis(3)->coordToPixel(topDown[i]), 1.0);
+}
+
+TEST(RoundStride, KeepsTheTicksLeftAtRoundNumbers) {
+    struct Case {
+        int least;
+        double step;
+        int stride;
+    } cases[] = {{1, 0.005, 1}, {2, 0.005, 2}, {3, 0.005, 4}, {3, 0.0025, 4},
+                 {3, 1.0, 5},   {6, 2.0, 10},  {2, 0.3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.least << " x " << c.step);
+        EXPECT_EQ(RoundStride(c.least, c.step), c.stride);
+    }
+}
+
+TEST(SpreadApart, MovesTouchingSpansApartAsLittleAsPossibleInsideTheBounds) {
+    struct Case {
+        const char* what;
+        std::vector<double> centres, sizes;
+        double lo, hi;
+        std::vector<double> expected;
+    } cases[] = {
+        {"apart already: unchanged", {10, 40, 70}, {14, 14, 14}, 0, 100, {10, 40, 70}},
+        {"two touching: both move", {50, 54}, {14, 14}, 0, 100, {44.5, 59.5}},
+        {"three on one spot", {50, 50, 50}, {10, 10, 10}, 0, 100, {39, 50, 61}},
+        {"out of order", {61, 39, 50}, {10, 10, 10}, 0, 100, {61, 39, 50}},
+        {"against the upper bound", {95, 96}, {10, 10}, 0, 100, {84, 95}},
+        {"against the lower bound", {2, 3}, {10, 10}, 0, 100, {5, 16}},
+        {"a run that joins the one before", {9, 22, 26}, {10, 10, 10}, 0, 100, {8, 19, 30}},
+        {"too long for the bounds: centred", {5, 5}, {10, 10}, 0, 15, {2, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<double> got = SpreadApart(c.centres, c.sizes, 1.0, c.lo, c.hi);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-9) << i;
+    }
 }
 
 TEST_F(ChartViewTest, GridLinesNeedAPatternAndEitherTheSwitchOrADefaultSpacing) {

@@ -1,0 +1,83 @@
+// Tick labels that stay readable on a small plot: numbered ticks are thinned to what the axis
+// can show, labels that name lines (the limit lines at the right edge) are all shown and moved
+// apart where they would touch, and the rectangles of the labels drawn can be read back.
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <QRectF>
+#include <vector>
+
+namespace tarvo::chart {
+
+// Air kept between neighbouring tick labels, in pixels.
+inline constexpr double kTickLabelGap = 4.0;
+
+// Room a label of the given size and rotation (degrees) takes along an axis of the orientation.
+double LabelFootprint(const QSizeF& size, double rotationDeg, Qt::Orientation orientation);
+
+// The least k for which every k-th of ticks `pixelStep` apart leaves `need` pixels per label.
+int TickStride(double need, double pixelStep);
+
+// The least stride from `least` up whose step (stride × step) is 1, 2, 2.5 or 5 times a power
+// of ten, so that the ticks kept stay round numbers; `least` when none is near.
+int RoundStride(int least, double step);
+
+// Spans along one line: each wants its centre at `centres[i]` and is `sizes[i]` long. Returns
+// the centres moved as little as possible so that no two spans come closer than `gap`, all
+// inside [lo, hi] where they fit there. The order of the spans along the line is kept.
+std::vector<double> SpreadApart(const std::vector<double>& centres,
+                                const std::vector<double>& sizes, double gap, double lo, double hi);
+
+// Numbered ticks at multiples of a fixed step; where the labels would run into one another,
+// only every k-th multiple of the step is numbered (k the least that fits), so the ticks
+// left are still round numbers.
+class ThinnedFixedTicker : public QCPAxisTickerFixed {
+public:
+    explicit ThinnedFixedTicker(QCPAxis* axis) : axis_(axis) {}
+
+protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+
+private:
+    QCPAxis* axis_;
+};
+
+// Value labels of a vertical axis, thinned: a label is kept where it clears the one kept below
+// it. Ticks without text draw no label and are all kept.
+QVector<double> ThinVerticalValueLabels(const QVector<double>& ticks,
+                                        const QMap<double, QString>& texts, QCPAxis* axis);
+
+// Draws an axis's tick labels as QCustomPlot does; on a vertical axis that spreads its labels,
+// labels that would touch are moved apart along the axis (the ticks stay at their values). It
+// can record the rectangle of every label it draws.
+class AxisLabelPainter : public QCPAxisPainterPrivate {
+public:
+    AxisLabelPainter(QCustomPlot* plot, bool spread);
+
+    // Puts a painter of this kind in place of the axis's own, with the same settings.
+    static AxisLabelPainter* Install(QCPAxis* axis, bool spread);
+
+    void draw(QCPPainter* painter) override;
+
+    void setRecording(bool on) {
+        recording_ = on;
+        drawn_.clear();
+    }
+    // Rectangles of the labels of the last drawing made while recording, in plot pixels.
+    const std::vector<QRectF>& drawnRects() const { return drawn_; }
+
+protected:
+    void placeTickLabel(QCPPainter* painter, double position, int distanceToAxis,
+                        const QString& text, QSize* tickLabelsSize) override;
+
+private:
+    bool spread_;
+    bool recording_ = false;
+    std::vector<QRectF> drawn_;
+    // Where each label of the drawing in progress goes, in the order they are placed.
+    std::vector<double> placed_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace tarvo::chart
