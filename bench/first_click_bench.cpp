@@ -69,10 +69,13 @@ std::string levelRows(int rows) {
     return text;
 }
 
+// Pastes `text` at A1. The clipboard is emptied afterwards: on a desktop its text stays with the
+// program it was copied from, not in this one.
 void paste(Harness& h, const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     h.selectCell(1, 1);
     h.click("mnuPaste");
+    QGuiApplication::clipboard()->clear();
 }
 
 void answerControlDialogs(Harness& h) {
