@@ -148,7 +148,19 @@ void fillLimitSteps(chart::Chart2D& chart, const LimitSteps& steps) {
     }
 }
 
-void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle) {
+namespace {
+
+// The x labels as the chart holds them, each text made once. A window whose two charts show the
+// same labels hands the second chart a copy of the first's list, which shares every text.
+std::vector<chart::ValueLabel> axisLabels(const PointLabels& labels) {
+    std::vector<chart::ValueLabel> out;
+    out.reserve(labels.size());
+    for (const ValueLabel& l : labels) out.push_back({l.value, qs(l.text)});
+    return out;
+}
+
+void fillPanel(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle,
+               std::vector<chart::ValueLabel> xLabels) {
     chart::ChartData& labelData = chart.ChartGroups(kLabelGroup).Data;
     labelData.SetNumSeries(1);
     labelData.SetNumPoints(1, 1);
@@ -169,8 +181,7 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
     if (!panel.xLabels.empty()) {
         x.AnnotationMode = chart::kAnnotateValueLabels;
         x.AnnotationAngle = xLabelAngle;
-        x.ClearValueLabels();
-        for (const ValueLabel& l : panel.xLabels) x.AddValueLabel(l.value, qs(l.text));
+        x.ValueLabels = std::move(xLabels);
     }
 
     chart::Axis& y = chart.Axes(2);
@@ -193,6 +204,12 @@ void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int
     setAxisRanges(chart, panel);
 }
 
+}  // namespace
+
+void fillControlChart(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle) {
+    fillPanel(chart, panel, xLabelAngle, axisLabels(panel.xLabels));
+}
+
 bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
     if (!show.grid) return false;
     std::unique_ptr<ControlChartWindow> window =
@@ -200,13 +217,17 @@ bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
     if (!window) return false;
 
     writeResultGrid(window->dataSheet(), *show.grid);
+    std::vector<chart::ValueLabel> upperLabels;
     if (show.upper) {
         FormatChartOne(window->chartOne(), show.caption);
-        fillControlChart(window->chartOne(), *show.upper, show.xLabelAngle);
+        upperLabels = axisLabels(show.upper->xLabels);
+        fillPanel(window->chartOne(), *show.upper, show.xLabelAngle, upperLabels);
     }
     if (show.lower) {
         FormatChartTwo(window->chartTwo(), show.lower->styleLcl);
-        fillControlChart(window->chartTwo(), *show.lower, show.xLabelAngle);
+        const bool same = show.upper && show.lower->xLabels.sharesWith(show.upper->xLabels);
+        fillPanel(window->chartTwo(), *show.lower, show.xLabelAngle,
+                  same ? std::move(upperLabels) : axisLabels(show.lower->xLabels));
     }
     if (show.finish) show.finish(*window);
     for (const std::string& line : show.logLines) main.AppendSessionText(qs(line));

@@ -171,6 +171,10 @@ public:
     ValueLabel back() const { return (*this)[count_ - 1]; }
     // The labels without the first `count` of them.
     PointLabels dropFront(std::size_t count) const;
+    // The same labels held once: both by order, or the same part of one shared list.
+    bool sharesWith(const PointLabels& other) const {
+        return list_ == other.list_ && first_ == other.first_ && count_ == other.count_;
+    }
 
     using const_iterator = IndexedIterator<PointLabels, ValueLabel>;
     const_iterator begin() const { return {this, 0}; }

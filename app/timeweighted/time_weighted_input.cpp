@@ -74,6 +74,8 @@ TimeWeightedReading readTimeWeightedSubgroups(const TimeWeightedBlock& block,
                                               TimeWeightedChart chart, std::size_t subgroupSize) {
     TimeWeightedReading out;
     out.subgroups.size = subgroupSize;
+    // Room for every row at once: a long block is not copied as it grows.
+    out.subgroups.values.reserve(block.rowCount * subgroupSize);
     std::size_t rows = 0;
     std::vector<double> row;
     for (std::size_t r = 0; r < block.rowCount; ++r) {

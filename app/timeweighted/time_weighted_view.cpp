@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/ctlchart/control_chart_presenter.h"
@@ -166,7 +167,9 @@ void setHeaderAndFooter(chart::Chart2D& chart, const std::string& header) {
     chart.Footer.Font.Size = kFooterFontSize;
 }
 
-TimeWeightedResult compute(TimeWeightedChart chart, const TimeWeightedInput& in) {
+// Takes the input over, so that the subgroups read from the worksheet are let go of before the
+// window is filled.
+TimeWeightedResult compute(TimeWeightedChart chart, TimeWeightedInput in) {
     switch (chart) {
         case TimeWeightedChart::Cusum:
             return computeCusum(in);
@@ -216,7 +219,7 @@ void run(TarvoMainMDI& main, TimeWeightedChart chart) {
     const QString caption = controlToolCaption(main, QString::fromLatin1(tool.tool), tool.caption);
     in.caption = caption.toStdString();
 
-    TimeWeightedResult result = compute(chart, in);
+    TimeWeightedResult result = compute(chart, std::move(in));
     if (result.refusal) {
         presentRefusal(main, *result.refusal);
         return;

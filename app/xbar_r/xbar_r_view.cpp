@@ -1,5 +1,7 @@
 #include "app/xbar_r/xbar_r_view.h"
 
+#include <utility>
+
 #include "app/ctlchart/control_chart_presenter.h"
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
@@ -62,6 +64,10 @@ void present(TarvoMainMDI& main, const XbarRResult& result, const QString& capti
     presentControlChart(main, show);
 }
 
+// Computes from an input taken over: the cells read from the worksheet are let go of before the
+// window is filled, not held beside it.
+XbarRResult computeTaken(XbarRInput in) { return computeXbarR(in); }
+
 // No exception may leave a command: a block too large to hold in memory, or any other failure,
 // ends the run with the refusal of an unsuitable chart; a window already made is closed as the
 // failure unwinds.
@@ -83,7 +89,7 @@ void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName
     XbarRInput in;
     in.kind = kind;
     in.block = readSelectedBlock(doc->sheet(), main.selection());
-    const XbarRResult result = computeXbarR(in);
+    const XbarRResult result = computeTaken(std::move(in));
     present(main, result, controlToolCaption(main, toolName, result.caption), 0);
 }
 
@@ -104,7 +110,7 @@ void xbarRRun(TarvoMainMDI& main) {
         in.rangeLimits = typedLimits(state.UserUCL2, state.UserCL2, state.UserLCL2);
     }
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const XbarRResult result = computeXbarR(in);
+    const XbarRResult result = computeTaken(std::move(in));
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
     present(main, result, controlToolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
 }

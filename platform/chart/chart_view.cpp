@@ -539,8 +539,13 @@ void ChartView::BuildAxes() {
             model.AnnotationMode == kAnnotatePointLabels) {
             QSharedPointer<QCPAxisTickerText> ticker(new SpacedTextTicker(axis, a == kLimitAxis));
             if (model.AnnotationMode == kAnnotateValueLabels) {
+                // Labels mostly come in ascending order: each goes in at the end, in constant
+                // time, and the texts are shared with the model's.
+                QMap<double, QString> ticks;
                 for (const ValueLabel& label : model.ValueLabels)
-                    if (std::isfinite(label.Value)) ticker->addTick(label.Value, label.Text);
+                    if (std::isfinite(label.Value))
+                        ticks.insert(ticks.cend(), label.Value, label.Text);
+                ticker->setTicks(ticks);
             } else {
                 const ChartGroup& g1 = chart_.ChartGroups(1);
                 const int n = std::min<int>(g1.PointLabels.size(), std::max(1, g1.Data.NumX()));
@@ -773,6 +778,10 @@ void ChartView::BuildGroup(int g) {
                 const QPen pen = LinePen(style.Line);
                 const QCPScatterStyle symbol = SymbolStyle(style.SymBol);
                 const bool line = style.Line.Pattern != kLineNone;
+                // A line without symbols through points of one value is drawn as well through
+                // the first and the last of them: a limit line over a million subgroups stays
+                // two points.
+                const bool straightRuns = line && symbol.isNone();
                 QCPAbstractPlottable* plottable = nullptr;
                 if (monotone) {
                     auto* graph = new DenseGraph(keyAxis, valueAxis);
@@ -795,6 +804,12 @@ void ChartView::BuildGroup(int g) {
                         // few marks among a million points stays a few points.
                         if (std::isnan(v) && !points.isEmpty() && std::isnan(points.back().value))
                             continue;
+                        const qsizetype n = points.size();
+                        if (straightRuns && n >= 2 && points[n - 1].value == v &&
+                            points[n - 2].value == v) {
+                            points.back().key = key;
+                            continue;
+                        }
                         points.push_back(QCPGraphData(key, v));
                     }
                     graph->data()->set(points, true);

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/chart/axis_labels.h"
 #include "platform/chart/chart_plottables.h"
@@ -129,6 +131,52 @@ TEST_F(ChartViewTest, ControlChartSeriesMapToLinesSymbolsAndGaps) {
 
     // Group 2 is drawn against the second y axis.
     EXPECT_EQ(view.SeriesPlottable(2, 1)->valueAxis(), view.QcpAxis(3));
+}
+
+// A line without symbols is drawn through the ends of each run of one value, so that a limit
+// line over many points costs two; holes still break it, and lines with symbols keep every point.
+TEST_F(ChartViewTest, StraightRunsOfLinesWithoutSymbolsKeepTheirEnds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        int shape;
+        std::vector<std::pair<double, double>> drawn;  // (key, value); NaN value: a gap
+    } cases[] = {
+        {"one value throughout", {5, 5, 5, 5, 5, 5}, kSymbolNone, {{1, 5}, {6, 5}}},
+        {"steps", {5, 5, 5, 7, 7, 7}, kSymbolNone, {{1, 5}, {3, 5}, {4, 7}, {6, 7}}},
+        {"a hole breaks the run",
+         {5, 5, nan, 5, 5, 5},
+         kSymbolNone,
+         {{1, 5}, {2, 5}, {3, nan}, {4, 5}, {6, 5}}},
+        {"changing values", {1, 2, 3, 4}, kSymbolNone, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"symbols on every point", {5, 5, 5}, kSymbolFillCircle, {{1, 5}, {2, 5}, {3, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart2D chart;
+        ChartGroup& g = chart.ChartGroups(1);
+        g.Data.SetNumSeries(1);
+        g.Data.SetNumPointsAll(static_cast<int>(c.values.size()));
+        for (int p = 1; p <= static_cast<int>(c.values.size()); ++p)
+            if (!std::isnan(c.values[p - 1])) g.Data.SetY(1, p, c.values[p - 1]);
+        g.Styles(1).Line.Pattern = kLineShortDash;
+        g.Styles(1).SymBol.Shape = c.shape;
+        Show(chart);
+        QCPGraph* graph = Graph(1, 1);
+        ASSERT_NE(graph, nullptr);
+        std::vector<std::pair<double, double>> drawn;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            drawn.push_back({it->key, it->value});
+        ASSERT_EQ(drawn.size(), c.drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].first, c.drawn[i].first) << i;
+            if (std::isnan(c.drawn[i].second))
+                EXPECT_TRUE(std::isnan(drawn[i].second)) << i;
+            else
+                EXPECT_EQ(drawn[i].second, c.drawn[i].second) << i;
+        }
+    }
 }
 
 // In the general layout every series is drawn at its own x values, and the hit test finds its
