@@ -25,22 +25,27 @@ void SizeRuns::set(int line, double size) {
                 holder->second.last = line - 1;
             else
                 runs_.erase(holder);
-            if (line < old.last) runs_.emplace(line + 1, Run{old.last, old.size});
+            if (line < old.last) it = runs_.emplace(line + 1, Run{old.last, old.size}).first;
         }
     }
-    auto placed = runs_.emplace(line, Run{line, size}).first;
-    if (auto after = std::next(placed);
-        after != runs_.end() && after->first == line + 1 && after->second.size == size) {
-        placed->second.last = after->second.last;
-        runs_.erase(after);
-    }
-    if (placed != runs_.begin()) {
-        auto before = std::prev(placed);
+    // `it` is now the first run after the line. Join a neighbour of the same size where there
+    // is one, so that sizes set row after row grow one run without a new entry each.
+    const bool joinsAfter = it != runs_.end() && it->first == line + 1 && it->second.size == size;
+    if (it != runs_.begin()) {
+        auto before = std::prev(it);
         if (before->second.last == line - 1 && before->second.size == size) {
-            before->second.last = placed->second.last;
-            runs_.erase(placed);
+            before->second.last = joinsAfter ? it->second.last : line;
+            if (joinsAfter) runs_.erase(it);
+            return;
         }
     }
+    if (joinsAfter) {
+        auto node = runs_.extract(it);
+        node.key() = line;
+        runs_.insert(std::move(node));
+        return;
+    }
+    runs_.emplace_hint(it, line, Run{line, size});
 }
 
 void SizeRuns::eraseFrom(int first) {
