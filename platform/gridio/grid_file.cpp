@@ -541,6 +541,14 @@ namespace {
 
 // parseGridFile, the texts kept in the file's records when `texts` is given: then only
 // where they lie is told, once they are checked.
+// Room for `n` records read next: the count is checked against the bytes left, so a damaged
+// count cannot ask for more than the file's own size allows.
+template <typename List>
+quint32 reserved(List& list, quint32 n) {
+    list.reserve(list.size() + n);
+    return n;
+}
+
 std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecords* texts) {
     auto fail = [error](const QString& text) -> std::optional<GridFile> {
         if (error) *error = text;
@@ -593,13 +601,15 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
     if (!validWidth(f.defaultColWidth) || !validHeight(f.defaultRowHeight))
         in.fail(QStringLiteral("the grid file holds an invalid width or height"));
 
-    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.colWidths, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         const GridFile::Size s{in.int32(), in.real()};
         if (!validCol(s.index) || !validWidth(s.size))
             in.fail(QStringLiteral("the grid file holds an invalid column width"));
         f.colWidths.push_back(s);
     }
-    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.rowHeights, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         const GridFile::Size s{in.int32(), in.real()};
         if (!validRow(s.index) || !validHeight(s.size))
             in.fail(QStringLiteral("the grid file holds an invalid row height"));
@@ -610,7 +620,8 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
         if (!validCol(c)) in.fail(QStringLiteral("the grid file holds an invalid hidden column"));
         f.hiddenCols.push_back(c);
     }
-    for (quint32 n = in.count(kMinFormatRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.formats, in.count(kMinFormatRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         GridFile::Format fm;
         fm.col1 = in.int32();
         fm.row1 = in.int32();
@@ -625,7 +636,7 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
             in.fail(QStringLiteral("the grid file holds an unknown format member"));
         f.formats.push_back(std::move(fm));
     }
-    for (quint32 n = in.count(kMinTypeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.types, in.count(kMinTypeRecord)), i = 0; in.ok() && i < n; ++i) {
         GridFile::Type t;
         t.col1 = in.int32();
         t.row1 = in.int32();
