@@ -4,8 +4,10 @@
 // and reopened.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/doe/design_layout.h"
 #include "app/doe/design_numbers.h"
 #include "app/doe/design_test_support.h"
 #include "app/doe/doe_doc.h"
@@ -23,6 +26,7 @@
 #include "platform/chart/chart2d.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_view.h"
 #include "platform/numtext/numtext.h"
 #include "testing/harness.h"
@@ -501,6 +505,38 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     pressButton(*reopened);
     EXPECT_EQ(reopened->sheet().Tag(), " 2; 2; 2");
     EXPECT_EQ(*lastResult(h)->dataSheet().blockText(1, 1, 6, 28), before);
+}
+
+// A design sheet far wider than the dialog allows, laid out by the program and saved in a
+// document, opens again with every column shown at its stored width.
+TEST(DesignDocuments, AVeryWideSheetReopensWithItsWidths) {
+    constexpr int kReps = 5000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.tvo"));
+    {
+        Harness h;
+        DOEDoc* doc = beginDesignSheet(h.main(), q(doe::kFactorialCaption));
+        layOutFactorialSheet(doc->sheet(), kReps, 2);
+        doc->sheet().setColWidth(kReps / 2, 3);  // one column narrowed by the user
+        showDesignSheet(h.main(), *doc);
+        h.main().activateChild(doc);
+        h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+        h.click(QStringLiteral("mnuSaveAs"));
+    }
+    Harness h;
+    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuOpen"));
+    QCoreApplication::processEvents();
+
+    DOEDoc* reopened = designState(h.main()).CurrentDOESheet;
+    ASSERT_NE(reopened, nullptr);
+    const grid::Sheet& s = reopened->sheet();
+    ASSERT_EQ(s.MaxCols(), kReps);
+    EXPECT_DOUBLE_EQ(s.ColWidth(kReps / 2), 3);
+    const QHeaderView* cols = reopened->DOESheet()->horizontalHeader();
+    ASSERT_EQ(cols->count(), kReps);
+    for (int c = 1; c <= kReps; ++c)
+        ASSERT_EQ(cols->sectionSize(c - 1), grid::widthUnitsToPixels(s.ColWidth(c))) << c;
 }
 
 TEST(DesignDocuments, AFilledSheetPrints) {

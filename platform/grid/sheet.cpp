@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/grid/size_runs.h"
 #include "platform/grid/tab_text.h"
 #include "platform/numtext/numtext.h"
 
@@ -459,9 +460,9 @@ struct Sheet::Impl {
     std::vector<TypeRange> typeRanges;  // later entries win
 
     double defaultColWidth = kDefaultColWidth;
-    std::map<int, double> colWidths;
+    SizeRuns colWidths;
     double defaultRowHeight = kDefaultRowHeight;
-    std::map<int, double> rowHeights;
+    SizeRuns rowHeights;
     std::set<int> hiddenCols;
     std::set<int> hiddenRows;
 
@@ -489,7 +490,7 @@ struct Sheet::Impl {
         fontPool.push_back("MS Sans Serif");
         fontIndex.emplace(fontPool.back(), 0);
         sheetLayer = defaults;
-        colWidths[0] = kDefaultRowHeaderWidth;
+        colWidths.set(0, kDefaultRowHeaderWidth);
     }
 
     void notify(const SheetChange& change) const {
@@ -1030,8 +1031,7 @@ void Sheet::setBackColor(int col, int row, ColorRef color) {
 
 double Sheet::ColWidth(int col) const {
     col = normCol(col);
-    auto it = d->colWidths.find(col);
-    return it == d->colWidths.end() ? d->defaultColWidth : it->second;
+    return d->colWidths.at(col).value_or(d->defaultColWidth);
 }
 
 void Sheet::setColWidth(int col, double width) {
@@ -1040,9 +1040,9 @@ void Sheet::setColWidth(int col, double width) {
     width = std::clamp(width, 0.0, kMaxColWidth);
     if (col == kAll) {
         d->defaultColWidth = width;
-        std::erase_if(d->colWidths, [](const auto& e) { return e.first >= 1; });
+        d->colWidths.eraseFrom(1);
     } else if (validCol(col)) {
-        d->colWidths[col] = width;
+        d->colWidths.set(col, width);
     } else {
         return;
     }
@@ -1051,8 +1051,7 @@ void Sheet::setColWidth(int col, double width) {
 
 double Sheet::RowHeight(int row) const {
     row = normRow(row);
-    auto it = d->rowHeights.find(row);
-    return it == d->rowHeights.end() ? d->defaultRowHeight : it->second;
+    return d->rowHeights.at(row).value_or(d->defaultRowHeight);
 }
 
 void Sheet::setRowHeight(int row, double height) {
@@ -1061,9 +1060,9 @@ void Sheet::setRowHeight(int row, double height) {
     height = std::clamp(height, 0.0, kMaxRowHeight);
     if (row == kAll) {
         d->defaultRowHeight = height;
-        std::erase_if(d->rowHeights, [](const auto& e) { return e.first >= 1; });
+        d->rowHeights.eraseFrom(1);
     } else if (validRow(row)) {
-        d->rowHeights[row] = height;
+        d->rowHeights.set(row, height);
     } else {
         return;
     }
@@ -1083,10 +1082,20 @@ void Sheet::setColHidden(int col, bool hidden) {
 }
 
 void Sheet::forEachColWidth(const std::function<void(int, double)>& fn) const {
-    for (const auto& [col, width] : d->colWidths) fn(col, width);
+    d->colWidths.forEachRun([&](int first, int last, double width) {
+        for (int col = first; col <= last; ++col) fn(col, width);
+    });
 }
 void Sheet::forEachRowHeight(const std::function<void(int, double)>& fn) const {
-    for (const auto& [row, height] : d->rowHeights) fn(row, height);
+    d->rowHeights.forEachRun([&](int first, int last, double height) {
+        for (int row = first; row <= last; ++row) fn(row, height);
+    });
+}
+void Sheet::forEachColWidthRun(const std::function<void(int, int, double)>& fn) const {
+    d->colWidths.forEachRun(fn);
+}
+void Sheet::forEachRowHeightRun(const std::function<void(int, int, double)>& fn) const {
+    d->rowHeights.forEachRun(fn);
 }
 void Sheet::forEachHiddenCol(const std::function<void(int)>& fn) const {
     for (int col : d->hiddenCols) fn(col);
@@ -1555,7 +1564,7 @@ void Sheet::Impl::moveRows(const Shift& shift) {
         return to;
     };
     remapKeys(rowLayers, rowKey);
-    remapKeys(rowHeights, rowKey);
+    rowHeights.shift(shift.at, shift.count, kMaxExtent);
     {
         std::set<int> moved;
         for (int row : hiddenRows)
@@ -1602,7 +1611,7 @@ void Sheet::Impl::moveCols(const Shift& shift) {
         headerTexts = std::move(moved);
     }
     remapKeys(colLayers, colKey);
-    remapKeys(colWidths, colKey);
+    colWidths.shift(shift.at, shift.count, kMaxExtent);
     {
         std::set<int> moved;
         for (int col : hiddenCols)

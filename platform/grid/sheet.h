@@ -233,6 +233,10 @@ public:
     // the hidden columns, in ascending order (for drawing).
     void forEachColWidth(const std::function<void(int col, double width)>& fn) const;
     void forEachRowHeight(const std::function<void(int row, double height)>& fn) const;
+    // The same sizes as runs of equal neighbours, ascending: what a view lays out in bulk.
+    void forEachColWidthRun(const std::function<void(int first, int last, double width)>& fn) const;
+    void forEachRowHeightRun(
+        const std::function<void(int first, int last, double height)>& fn) const;
     void forEachHiddenCol(const std::function<void(int col)>& fn) const;
     void forEachHiddenRow(const std::function<void(int row)>& fn) const;
 

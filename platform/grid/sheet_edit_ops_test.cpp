@@ -2,6 +2,8 @@
 // deleting rows and columns, sorting, block formats and cell types.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,119 @@ TEST(RowsAndColumns, InsertedAndDeletedColumnsTakeTitlesWidthsAndFormatsAlong) {
     EXPECT_FALSE(s.format(1, 1).FontUnderline);
     EXPECT_EQ(s.DataColCnt(), 1);
     EXPECT_EQ(s.cellCount(), 2u);
+}
+
+// Row heights are kept as runs of equal neighbours. Against a plain map of one height per row,
+// through sets that split and join runs, new defaults, and insertions and deletions that cut
+// runs apart or move them off the grid: the same height on every row, the same rows listed, and
+// no two touching runs of one height left unjoined.
+TEST(RowsAndColumns, RowHeightsKeptAsRunsAnswerAsOneHeightPerRow) {
+    Sheet s;
+    std::map<int, double> expected;  // row -> own height
+    const auto heightOf = [&](int row) {
+        const auto it = expected.find(row);
+        return it == expected.end() ? s.RowHeight(kAll) : it->second;
+    };
+    const auto shift = [&](int at, int count) {
+        std::map<int, double> moved;
+        for (const auto& [row, h] : expected) {
+            if (row < at) {
+                moved[row] = h;
+            } else if (count > 0) {
+                if (row + count <= kMaxExtent) moved[row + count] = h;
+            } else if (row >= at - count) {
+                moved[row + count] = h;
+            }
+        }
+        expected = std::move(moved);
+    };
+    const struct Step {
+        const char* name;
+        std::function<void()> run;
+    } steps[] = {
+        {"one height on rows 1 .. 100 and the first header row",
+         [&] {
+             for (int r = 0; r <= 100; ++r) s.setRowHeight(r, 15);
+             for (int r = 1; r <= 100; ++r) expected[r] = 15;
+             expected[kHeaderRow1] = 15;
+         }},
+        {"rows set apart inside the run and at its ends",
+         [&] {
+             for (int r : {1, 50, 51, 100}) s.setRowHeight(r, 30);
+             for (int r : {1, 50, 51, 100}) expected[r] = 30;
+         }},
+        {"a row set back joins its neighbours again",
+         [&] {
+             s.setRowHeight(50, 15);
+             expected[50] = 15;
+         }},
+        {"rows inserted inside a run",
+         [&] {
+             s.InsertRows(20, 5);
+             shift(20, 5);
+         }},
+        {"rows deleted across runs",
+         [&] {
+             s.DeleteRows(45, 10);
+             shift(45, -10);
+         }},
+        {"rows pushed past the last row of the grid",
+         [&] {
+             s.setRowHeight(kMaxExtent - 2, 9);
+             s.setRowHeight(kMaxExtent, 9);
+             expected[kMaxExtent - 2] = expected[kMaxExtent] = 9;
+             s.InsertRows(kMaxExtent - 1, 2);
+             shift(kMaxExtent - 1, 2);
+         }},
+        {"a new default forgets every data row's own height",
+         [&] {
+             s.setRowHeight(kAll, 20);
+             std::erase_if(expected, [](const auto& e) { return e.first >= 1; });
+             s.setRowHeight(7, 20);
+             expected[7] = 20;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        for (int r = kHeaderRow1; r <= 130; ++r)
+            if (r < kHeaderRow1 + 3 || r >= 1) ASSERT_EQ(s.RowHeight(r), heightOf(r)) << r;
+        ASSERT_EQ(s.RowHeight(kMaxExtent), heightOf(kMaxExtent));
+        std::map<int, double> listed;
+        s.forEachRowHeight([&](int row, double h) { listed[row] = h; });
+        EXPECT_EQ(listed, expected);
+        int lastEnd = kHeaderRow1 - 2;
+        double lastHeight = -1;
+        s.forEachRowHeightRun([&](int first, int last, double h) {
+            EXPECT_LE(first, last);
+            EXPECT_FALSE(first == lastEnd + 1 && h == lastHeight) << "runs not joined at " << first;
+            lastEnd = last;
+            lastHeight = h;
+        });
+    }
+}
+
+// A million rows of one height are one run, and a million columns of one width too.
+TEST(RowsAndColumns, AMillionEqualSizesAreOneRun) {
+    Sheet s;
+    for (int i = 1; i <= 1'000'000; ++i) {
+        s.setRowHeight(i, 15);
+        s.setColWidth(i, 12);
+    }
+    int rowRuns = 0, colRuns = 0;
+    s.forEachRowHeightRun([&](int first, int last, double) {
+        ++rowRuns;
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(last, 1'000'000);
+    });
+    s.forEachColWidthRun([&](int first, int last, double) {
+        if (first >= 1) {
+            ++colRuns;
+            EXPECT_EQ(last, 1'000'000);
+        }
+    });
+    EXPECT_EQ(rowRuns, 1);
+    EXPECT_EQ(colRuns, 1);
 }
 
 TEST(RowsAndColumns, InsertionGrowsTheExtentAndRefusesToPushDataOffTheGrid) {

@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <map>
 
 #include "platform/grid/font_map.h"
 #include "platform/grid/key_codes.h"
@@ -30,6 +32,73 @@ QColor toQColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16)
 
 bool isButtonCell(const Sheet& sheet, int col, int row) {
     return sheet.cellType(col, row).CellType == kCellTypeButton;
+}
+
+// Sections the Sheet sizes apart: 0-based indices first .. last, all of one size in pixels.
+struct SectionRun {
+    int first;
+    int last;
+    int pixels;
+};
+
+// Sizes a header's sections: those in `runs` (ascending, within the header's count) as given,
+// every other one `fallback` pixels. The size most sections share becomes the header's default
+// and only the others are resized one by one, so that a grid whose rows all carry one stored
+// height costs no resize at all. `exceptions` holds the sections resized apart at the last
+// layout: those that no longer differ go back to the default. Linear in the sections stored,
+// or in the header's count where the fallback itself cannot be the default.
+void layOutSections(QHeaderView& header, const std::vector<SectionRun>& runs, int fallback,
+                    std::vector<int>& exceptions) {
+    const int count = header.count();
+    std::map<int, long long> tally;  // pixels -> sections of that size
+    long long stored = 0;
+    for (const SectionRun& r : runs) {
+        tally[r.pixels] += r.last - r.first + 1;
+        stored += r.last - r.first + 1;
+    }
+    tally[fallback] += count - stored;
+    // Qt raises a default below the smallest section size, which would change what is shown.
+    int common = std::max(fallback, header.minimumSectionSize());
+    long long commonCount = -1;
+    for (const auto& [pixels, n] : tally)
+        if (pixels >= header.minimumSectionSize() && n > commonCount) {
+            common = pixels;
+            commonCount = n;
+        }
+    // Qt sets every shown section to a new default, one by one.
+    if (header.defaultSectionSize() != common) header.setDefaultSectionSize(common);
+    const int base = header.defaultSectionSize();
+
+    for (int i : exceptions)
+        if (i < count) header.resizeSection(i, base);
+    exceptions.clear();
+    const auto put = [&](int first, int last, int pixels) {
+        if (pixels == base) return;
+        for (int i = first; i <= last; ++i) {
+            header.resizeSection(i, pixels);
+            exceptions.push_back(i);
+        }
+    };
+    int next = 0;  // the first section not walked yet
+    for (const SectionRun& r : runs) {
+        if (fallback != base) put(next, r.first - 1, fallback);
+        put(r.first, r.last, r.pixels);
+        next = r.last + 1;
+    }
+    if (fallback != base) put(next, count - 1, fallback);
+}
+
+// The runs of a Sheet's stored sizes that fall on sections 0 .. count - 1 (Sheet lines
+// 1 .. count), in pixels.
+template <typename Walk, typename ToPixels>
+std::vector<SectionRun> sectionRuns(Walk walk, ToPixels toPixels, int count) {
+    std::vector<SectionRun> runs;
+    walk([&](int first, int last, double size) {
+        first = std::max(first, 1);
+        last = std::min(last, count);
+        if (first <= last) runs.push_back({first - 1, last - 1, toPixels(size)});
+    });
+    return runs;
 }
 
 // Button cells are drawn as push buttons with their caption in its colour;
@@ -211,51 +280,50 @@ void SheetView::applyLayout() {
     const Sheet& s = *sheet_;
     const int cols = model_->columnCount();
     const int rows = model_->rowCount();
+    {
+        // Each single resize or hide would make Qt recompute every section's position to
+        // repaint from it, and tell the view, which looks the positions up again: with updates
+        // and signals off they cost O(1), and the view is brought up to date once at the end.
+        const QSignalBlocker quietCols(colHeader_), quietRows(rowHeader_);
+        colHeader_->setUpdatesEnabled(false);
+        rowHeader_->setUpdatesEnabled(false);
 
-    const int defaultWidth = widthUnitsToPixels(s.ColWidth(kAll));
-    colHeader_->setDefaultSectionSize(defaultWidth);
-    for (int c : customCols_)
-        if (c - 1 < cols) colHeader_->resizeSection(c - 1, defaultWidth);
-    customCols_.clear();
-    s.forEachColWidth([&](int col, double width) {
-        if (col < 1 || col > cols) return;
-        colHeader_->resizeSection(col - 1, widthUnitsToPixels(width));
-        customCols_.push_back(col);
-    });
+        // Hidden sections keep the size they had when hidden: shown again first, they are sized
+        // with the rest and then hidden anew.
+        for (int c : hiddenCols_)
+            if (c - 1 < cols) setColumnHidden(c - 1, false);
+        for (int r : hiddenRows_)
+            if (r - 1 < rows) setRowHidden(r - 1, false);
+        hiddenCols_.clear();
+        hiddenRows_.clear();
 
-    const int defaultHeight = pointsToPixels(s.RowHeight(kAll));
-    rowHeader_->setDefaultSectionSize(defaultHeight);
-    for (int r : customRows_)
-        if (r - 1 < rows) rowHeader_->resizeSection(r - 1, defaultHeight);
-    customRows_.clear();
-    s.forEachRowHeight([&](int row, double height) {
-        if (row < 1 || row > rows) return;
-        rowHeader_->resizeSection(row - 1, pointsToPixels(height));
-        customRows_.push_back(row);
-    });
+        const auto colRuns = sectionRuns([&](const auto& fn) { s.forEachColWidthRun(fn); },
+                                         widthUnitsToPixels, cols);
+        layOutSections(*colHeader_, colRuns, widthUnitsToPixels(s.ColWidth(kAll)), customCols_);
+        const auto rowRuns =
+            sectionRuns([&](const auto& fn) { s.forEachRowHeightRun(fn); }, pointsToPixels, rows);
+        layOutSections(*rowHeader_, rowRuns, pointsToPixels(s.RowHeight(kAll)), customRows_);
 
-    for (int c : hiddenCols_)
-        if (c - 1 < cols) setColumnHidden(c - 1, false);
-    hiddenCols_.clear();
-    s.forEachHiddenCol([&](int col) {
-        if (col < 1 || col > cols) return;
-        setColumnHidden(col - 1, true);
-        hiddenCols_.push_back(col);
-    });
-    for (int r : hiddenRows_)
-        if (r - 1 < rows) setRowHidden(r - 1, false);
-    hiddenRows_.clear();
-    s.forEachHiddenRow([&](int row) {
-        if (row < 1 || row > rows) return;
-        setRowHidden(row - 1, true);
-        hiddenRows_.push_back(row);
-    });
+        s.forEachHiddenCol([&](int col) {
+            if (col < 1 || col > cols) return;
+            setColumnHidden(col - 1, true);
+            hiddenCols_.push_back(col);
+        });
+        s.forEachHiddenRow([&](int row) {
+            if (row < 1 || row > rows) return;
+            setRowHidden(row - 1, true);
+            hiddenRows_.push_back(row);
+        });
+        colHeader_->setUpdatesEnabled(true);
+        rowHeader_->setUpdatesEnabled(true);
+    }
     // Column 0 is the row-header column: hiding it hides the row numbers;
     // the column headers go when every header row is hidden.
     rowHeader_->setVisible(!s.ColHidden(0));
     colHeader_->setVisible(colHeader_->sizeHint().height() > 0);
 
     updateGeometries();
+    viewport()->update();
     colHeader_->viewport()->update();
     rowHeader_->viewport()->update();
     applyingLayout_ = false;

@@ -117,7 +117,8 @@ private:
     // second click on the same column reverses it.
     int sortCol_ = 0;
     bool sortAscending_ = true;
-    // Sections sized or hidden from the Sheet's settings at the last layout.
+    // At the last layout: the sections sized apart from their header's default (section
+    // indices) and the hidden ones (Sheet numbers).
     std::vector<int> customCols_, customRows_, hiddenCols_, hiddenRows_;
     // The button cell under a left press, until the release; 0 for none.
     int pressedButtonCol_ = 0;

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "platform/grid/font_map.h"
 #include "platform/grid/key_codes.h"
@@ -308,6 +310,86 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     s.setColHidden(0, false);
     view.sheetModel()->syncNow();
     EXPECT_FALSE(view.verticalHeader()->isHidden());
+}
+
+// Every section shows what the Sheet stores for it: its own size, the default, or hidden.
+void expectSectionsFollowTheSheet(const SheetView& view) {
+    const Sheet& s = view.sheet();
+    const QHeaderView* cols = view.horizontalHeader();
+    const QHeaderView* rows = view.verticalHeader();
+    for (int c = 1; c <= cols->count(); ++c) {
+        SCOPED_TRACE("column " + std::to_string(c));
+        ASSERT_EQ(view.isColumnHidden(c - 1), s.ColHidden(c));
+        if (!s.ColHidden(c)) ASSERT_EQ(cols->sectionSize(c - 1), widthUnitsToPixels(s.ColWidth(c)));
+    }
+    for (int r = 1; r <= rows->count(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        ASSERT_EQ(view.isRowHidden(r - 1), s.RowHidden(r));
+        if (!s.RowHidden(r)) ASSERT_EQ(rows->sectionSize(r - 1), pointsToPixels(s.RowHeight(r)));
+    }
+}
+
+// Result grids store one height on nearly every row and a few other sizes: the view lays them
+// out in bulk (the shared size as the header's default, the rest one by one) and must still show
+// each stored size after every kind of change.
+TEST_F(SheetViewTest, StoredSizesShownThroughEveryChange) {
+    Sheet& s = view.sheet();
+    SheetModel& model = *view.sheetModel();
+    constexpr int kRows = 400;
+    constexpr int kCols = 3000;
+    s.setMaxRows(kRows);
+    s.setMaxCols(kCols);
+    for (int r = 1; r <= kRows - 20; ++r) s.setRowHeight(r, 15);
+    for (int r : {3, 50, 200}) s.setRowHeight(r, 30);
+    s.setRowHeight(7, 0);
+    s.setRowHidden(9, true);
+    s.setRowHidden(50, true);
+    for (int c = 1; c <= kCols; c += 2) s.setColWidth(c, 12);
+    s.setColWidth(4, 20);
+    s.setColHidden(6, true);
+
+    const struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"first layout", [] {}},
+        {"rows inserted among the sized ones", [&] { s.InsertRows(5, 3); }},
+        {"rows deleted", [&] { s.DeleteRows(1, 10); }},
+        {"columns inserted and deleted",
+         [&] {
+             s.InsertCols(2, 1);
+             s.DeleteCols(10, 5);
+         }},
+        {"an exception back to the shared size, another made",
+         [&] {
+             s.setRowHeight(200, 15);
+             s.setRowHeight(100, 9);
+             s.setColWidth(4, 12);
+         }},
+        {"a hidden row shown after its size changed",
+         [&] {
+             s.setRowHeight(50, 22);
+             s.setRowHidden(50, false);
+         }},
+        // Now most rows carry the grid's default: the other size is the exception.
+        {"most rows back to the default",
+         [&] {
+             for (int r = 1; r <= 300; ++r) s.setRowHeight(r, s.RowHeight(kAll));
+         }},
+        {"the extent grown", [&] { s.setMaxRows(kRows + 100); }},
+        {"a new default for every row and column",
+         [&] {
+             s.setRowHeight(kAll, 20);
+             s.setColWidth(kAll, 6);
+         }},
+        {"the extent shrunk", [&] { s.setMaxRows(50); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        model.syncNow();
+        expectSectionsFollowTheSheet(view);
+    }
 }
 
 TEST_F(SheetViewTest, ButtonCellsReportAClickAndTakeNoTyping) {

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -251,49 +252,48 @@ void setFormat(grid::Sheet& sheet, int col, int row, const grid::CellFormat& f) 
     sheet.setBackColor(col, row, f.BackColor);
 }
 
+// Reads the payload in place, as a QDataStream of kStreamVersion would (big-endian, bools as
+// one byte, floats written as doubles, byte arrays after their length), without a device
+// call per number: a design sheet of a million columns holds millions of records.
 class Reader {
 public:
-    explicit Reader(const QByteArray& payload) : payload_(payload), in_(payload_) {
-        in_.setVersion(kStreamVersion);
-    }
+    explicit Reader(const QByteArray& payload) : payload_(payload) {}
 
-    bool ok() const { return ok_ && in_.status() == QDataStream::Ok; }
+    bool ok() const { return ok_ && !pastEnd_; }
     const QString& error() const { return error_; }
     void fail(const QString& text) {
         if (ok_) error_ = text;
         ok_ = false;
     }
 
-    qint32 int32() {
-        qint32 v = 0;
-        in_ >> v;
-        return v;
-    }
+    qint32 int32() { return static_cast<qint32>(uint32()); }
     quint32 uint32() {
-        quint32 v = 0;
-        in_ >> v;
-        return v;
+        const uchar* p = take(4);
+        return p ? qFromBigEndian<quint32>(p) : 0;
     }
     bool boolean() {
-        bool v = false;
-        in_ >> v;
-        return v;
+        const uchar* p = take(1);
+        return p && *p != 0;
     }
     double real() {
-        double v = 0;
-        in_ >> v;
+        const uchar* p = take(8);
+        if (!p) return 0;
+        const quint64 bits = qFromBigEndian<quint64>(p);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
         return v;
     }
     std::string text() {
-        QByteArray v;
-        in_ >> v;
-        return v.toStdString();
+        const quint32 n = uint32();
+        if (n == kNullByteArray) return {};
+        const uchar* p = take(n);
+        return p ? std::string(reinterpret_cast<const char*>(p), n) : std::string();
     }
 
     // A record count, refused when the rest of the payload cannot hold it.
     quint32 count(qsizetype minRecord) {
         const quint32 n = uint32();
-        const qsizetype left = payload_.size() - in_.device()->pos();
+        const qsizetype left = payload_.size() - pos_;
         if (!ok() || static_cast<qint64>(n) * minRecord > left) {
             fail(QStringLiteral("the grid file is damaged (a count exceeds its data)"));
             return 0;
@@ -304,7 +304,10 @@ public:
     grid::CellFormat format() {
         grid::CellFormat f;
         f.Font = text();
-        in_ >> f.FontSize >> f.FontBold >> f.FontItalic >> f.FontUnderline;
+        f.FontSize = static_cast<float>(real());
+        f.FontBold = boolean();
+        f.FontItalic = boolean();
+        f.FontUnderline = boolean();
         f.TypeHAlign = int32();
         f.ForeColor = uint32() & 0xFFFFFFu;
         f.BackColor = uint32() & 0xFFFFFFu;
@@ -337,7 +340,7 @@ public:
         return t;
     }
 
-    bool atEnd() const { return in_.atEnd(); }
+    bool atEnd() const { return pos_ >= payload_.size(); }
 
     // The text records straight from the payload, as int32(), int32() and text() would read
     // them one by one, a record cut short reading as column 0 and an empty text. Kept in
@@ -345,26 +348,40 @@ public:
     TextRecords textRecords(quint32 n, std::vector<GridFile::Text>* texts) {
         TextRecords where;
         if (!ok()) return where;
-        const qint64 start = in_.device()->pos();
-        const char* p = payload_.constData() + start;
+        const char* p = payload_.constData() + pos_;
         const char* end = payload_.constData() + payload_.size();
         where = {p, n};
         if (texts) texts->reserve(texts->size() + n);
         for (quint32 i = 0; i < n && ok(); ++i) {
             const std::optional<TextRecord> r = nextTextRecord(p, end);
-            if (!r) in_.setStatus(QDataStream::ReadPastEnd);
+            if (!r) pastEnd_ = true;
             const TextRecord record = r.value_or(TextRecord{});
             if (!validCol(record.col) || !validRow(record.row) || record.text.empty())
                 fail(QStringLiteral("the grid file holds a cell outside the grid"));
             if (texts) texts->push_back({record.col, record.row, std::string(record.text)});
         }
-        in_.device()->seek(p - payload_.constData());
+        pos_ = p - payload_.constData();
         return where;
     }
 
 private:
+    // The next `n` bytes, or null (and the reader past its end) where fewer are left.
+    const uchar* take(qsizetype n) {
+        if (pastEnd_ || payload_.size() - pos_ < n) {
+            pastEnd_ = true;
+            return nullptr;
+        }
+        const auto* p = reinterpret_cast<const uchar*>(payload_.constData()) + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    // A QDataStream's length of a null byte array.
+    static constexpr quint32 kNullByteArray = 0xFFFFFFFFu;
+
     QByteArray payload_;
-    QDataStream in_;
+    qsizetype pos_ = 0;
+    bool pastEnd_ = false;
     bool ok_ = true;
     QString error_;
 };
@@ -524,6 +541,14 @@ namespace {
 
 // parseGridFile, the texts kept in the file's records when `texts` is given: then only
 // where they lie is told, once they are checked.
+// Room for `n` records read next: the count is checked against the bytes left, so a damaged
+// count cannot ask for more than the file's own size allows.
+template <typename List>
+quint32 reserved(List& list, quint32 n) {
+    list.reserve(list.size() + n);
+    return n;
+}
+
 std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecords* texts) {
     auto fail = [error](const QString& text) -> std::optional<GridFile> {
         if (error) *error = text;
@@ -576,13 +601,15 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
     if (!validWidth(f.defaultColWidth) || !validHeight(f.defaultRowHeight))
         in.fail(QStringLiteral("the grid file holds an invalid width or height"));
 
-    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.colWidths, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         const GridFile::Size s{in.int32(), in.real()};
         if (!validCol(s.index) || !validWidth(s.size))
             in.fail(QStringLiteral("the grid file holds an invalid column width"));
         f.colWidths.push_back(s);
     }
-    for (quint32 n = in.count(kMinSizeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.rowHeights, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         const GridFile::Size s{in.int32(), in.real()};
         if (!validRow(s.index) || !validHeight(s.size))
             in.fail(QStringLiteral("the grid file holds an invalid row height"));
@@ -593,7 +620,8 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
         if (!validCol(c)) in.fail(QStringLiteral("the grid file holds an invalid hidden column"));
         f.hiddenCols.push_back(c);
     }
-    for (quint32 n = in.count(kMinFormatRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.formats, in.count(kMinFormatRecord)), i = 0; in.ok() && i < n;
+         ++i) {
         GridFile::Format fm;
         fm.col1 = in.int32();
         fm.row1 = in.int32();
@@ -608,7 +636,7 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
             in.fail(QStringLiteral("the grid file holds an unknown format member"));
         f.formats.push_back(std::move(fm));
     }
-    for (quint32 n = in.count(kMinTypeRecord), i = 0; in.ok() && i < n; ++i) {
+    for (quint32 n = reserved(f.types, in.count(kMinTypeRecord)), i = 0; in.ok() && i < n; ++i) {
         GridFile::Type t;
         t.col1 = in.int32();
         t.row1 = in.int32();
