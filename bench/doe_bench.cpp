@@ -12,12 +12,12 @@
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
 #include "app/factorial/factorial_compute.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
-#include "statlib/tarvolib.h"
 
 namespace {
 
-tarvo::doe::LibraryCalls library() { return tarvo::doe::LibraryCalls{&::GetDFF, &::Estt}; }
+tarvo::StatFunctions library() { return tarvo::libraryStatFunctions(); }
 
 // Reproducible responses around 10, written as a sheet's cells would hold them.
 class Responses {

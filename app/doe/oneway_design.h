@@ -40,6 +40,6 @@ struct OneWayDesignResult {
     ReportGrid report;
 };
 
-OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const LibraryCalls& lib);
+OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::doe

@@ -42,6 +42,6 @@ struct TwoWayDesignResult {
     ReportGrid report;
 };
 
-TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const LibraryCalls& lib);
+TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::doe

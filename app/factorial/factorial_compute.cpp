@@ -137,7 +137,7 @@ std::vector<std::string> EffectNames(int factors) {
     return names;
 }
 
-FactorialResult computeFactorial(const FactorialInput& input, const doe::LibraryCalls& lib) {
+FactorialResult computeFactorial(const FactorialInput& input, const StatFunctions& lib) {
     FactorialResult res;
     const int k = input.factors;
     const int r = input.reps;

@@ -66,6 +66,6 @@ struct FactorialResult {
     doe::ReportGrid report;
 };
 
-FactorialResult computeFactorial(const FactorialInput& input, const doe::LibraryCalls& lib);
+FactorialResult computeFactorial(const FactorialInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::factorial

@@ -125,15 +125,15 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         state.DOEReps = counts->reps;
         state.DOEFactorCount = counts->factors;
 
-        bool bindingFailed = false;
-        const factorial::FactorialResult result = factorial::computeFactorial(
-            readSheet(sheet, counts->reps, counts->factors), boundLibraryCalls(bindingFailed));
+        const StatFunctions lib = bindStatFunctions();
+        const factorial::FactorialResult result =
+            factorial::computeFactorial(readSheet(sheet, counts->reps, counts->factors), lib);
         if (result.refusal) {
             showRefusal(main, *result.refusal, factorial::kFactorialCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
-        if (bindingFailed) {
+        if (lib.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(factorial::kFactorialCancelLine));
             abandonForSheet(main, window, *doc);
