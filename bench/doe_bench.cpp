@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
 #include "app/factorial/factorial_compute.h"

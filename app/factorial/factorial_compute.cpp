@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::factorial {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/doe/axis_fitting.h"
-#include "app/doe/design_numbers.h"
-#include "app/doe/design_support.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/axis_fitting.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/design_support.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/factorial/factorial_compute.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/resultwin/data_chart.h"

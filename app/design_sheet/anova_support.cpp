@@ -1,4 +1,4 @@
-#include "app/doe/anova_support.h"
+#include "app/design_sheet/anova_support.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "app/doe/design_support.h"
+#include "app/design_sheet/design_support.h"
 
 #include <QFontMetrics>
 #include <algorithm>

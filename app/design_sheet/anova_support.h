@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/report_grid.h"
 #include "app/libbind/stat_functions.h"
 
 namespace tarvo::doe {
