@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/doe/design_layout.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/msa/gage_sheet.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_model.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
 #include "app/factorial/factorial_compute.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
-#include "statlib/tarvolib.h"
 
 namespace {
 
-tarvo::doe::LibraryCalls library() { return tarvo::doe::LibraryCalls{&::GetDFF, &::Estt}; }
+tarvo::StatFunctions library() { return tarvo::libraryStatFunctions(); }
 
 // Reproducible responses around 10, written as a sheet's cells would hold them.
 class Responses {

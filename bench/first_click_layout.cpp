@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "app/doe/design_layout.h"
-#include "app/doe/design_numbers.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/shell/child_window.h"
 #include "bench/peak_memory.h"
 #include "testing/harness.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "app/capability/histogram_classes.h"
+#include "app/analysis_common/histogram_classes.h"
 #include "app/qcgraphs/histogram.h"
 #include "platform/numtext/numtext.h"
 
@@ -40,7 +40,7 @@ void BM_CapabilityHistogramClasses(benchmark::State& state) {
         max = std::max(max, v);
     }
     for (auto _ : state) {
-        auto classes = tarvo::capability::FormHistogramClasses(values, min, max);
+        auto classes = tarvo::FormHistogramClasses(values, min, max);
         benchmark::DoNotOptimize(classes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -14,8 +14,8 @@
 #include "app/ctlchart/control_chart_window.h"
 #include "app/ctlchart/control_data_dialog.h"
 #include "app/ctlchart/selection_walk.h"
-#include "app/libbind/libbind.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/selection_dialog.h"
 #include "app/shell/selection_values.h"
@@ -254,6 +254,16 @@ void uSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     presentRateChart(main, result, QStringLiteral("mnuU"), "u 관리도", false);
 }
 
+// A p-chart limit from the bound library; nothing once a call could not be bound.
+PLimitFunction boundLimit(const StatFunctions& lib,
+                          const std::function<double(double, double)>& limit) {
+    return [lib, limit](double pbar, double n) -> std::optional<double> {
+        const double v = limit(pbar, n);
+        if (lib.bindingFailed()) return std::nullopt;
+        return v;
+    };
+}
+
 void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     if (!fromDialog) {
         warn(kNotSelectedText);
@@ -264,8 +274,9 @@ void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     if (!askXAxisLabels(main)) return;
     PChartInput in;
     in.samples = readSamples(main, doc->sheet());
-    in.upperLimit = [](double pbar, double n) { return libbind::PChart(pbar, n); };
-    in.lowerLimit = [](double pbar, double n) { return libbind::PChart2(pbar, n); };
+    const StatFunctions lib = bindStatFunctions();
+    in.upperLimit = boundLimit(lib, lib.PChart);
+    in.lowerLimit = boundLimit(lib, lib.PChart2);
     in.xLabelTexts = xLabelTextsOfAnswer(main);
 
     main.AppendSessionText(QString::fromUtf8(kPChartStartLine));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/analysis_common/histogram_classes.h"
 #include "app/capability/capability_common.h"
-#include "app/capability/histogram_classes.h"
 
 namespace tarvo::capability {
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <exception>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,8 @@
 #include "app/capability/capability_chart.h"
 #include "app/capability/cpk_form.h"
 #include "app/capability/descriptive_stats.h"
-#include "app/libbind/libbind.h"
 #include "app/libbind/libbind_ui.h"
+#include "app/libbind/stat_functions.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/selection_values.h"
@@ -141,16 +140,12 @@ void CapabilitySelect(TarvoMainMDI& main) {
 }
 
 void CpkResultView(TarvoMainMDI& main, capability::CapabilityInput input) {
-    bool bindingFailed = false;
-    input.normalCdf = [&bindingFailed](double x, double mean, double sd) {
-        const std::optional<double> p = libbind::GetDFNormal(x, mean, sd);
-        if (!p) bindingFailed = true;
-        return p.value_or(std::numeric_limits<double>::quiet_NaN());
-    };
+    const StatFunctions lib = bindStatFunctions();
+    input.normalCdf = lib.GetDFNormal;
     DataChart* window = nullptr;
     try {
         const CapabilityResult result = capability::computeCapability(input);
-        if (bindingFailed) {
+        if (lib.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(capability::kCapabilityCancelLine));
             return;

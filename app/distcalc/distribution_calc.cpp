@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/libbind/libbind.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::distcalc {
@@ -106,6 +105,12 @@ Refusal refusalOf(const Check& c) {
 
 double wholeNumber(double v) { return numtext::roundHalfEven(v, 0); }
 
+// A library value; nothing once a call could not be bound.
+std::optional<double> bound(const StatFunctions& lib, double v) {
+    if (lib.bindingFailed()) return std::nullopt;
+    return v;
+}
+
 Probability fromLibrary(std::optional<double> p, bool upperTail) {
     Probability r;
     if (!p) {
@@ -122,7 +127,7 @@ Probability fromLibrary(std::optional<double> p, bool upperTail) {
 
 // The binomial distribution function; the cases without chance (x beyond n, p of 0 or 1)
 // are fixed results, decided on the support before p.
-Probability binomial(const BoxValues& b, bool upperTail) {
+Probability binomial(const BoxValues& b, bool upperTail, const StatFunctions& lib) {
     const double x = b[0], n = b[1], p = b[2];
     const double wholeX = wholeNumber(x), wholeN = wholeNumber(n);
     std::optional<double> fixed;
@@ -132,7 +137,7 @@ Probability binomial(const BoxValues& b, bool upperTail) {
         fixed = wholeX >= wholeN ? 1 : 0;
     else if (p == 0)
         fixed = x < 0 ? 0 : 1;
-    if (!fixed) return fromLibrary(libbind::GetDFBinomial(x, n, p), upperTail);
+    if (!fixed) return fromLibrary(bound(lib, lib.GetDFBinomial(x, n, p)), upperTail);
     Probability r;
     r.text = numtext::formatFixed(upperTail ? 1.0 - *fixed : *fixed, kFixedDecimals);
     return r;
@@ -207,20 +212,21 @@ Hypergeometric hypergeometric(double N, double K, double n, double x) {
     return h;
 }
 
-Probability ShowProbability(int position, const BoxValues& b, bool upperTail) {
+Probability ShowProbability(int position, const BoxValues& b, bool upperTail,
+                            const StatFunctions& lib) {
     switch (position) {
         case kNormal:
-            return fromLibrary(libbind::GetDFNormal(b[0], b[1], b[2]), upperTail);
+            return fromLibrary(bound(lib, lib.GetDFNormal(b[0], b[1], b[2])), upperTail);
         case kStudentT:
-            return fromLibrary(libbind::GetDFT(b[0], b[1]), upperTail);
+            return fromLibrary(bound(lib, lib.GetDFT(b[0], b[1])), upperTail);
         case kChiSquare:
-            return fromLibrary(libbind::GetDFChisq(b[0], b[1]), upperTail);
+            return fromLibrary(bound(lib, lib.GetDFChisq(b[0], b[1])), upperTail);
         case kFisherF:
-            return fromLibrary(libbind::GetDFF(b[0], b[1], b[2]), upperTail);
+            return fromLibrary(bound(lib, lib.GetDFF(b[0], b[1], b[2])), upperTail);
         case kBinomial:
-            return binomial(b, upperTail);
+            return binomial(b, upperTail, lib);
         case kPoisson:
-            return fromLibrary(libbind::GetDFPoisson(b[0], b[1]), upperTail);
+            return fromLibrary(bound(lib, lib.GetDFPoisson(b[0], b[1])), upperTail);
         case kHypergeometric:
             return hypergeometricProbability(b, upperTail);
         default:
@@ -238,12 +244,12 @@ std::array<double, 81> NormalDensityTable() {
     return table;
 }
 
-ShapeCurve shapeCurve(int position, const BoxValues& b, double axisMax) {
+ShapeCurve shapeCurve(int position, const BoxValues& b, double axisMax, const StatFunctions& lib) {
     ShapeCurve c;
     c.x.resize(kCurvePoints);
     c.y.resize(kCurvePoints);
-    const auto density = [&c](std::function<std::optional<double>(double)> f, std::size_t i) {
-        const std::optional<double> y = f(c.x[i]);
+    const auto density = [&c, &lib](std::function<double(double)> f, std::size_t i) {
+        const std::optional<double> y = bound(lib, f(c.x[i]));
         if (!y) c.bindingFailed = true;
         c.y[i] = y ? *y : 0;
     };
@@ -263,7 +269,7 @@ ShapeCurve shapeCurve(int position, const BoxValues& b, double axisMax) {
             for (int i = 1; i <= kCurvePoints; ++i) {
                 const auto at = static_cast<std::size_t>(i - 1);
                 c.x[at] = i <= 80 ? -10 + (i - 1) * 0.125 : (i - 81) * 0.125;
-                density([&b](double x) { return libbind::TF(x, b[1]); }, at);
+                density([&b, &lib](double x) { return lib.TF(x, b[1]); }, at);
             }
             break;
         case kChiSquare: {
@@ -271,7 +277,7 @@ ShapeCurve shapeCurve(int position, const BoxValues& b, double axisMax) {
             for (int i = 1; i <= kCurvePoints; ++i) {
                 const auto at = static_cast<std::size_t>(i - 1);
                 c.x[at] = i * h;
-                density([&b](double x) { return libbind::ChisqF(x, b[1]); }, at);
+                density([&b, &lib](double x) { return lib.ChisqF(x, b[1]); }, at);
             }
             break;
         }
@@ -280,7 +286,7 @@ ShapeCurve shapeCurve(int position, const BoxValues& b, double axisMax) {
             for (int i = 2; i <= kCurvePoints; ++i) {
                 const auto at = static_cast<std::size_t>(i - 1);
                 c.x[at] = 0.025 * i;
-                density([&b](double x) { return libbind::FF(x, b[1], b[2]); }, at);
+                density([&b, &lib](double x) { return lib.FF(x, b[1], b[2]); }, at);
             }
             break;
         default:

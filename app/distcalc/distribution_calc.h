@@ -1,6 +1,7 @@
 // The probability distribution calculator's computation: the checks of the typed inputs,
 // the probability of the chosen distribution (lower or upper tail) with its text, and the
-// points of the density curve. Library calls go through the program's binding; nothing here
+// points of the density curve. The library's functions are passed in (the program passes its
+// binding, the tests the library linked directly); nothing here
 // touches a window.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::distcalc {
 
@@ -52,7 +55,8 @@ struct Probability {
 
 // The probability shown for the checked inputs: P(X ≤ x), or with `upperTail` P(X > x); the
 // hypergeometric distribution shows P(X = x) unticked.
-Probability ShowProbability(int position, const BoxValues& boxes, bool upperTail);
+Probability ShowProbability(int position, const BoxValues& boxes, bool upperTail,
+                            const StatFunctions& lib);
 
 // A probability as shown: rounded to 10 decimals, general form ("0.5", "1", "0").
 std::string probabilityText(double p);
@@ -78,7 +82,8 @@ struct ShapeCurve {
     std::optional<double> yMax;
     bool bindingFailed = false;
 };
-ShapeCurve shapeCurve(int position, const BoxValues& boxes, double axisMax);
+ShapeCurve shapeCurve(int position, const BoxValues& boxes, double axisMax,
+                      const StatFunctions& lib);
 
 // The standard normal density at z = 0.05·k, k = 0..80, rounded to 9 decimals.
 std::array<double, 81> NormalDensityTable();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/libbind/libbind.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::distcalc {
@@ -13,7 +13,7 @@ namespace {
 const double kPi = std::acos(-1.0);
 
 double shown(int position, const BoxValues& boxes, bool upper = false) {
-    const Probability p = ShowProbability(position, boxes, upper);
+    const Probability p = ShowProbability(position, boxes, upper, libraryStatFunctions());
     EXPECT_FALSE(p.bindingFailed);
     EXPECT_FALSE(p.refusal);
     return numtext::leadingNumber(p.text);
@@ -66,10 +66,10 @@ TEST(Probability, TextsRoundToTenDecimals) {
     EXPECT_EQ(probabilityText(1), "1");
     EXPECT_EQ(probabilityText(0.123456789049), "0.123456789");
     EXPECT_EQ(probabilityText(4.9e-11), "0");
-    EXPECT_EQ(ShowProbability(kStudentT, {0, 5, 0, 0}, false).text, "0.5");
-    EXPECT_EQ(ShowProbability(kStudentT, {0, 5, 0, 0}, true).text, "0.5");
-    EXPECT_EQ(ShowProbability(kNormal, {-10, 0, 1, 0}, false).text, "0");
-    EXPECT_EQ(ShowProbability(kNormal, {-10, 0, 1, 0}, true).text, "1");
+    EXPECT_EQ(ShowProbability(kStudentT, {0, 5, 0, 0}, false, libraryStatFunctions()).text, "0.5");
+    EXPECT_EQ(ShowProbability(kStudentT, {0, 5, 0, 0}, true, libraryStatFunctions()).text, "0.5");
+    EXPECT_EQ(ShowProbability(kNormal, {-10, 0, 1, 0}, false, libraryStatFunctions()).text, "0");
+    EXPECT_EQ(ShowProbability(kNormal, {-10, 0, 1, 0}, true, libraryStatFunctions()).text, "1");
 }
 
 TEST(Probability, BinomialFixedResultsTestTheSupportFirst) {
@@ -93,8 +93,8 @@ TEST(Probability, BinomialFixedResultsTestTheSupportFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxes[0]);
         SCOPED_TRACE(c.boxes[2]);
-        EXPECT_EQ(ShowProbability(kBinomial, c.boxes, false).text, c.lower);
-        EXPECT_EQ(ShowProbability(kBinomial, c.boxes, true).text, c.upper);
+        EXPECT_EQ(ShowProbability(kBinomial, c.boxes, false, libraryStatFunctions()).text, c.lower);
+        EXPECT_EQ(ShowProbability(kBinomial, c.boxes, true, libraryStatFunctions()).text, c.upper);
     }
 }
 
@@ -118,8 +118,10 @@ TEST(Hypergeometric, SupportTailAndRounding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ShowProbability(kHypergeometric, c.boxes, false).text, c.point);
-        EXPECT_EQ(ShowProbability(kHypergeometric, c.boxes, true).text, c.upper);
+        EXPECT_EQ(ShowProbability(kHypergeometric, c.boxes, false, libraryStatFunctions()).text,
+                  c.point);
+        EXPECT_EQ(ShowProbability(kHypergeometric, c.boxes, true, libraryStatFunctions()).text,
+                  c.upper);
     }
 }
 
@@ -224,14 +226,14 @@ TEST(Checks, InOrderWithResetsAndFocus) {
 }
 
 TEST(ShapeCurve, PointsAndAxisMaximum) {
-    const ShapeCurve normal = shapeCurve(kNormal, {0, 1, 1, 0}, 1.0);
+    const ShapeCurve normal = shapeCurve(kNormal, {0, 1, 1, 0}, 1.0, libraryStatFunctions());
     ASSERT_EQ(normal.x.size(), 161u);
     EXPECT_DOUBLE_EQ(normal.x.front(), -3);
     EXPECT_NEAR(normal.x.back(), 5, 1e-12);
     EXPECT_DOUBLE_EQ(normal.y[80], 0.95 * 0.39894228 / 0.4);
     EXPECT_FALSE(normal.yMax);
 
-    const ShapeCurve t = shapeCurve(kStudentT, {0, 5, 0, 0}, 1.0);
+    const ShapeCurve t = shapeCurve(kStudentT, {0, 5, 0, 0}, 1.0, libraryStatFunctions());
     EXPECT_DOUBLE_EQ(t.x[0], -10);
     EXPECT_DOUBLE_EQ(t.x[79], -0.125);
     EXPECT_DOUBLE_EQ(t.x[80], 0);
@@ -239,14 +241,14 @@ TEST(ShapeCurve, PointsAndAxisMaximum) {
     ASSERT_TRUE(t.yMax);
     EXPECT_NEAR(*t.yMax, 1.001 * 0.3796067, 1e-7);
     // The maximum is the curve's own, whatever the axis showed before.
-    EXPECT_EQ(shapeCurve(kStudentT, {0, 5, 0, 0}, 50.0).yMax, t.yMax);
+    EXPECT_EQ(shapeCurve(kStudentT, {0, 5, 0, 0}, 50.0, libraryStatFunctions()).yMax, t.yMax);
 
-    const ShapeCurve chi = shapeCurve(kChiSquare, {1, 4, 0, 0}, 1.0);
+    const ShapeCurve chi = shapeCurve(kChiSquare, {1, 4, 0, 0}, 1.0, libraryStatFunctions());
     EXPECT_DOUBLE_EQ(chi.x[0], 8.0 / 161);
     EXPECT_NEAR(chi.x[160], 8, 1e-12);
     EXPECT_DOUBLE_EQ(*chi.yMax, 1.001 * *std::max_element(chi.y.begin(), chi.y.end()));
 
-    const ShapeCurve f = shapeCurve(kFisherF, {1, 5, 10, 0}, 1.0);
+    const ShapeCurve f = shapeCurve(kFisherF, {1, 5, 10, 0}, 1.0, libraryStatFunctions());
     EXPECT_EQ(f.x[0], 0);
     EXPECT_EQ(f.y[0], 0);
     EXPECT_DOUBLE_EQ(f.x[1], 0.05);

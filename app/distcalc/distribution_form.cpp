@@ -236,7 +236,7 @@ void DistributionForm::ClearShapeChart() {
 bool DistributionForm::DrawShapeChart(int position) {
     const BoxValues boxes = boxValues(boxTexts());
     chart::Chart2D& c = DistributionChart->Chart();
-    const ShapeCurve curve = shapeCurve(position, boxes, c.AxisMax(2));
+    const ShapeCurve curve = shapeCurve(position, boxes, c.AxisMax(2), bindStatFunctions());
     if (curve.bindingFailed) return false;
     chart::ChartData& data = c.ChartGroups(1).Data;
     for (int i = 1; i <= kChartPoints; ++i) {
@@ -260,8 +260,8 @@ bool DistributionForm::DrawShapeChart(int position) {
 }
 
 void DistributionForm::ShowProbability(int position) {
-    const Probability p =
-        distcalc::ShowProbability(position, boxValues(boxTexts()), CheckValue->isChecked());
+    const Probability p = distcalc::ShowProbability(position, boxValues(boxTexts()),
+                                                    CheckValue->isChecked(), bindStatFunctions());
     if (p.bindingFailed) {
         libbind::reportBindingFailure();
         return;

@@ -8,8 +8,8 @@
 
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
-#include "statlib/tarvolib.h"
 
 namespace tarvo::doe {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // GetDFF agrees with the exact value to about 1e-7.
 constexpr double kPTolerance = 2e-7;
 
-LibraryCalls library() { return LibraryCalls{&::GetDFF, &::Estt}; }
+StatFunctions library() { return libraryStatFunctions(); }
 
 double cell(const ReportGrid& g, int col, int row) {
     return numtext::leadingNumber(g.at(col, row));

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/doe/axis_fitting.h"
-#include "app/doe/design_numbers.h"
-#include "app/doe/design_support.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/axis_fitting.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/design_support.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
 #include "app/libbind/libbind_ui.h"
@@ -189,10 +189,9 @@ void DOEOnewayANOVA(TarvoMainMDI& main) {
         input.levels = counts->levels;
         input.reps = counts->reps;
         input.cellTexts = columnTexts(sheet, counts->levels, counts->reps);
-        bool bindingFailed = false;
-        const doe::OneWayDesignResult result =
-            doe::computeOneWayDesign(input, boundLibraryCalls(bindingFailed));
-        if (bindingFailed) {
+        const StatFunctions lib = bindStatFunctions();
+        const doe::OneWayDesignResult result = doe::computeOneWayDesign(input, lib);
+        if (lib.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(doe::kOneWayCancelLine));
             abandonForSheet(main, window, *doc);
@@ -237,10 +236,9 @@ void DOETwowayANOVA(TarvoMainMDI& main) {
         input.levelsB = counts->levelsB;
         input.reps = counts->reps;
         input.cellTexts = columnTexts(sheet, counts->levelsA, counts->levelsB * counts->reps);
-        bool bindingFailed = false;
-        const doe::TwoWayDesignResult result =
-            doe::computeTwoWayDesign(input, boundLibraryCalls(bindingFailed));
-        if (bindingFailed) {
+        const StatFunctions lib = bindStatFunctions();
+        const doe::TwoWayDesignResult result = doe::computeTwoWayDesign(input, lib);
+        if (lib.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(doe::kTwoWayCancelLine));
             return;

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "app/doe/design_numbers.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/shell/numtext_qt.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/ui/dialog_keys.h"

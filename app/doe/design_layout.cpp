@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/doe/design_numbers.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/doe_doc.h"
 #include "platform/grid/sheet.h"
 
 namespace tarvo {

@@ -1,10 +1,10 @@
 #include "app/doe/doe_commands.h"
 
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/document/window_store.h"
 #include "app/doe/design_analyses.h"
 #include "app/doe/design_dialogs.h"
-#include "app/doe/design_numbers.h"
-#include "app/doe/doe_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 
 namespace tarvo {

@@ -48,7 +48,7 @@ ReportGrid layoutTable(const OneWayDesignResult& r) {
 
 }  // namespace
 
-OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const LibraryCalls& lib) {
+OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const StatFunctions& lib) {
     OneWayDesignResult r;
     const int k = input.levels;
     const int m = input.reps;

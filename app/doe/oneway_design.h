@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/anova_support.h"
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/report_grid.h"
 
 namespace tarvo::doe {
 
@@ -40,6 +40,6 @@ struct OneWayDesignResult {
     ReportGrid report;
 };
 
-OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const LibraryCalls& lib);
+OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::doe

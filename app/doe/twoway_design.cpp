@@ -34,7 +34,7 @@ std::string meanSquare(double ss, int df) { return ss == 0 ? "0" : r10(ss / df);
 
 }  // namespace
 
-TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const LibraryCalls& lib) {
+TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const StatFunctions& lib) {
     TwoWayDesignResult res;
     const int a = input.levelsA, b = input.levelsB, r = input.reps;
     res.a = a;

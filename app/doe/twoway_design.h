@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/anova_support.h"
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/report_grid.h"
 
 namespace tarvo::doe {
 
@@ -42,6 +42,6 @@ struct TwoWayDesignResult {
     ReportGrid report;
 };
 
-TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const LibraryCalls& lib);
+TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::doe

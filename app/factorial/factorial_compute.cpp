@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::factorial {
@@ -137,7 +137,7 @@ std::vector<std::string> EffectNames(int factors) {
     return names;
 }
 
-FactorialResult computeFactorial(const FactorialInput& input, const doe::LibraryCalls& lib) {
+FactorialResult computeFactorial(const FactorialInput& input, const StatFunctions& lib) {
     FactorialResult res;
     const int k = input.factors;
     const int r = input.reps;

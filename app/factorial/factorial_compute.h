@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/anova_support.h"
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/report_grid.h"
 
 namespace tarvo::factorial {
 
@@ -66,6 +66,6 @@ struct FactorialResult {
     doe::ReportGrid report;
 };
 
-FactorialResult computeFactorial(const FactorialInput& input, const doe::LibraryCalls& lib);
+FactorialResult computeFactorial(const FactorialInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::factorial

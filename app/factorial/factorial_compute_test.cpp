@@ -8,16 +8,16 @@
 #include <algorithm>
 #include <random>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/libbind/library_stat_functions.h"
 #include "platform/numtext/numtext.h"
-#include "statlib/tarvolib.h"
 
 namespace tarvo::factorial {
 namespace {
 
 constexpr double kPTolerance = 2e-7;
 
-doe::LibraryCalls library() { return doe::LibraryCalls{&::GetDFF, &::Estt}; }
+StatFunctions library() { return libraryStatFunctions(); }
 
 double cell(const doe::ReportGrid& g, int col, int row) {
     return numtext::leadingNumber(g.at(col, row));

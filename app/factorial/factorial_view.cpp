@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/doe/axis_fitting.h"
-#include "app/doe/design_numbers.h"
-#include "app/doe/design_support.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/axis_fitting.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/design_support.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/factorial/factorial_compute.h"
 #include "app/libbind/libbind_ui.h"
 #include "app/resultwin/data_chart.h"
@@ -125,15 +125,15 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         state.DOEReps = counts->reps;
         state.DOEFactorCount = counts->factors;
 
-        bool bindingFailed = false;
-        const factorial::FactorialResult result = factorial::computeFactorial(
-            readSheet(sheet, counts->reps, counts->factors), boundLibraryCalls(bindingFailed));
+        const StatFunctions lib = bindStatFunctions();
+        const factorial::FactorialResult result =
+            factorial::computeFactorial(readSheet(sheet, counts->reps, counts->factors), lib);
         if (result.refusal) {
             showRefusal(main, *result.refusal, factorial::kFactorialCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
-        if (bindingFailed) {
+        if (lib.bindingFailed()) {
             libbind::reportBindingFailure();
             main.AppendSessionText(QString::fromUtf8(factorial::kFactorialCancelLine));
             abandonForSheet(main, window, *doc);

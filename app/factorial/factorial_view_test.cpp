@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/doe/design_numbers.h"
-#include "app/doe/design_test_support.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/design_test_support.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"
 #include "app/resultwin/result_tab.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/analysis_common/item_table.h"
 #include "app/graphs/graph_selection.h"
-#include "app/qcgraphs/pareto.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::graphs {
@@ -121,12 +121,12 @@ PieResult computePie(const std::vector<std::string>& items,
     std::vector<PieRow> rows;
     for (std::size_t i = 0; i < visited; ++i) {
         if (items[i].empty()) continue;
-        const std::string name = qcgraphs::trimmedItem(items[i]);
-        const double q = numtext::leadingNumber(qcgraphs::trimmedItem(quantities[i]));
+        const std::string name = trimmedItem(items[i]);
+        const double q = numtext::leadingNumber(trimmedItem(quantities[i]));
         if (name == kOthers) {
             others += q;
         } else {
-            rows.push_back(PieRow{name, qcgraphs::asWritten(q)});
+            rows.push_back(PieRow{name, asWritten(q)});
             total += q;
         }
     }
@@ -143,7 +143,7 @@ PieResult computePie(const std::vector<std::string>& items,
     // the visiting order; then it is sorted largest first.
     std::reverse(rows.begin(), rows.end());
     rows = sortedLargestFirst(std::move(rows));
-    if (others > 0) rows.push_back(PieRow{kOthers, qcgraphs::asWritten(others)});
+    if (others > 0) rows.push_back(PieRow{kOthers, asWritten(others)});
 
     long long smallLabels = 0;
     double stagger = 0;

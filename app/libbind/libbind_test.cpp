@@ -1,5 +1,6 @@
 // Binding the statistics libraries by file name: every declared export through the real
-// libraries, lazy loading, and the failures of an absent file or export.
+// libraries, lazy loading, the failures of an absent file or export, and the analyses' bound
+// interface reaching each export under its own name.
 #include "app/libbind/libbind.h"
 
 #include <dlfcn.h>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::libbind {
 namespace {
@@ -138,6 +141,74 @@ TEST_F(LibBind, AnAbsentExportIsReportedWithItsName) {
     std::string text = bindingFailureText(*error);
     EXPECT_NE(text.find("libTarvoLIB.so"), std::string::npos);
     EXPECT_NE(text.find("CVLowBT"), std::string::npos);
+}
+
+struct MemberCase {
+    const char* name;
+    std::function<double(const StatFunctions&)> member;
+    std::function<std::optional<double>()> export_;
+};
+
+// Each function of the bound interface calls the export it is named for (arguments at which
+// neighbouring exports differ), and with the library absent gives NaN and marks the instance.
+TEST_F(LibBind, BoundStatFunctionsReachTheirOwnExports) {
+    const MemberCase cases[] = {
+        {"PChart", [](const StatFunctions& f) { return f.PChart(0.1, 50); },
+         [] { return PChart(0.1, 50); }},
+        {"PChart2", [](const StatFunctions& f) { return f.PChart2(0.1, 50); },
+         [] { return PChart2(0.1, 50); }},
+        {"Estt", [](const StatFunctions& f) { return f.Estt(9, 4); }, [] { return Estt(9, 4); }},
+        {"EstChi", [](const StatFunctions& f) { return f.EstChi(9, 3); },
+         [] { return EstChi(9, 3); }},
+        {"EstinvChi", [](const StatFunctions& f) { return f.EstinvChi(9, 3); },
+         [] { return EstinvChi(9, 3); }},
+        {"EstF", [](const StatFunctions& f) { return f.EstF(4, 9, 1); },
+         [] { return EstF(4, 9, 1); }},
+        {"GetDFNormal", [](const StatFunctions& f) { return f.GetDFNormal(110, 100, 5); },
+         [] { return GetDFNormal(110, 100, 5); }},
+        {"GetInvNormal", [](const StatFunctions& f) { return f.GetInvNormal(0.975); },
+         [] { return GetInvNormal(0.975); }},
+        {"GetDFT", [](const StatFunctions& f) { return f.GetDFT(1.5, 3); },
+         [] { return GetDFT(1.5, 3); }},
+        {"GetDFChisq", [](const StatFunctions& f) { return f.GetDFChisq(1.5, 3); },
+         [] { return GetDFChisq(1.5, 3); }},
+        {"GetDFF", [](const StatFunctions& f) { return f.GetDFF(1.5, 3, 7); },
+         [] { return GetDFF(1.5, 3, 7); }},
+        {"GetDFBinomial", [](const StatFunctions& f) { return f.GetDFBinomial(3, 10, 0.4); },
+         [] { return GetDFBinomial(3, 10, 0.4); }},
+        {"GetDFPoisson", [](const StatFunctions& f) { return f.GetDFPoisson(2, 3); },
+         [] { return GetDFPoisson(2, 3); }},
+        {"TF", [](const StatFunctions& f) { return f.TF(1.5, 3); }, [] { return TF(1.5, 3); }},
+        {"ChisqF", [](const StatFunctions& f) { return f.ChisqF(1.5, 3); },
+         [] { return ChisqF(1.5, 3); }},
+        {"FF", [](const StatFunctions& f) { return f.FF(1.5, 3, 7); },
+         [] { return FF(1.5, 3, 7); }},
+        {"NormalScore", [](const StatFunctions& f) { return f.NormalScore(5, 2); },
+         [] { return NormalScore(5, 2); }},
+        {"WValue", [](const StatFunctions& f) { return f.WValue(2); }, [] { return WValue(2); }},
+        {"Simpson38", [](const StatFunctions& f) { return f.Simpson38(0, 0.1, 100, 5, 0.1); },
+         [] { return Simpson38(0, 0.1, 100, 5, 0.1); }},
+        {"CVLowBT", [](const StatFunctions& f) { return f.CVLowBT(3, 2); },
+         [] { return CVLowBT(3, 2); }},
+        {"CVHighBT", [](const StatFunctions& f) { return f.CVHighBT(3, 2); },
+         [] { return CVHighBT(3, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatFunctions bound = bindStatFunctions();
+        const std::optional<double> expected = c.export_();
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(c.member(bound), *expected);
+        EXPECT_FALSE(bound.bindingFailed());
+    }
+    EmptyFolder folder;
+    setLibraryFolder(folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatFunctions bound = bindStatFunctions();
+        EXPECT_TRUE(std::isnan(c.member(bound)));
+        EXPECT_TRUE(bound.bindingFailed());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace tarvo {
 
 inline StatFunctions libraryStatFunctions() {
     StatFunctions lib;
+    lib.PChart = &::PChart;
+    lib.PChart2 = &::PChart2;
     lib.Estt = &::Estt;
     lib.EstChi = &::EstChi;
     lib.EstinvChi = &::EstinvChi;
@@ -21,6 +23,11 @@ inline StatFunctions libraryStatFunctions() {
     lib.GetDFT = &::GetDFT;
     lib.GetDFChisq = &::GetDFChisq;
     lib.GetDFF = &::GetDFF;
+    lib.GetDFBinomial = &::GetDFBinomial;
+    lib.GetDFPoisson = &::GetDFPoisson;
+    lib.TF = &::TF;
+    lib.ChisqF = &::ChisqF;
+    lib.FF = &::FF;
     lib.NormalScore = &::NormalScore;
     lib.WValue = &::WValue;
     lib.Simpson38 = &::Simpson38;

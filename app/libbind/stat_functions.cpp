@@ -19,6 +19,8 @@ double checked(const std::optional<double>& v, bool& failed) {
 StatFunctions bindStatFunctions() {
     StatFunctions b;
     const std::shared_ptr<bool> f = b.failed;
+    b.PChart = [f](double p, double n) { return checked(libbind::PChart(p, n), *f); };
+    b.PChart2 = [f](double p, double n) { return checked(libbind::PChart2(p, n), *f); };
     b.Estt = [f](double c, double l) { return checked(libbind::Estt(c, l), *f); };
     b.EstChi = [f](double c, double l) { return checked(libbind::EstChi(c, l), *f); };
     b.EstinvChi = [f](double c, double l) { return checked(libbind::EstinvChi(c, l), *f); };
@@ -32,6 +34,13 @@ StatFunctions bindStatFunctions() {
     b.GetDFF = [f](double x, double d1, double d2) {
         return checked(libbind::GetDFF(x, d1, d2), *f);
     };
+    b.GetDFBinomial = [f](double k, double n, double p) {
+        return checked(libbind::GetDFBinomial(k, n, p), *f);
+    };
+    b.GetDFPoisson = [f](double k, double l) { return checked(libbind::GetDFPoisson(k, l), *f); };
+    b.TF = [f](double t, double df) { return checked(libbind::TF(t, df), *f); };
+    b.ChisqF = [f](double x, double df) { return checked(libbind::ChisqF(x, df), *f); };
+    b.FF = [f](double x, double d1, double d2) { return checked(libbind::FF(x, d1, d2), *f); };
     b.NormalScore = [f](double n, double i) { return checked(libbind::NormalScore(n, i), *f); };
     b.WValue = [f](double k) { return checked(libbind::WValue(k), *f); };
     b.Simpson38 = [f](double a, double b, double m, double n, double gamma) {

@@ -14,7 +14,10 @@
 namespace tarvo {
 
 struct StatFunctions {
-    // libTarvoLIB.so: the tables by column and level index, the distribution functions.
+    // libTarvoLIB.so: the p chart's 3σ limits, the tables by column and level index, the
+    // distribution functions and densities.
+    std::function<double(double pbar, double n)> PChart;
+    std::function<double(double pbar, double n)> PChart2;
     std::function<double(double column, double level)> Estt;
     std::function<double(double column, double level)> EstChi;
     std::function<double(double column, double level)> EstinvChi;
@@ -24,6 +27,11 @@ struct StatFunctions {
     std::function<double(double t, double df)> GetDFT;
     std::function<double(double x, double df)> GetDFChisq;
     std::function<double(double f, double df1, double df2)> GetDFF;
+    std::function<double(double k, double n, double p)> GetDFBinomial;
+    std::function<double(double k, double lambda)> GetDFPoisson;
+    std::function<double(double t, double df)> TF;
+    std::function<double(double x, double df)> ChisqF;
+    std::function<double(double x, double df1, double df2)> FF;
     std::function<double(double n, double i)> NormalScore;
     std::function<double(double index)> WValue;
     // ∫ of the CV density over [a, b] by the 3/8 rule with m panels.

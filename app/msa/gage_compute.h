@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/anova_support.h"
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/report_grid.h"
 
 namespace tarvo::msa {
 

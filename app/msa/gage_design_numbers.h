@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 
 namespace tarvo::msa {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cmath>
 
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/sheet.h"
 

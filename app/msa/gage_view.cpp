@@ -3,8 +3,8 @@
 #include <array>
 #include <exception>
 
-#include "app/doe/design_support.h"
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/design_support.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/msa/gage_compute.h"
 #include "app/msa/gage_dialogs.h"
 #include "app/msa/gage_sheet.h"

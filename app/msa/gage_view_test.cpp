@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/msa/gage_sheet.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"

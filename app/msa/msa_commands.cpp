@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/msa/gage_design_numbers.h"
 #include "app/msa/gage_dialogs.h"
 #include "app/msa/gage_view.h"

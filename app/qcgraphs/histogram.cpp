@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/capability/histogram_classes.h"
+#include "app/analysis_common/histogram_classes.h"
 #include "platform/numtext/numtext.h"
 
 namespace tarvo::qcgraphs {
@@ -65,7 +65,7 @@ HistogramResult computeHistogram(const std::vector<double>& values) {
     r.n = n;
     const double range = M - m;
     int a = startingDecimals(m);
-    const double k = static_cast<double>(capability::histogramClassCount(n));
+    const double k = static_cast<double>(histogramClassCount(n));
     double h = 0;
     for (int t = 0; t < kWidthTries && h == 0; ++t) {
         const double w = widthAt(range, k, a);
@@ -95,7 +95,7 @@ HistogramResult computeHistogram(const std::vector<double>& values) {
     for (std::size_t j = 0; j <= classes; ++j) r.bounds[j] = static_cast<double>(j) * h + L;
     // A value outside the classes, which rounding may leave, is not counted.
     r.frequencies =
-        capability::classFrequencies(r.bounds, values, capability::OutsideValues::Uncounted);
+        classFrequencies(r.bounds, values, OutsideValues::Uncounted);
 
     r.header = {"번호", "계급 하한", "계급 상한", "중심값",
                 "도수", "상대도수",  "누적도수",  "상대누적도수"};

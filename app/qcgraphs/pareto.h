@@ -38,11 +38,6 @@ struct ParetoEntry {
 
 ParetoEntry paretoEntry(const ParetoRawSelection& raw);
 
-// An item's text without its leading and trailing blanks, as the item tables show it.
-std::string trimmedItem(const std::string& text);
-// A quantity as an item table holds it: written in the general form and read back.
-double asWritten(double value);
-
 struct ParetoRow {
     std::string item;
     double quantity = 0;

@@ -1,11 +1,11 @@
-#include "app/capability/histogram_classes.h"
+#include "app/analysis_common/histogram_classes.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
-namespace tarvo::capability {
+namespace tarvo {
 namespace {
 
 std::size_t total(const HistogramClasses& c) {
@@ -115,4 +115,4 @@ TEST(ClassFrequencies, BoundariesDecideTheClassAndTheEndsTheRest) {
 }
 
 }  // namespace
-}  // namespace tarvo::capability
+}  // namespace tarvo

@@ -1,4 +1,4 @@
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 
 #include <gtest/gtest.h>
 

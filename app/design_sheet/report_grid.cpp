@@ -1,4 +1,4 @@
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/report_grid.h"
 
 #include "platform/numtext/numtext.h"
 

@@ -1,4 +1,4 @@
-#include "app/doe/anova_support.h"
+#include "app/design_sheet/anova_support.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -31,7 +31,7 @@ std::optional<int> tTableColumn(int df) {
     return statlib::tTableColumn(df);
 }
 
-double TValue95(int df, const LibraryCalls& lib) {
+double TValue95(int df, const StatFunctions& lib) {
     const std::optional<int> column = tTableColumn(df);
     if (!column || !lib.Estt) return kNaN;
     return lib.Estt(*column, kTwoSided95Row);
@@ -52,7 +52,7 @@ ReportGrid anovaReportGrid(int rows, double rowHeight) {
     return g;
 }
 
-double upperTailF(double f, double df1, double df2, const LibraryCalls& lib) {
+double upperTailF(double f, double df1, double df2, const StatFunctions& lib) {
     if (!lib.GetDFF) return kNaN;
     return 1.0 - lib.GetDFF(f, df1, df2);
 }

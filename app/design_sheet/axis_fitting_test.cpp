@@ -1,4 +1,4 @@
-#include "app/doe/axis_fitting.h"
+#include "app/design_sheet/axis_fitting.h"
 
 #include <gtest/gtest.h>
 

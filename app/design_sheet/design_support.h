@@ -1,13 +1,12 @@
-// Window-side helpers the design analyses share: the statistics library bound
-// for a computation, the report written into a result grid, the refusal shown
-// and logged.
+// Window-side helpers the design analyses share: the report written into a result grid, the refusal
+// shown and logged.
 #pragma once
 
 #include <QColor>
 #include <QString>
 
-#include "app/doe/anova_support.h"
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/report_grid.h"
 
 namespace tarvo {
 
@@ -18,10 +17,6 @@ class TarvoMainMDI;
 namespace grid {
 class Sheet;
 }
-
-// The library calls of a computation, bound by name at their first use; a
-// call that cannot be bound returns NaN and sets `failed`.
-doe::LibraryCalls boundLibraryCalls(bool& failed);
 
 // Writes a report into a result grid: texts, alignments, font size, widths
 // (at least the report's, and wide enough for every text that cannot run on

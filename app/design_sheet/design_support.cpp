@@ -1,11 +1,9 @@
-#include "app/doe/design_support.h"
+#include "app/design_sheet/design_support.h"
 
 #include <QFontMetrics>
 #include <algorithm>
-#include <limits>
 #include <map>
 
-#include "app/libbind/libbind.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/font_map.h"
@@ -17,7 +15,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A colour component is the integer part of 255 times a draw from [0, 1).
 // Blank kept on each side of a cell's text, in pixels.
 constexpr int kCellPadding = 4;
@@ -60,21 +57,6 @@ double fittedWidth(const doe::ReportGrid& g, int col,
 }
 
 }  // namespace
-
-doe::LibraryCalls boundLibraryCalls(bool& failed) {
-    doe::LibraryCalls lib;
-    lib.GetDFF = [&failed](double f, double df1, double df2) {
-        const std::optional<double> v = libbind::GetDFF(f, df1, df2);
-        if (!v) failed = true;
-        return v.value_or(kNaN);
-    };
-    lib.Estt = [&failed](double column, double row) {
-        const std::optional<double> v = libbind::Estt(column, row);
-        if (!v) failed = true;
-        return v.value_or(kNaN);
-    };
-    return lib;
-}
 
 void writeReport(grid::Sheet& s, const doe::ReportGrid& g) {
     s.setMaxCols(g.cols);

@@ -1,27 +1,17 @@
-// What the analyses of design sheets share: the statistics library calls they
-// are given, the 95% t value, the reading of a data cell, the test of a sum of
-// squares that is zero but for rounding, the decision bands and the refusals.
+// What the analyses of design sheets share: the 95% t value, the reading of a data cell, the test
+// of a sum of squares that is zero but for rounding, the decision bands and the refusals.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/doe/report_grid.h"
+#include "app/design_sheet/report_grid.h"
+#include "app/libbind/stat_functions.h"
 
 namespace tarvo::doe {
-
-// The statistics library's functions, bound by the caller (the program binds
-// them by name; tests link the library).
-struct LibraryCalls {
-    // P(F <= f) for df1 and df2 degrees of freedom.
-    std::function<double(double f, double df1, double df2)> GetDFF;
-    // The tabulated t value of a degrees-of-freedom column and a level row.
-    std::function<double(double dfIndex, double alphaIndex)> Estt;
-};
 
 // Row of the t table for the two-sided 95% value (upper tail 0.025).
 inline constexpr int kTwoSided95Row = 4;
@@ -32,7 +22,7 @@ inline constexpr int kTwoSided95Row = 4;
 std::optional<int> tTableColumn(int df);
 // The two-sided 95% t value for df error degrees of freedom, read from the
 // table; NaN when df is below 1 or the library gives none.
-double TValue95(int df, const LibraryCalls& lib);
+double TValue95(int df, const StatFunctions& lib);
 
 // The report of a one- or two-factor design: six columns (the p column wider), every row
 // `rowHeight` high, and the heading of its analysis-of-variance table in rows 1 and 2.
@@ -40,7 +30,7 @@ ReportGrid anovaReportGrid(int rows, double rowHeight);
 inline constexpr int kAnovaReportColumns = 6;
 
 // Upper-tail probability of F: 1 - GetDFF.
-double upperTailF(double f, double df1, double df2, const LibraryCalls& lib);
+double upperTailF(double f, double df1, double df2, const StatFunctions& lib);
 
 // A refusal of the data, as the analysis shows and logs it.
 struct Refusal {

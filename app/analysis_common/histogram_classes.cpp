@@ -1,4 +1,4 @@
-#include "app/capability/histogram_classes.h"
+#include "app/analysis_common/histogram_classes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/numtext/numtext.h"
 
-namespace tarvo::capability {
+namespace tarvo {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<std::size_t> classFrequencies(std::span<const double> boundaries,
     return frequencies;
 }
 
-}  // namespace tarvo::capability
+}  // namespace tarvo

@@ -1,11 +1,11 @@
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 
 #include <QCursor>
 #include <QVBoxLayout>
 #include <array>
 #include <map>
 
-#include "app/doe/design_numbers.h"
+#include "app/design_sheet/design_numbers.h"
 #include "app/resultwin/result_window_common.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/tarvo_main_mdi.h"

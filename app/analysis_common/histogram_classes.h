@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace tarvo::capability {
+namespace tarvo {
 
 struct HistogramClasses {
     // Decimals of the width rounding, as the widening left them.
@@ -52,4 +52,4 @@ std::vector<std::size_t> classFrequencies(std::span<const double> boundaries,
 // values. The tables grow with the class count.
 HistogramClasses FormHistogramClasses(std::span<const double> values, double min, double max);
 
-}  // namespace tarvo::capability
+}  // namespace tarvo

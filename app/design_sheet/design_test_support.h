@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/doe/doe_doc.h"
+#include "app/design_sheet/doe_doc.h"
 #include "app/resultwin/data_chart.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
