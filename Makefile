@@ -11,8 +11,9 @@ SANITIZE_DIR ?= build-sanitize
 SANITIZE_CC ?= clang
 SANITIZE_CXX ?= clang++
 # The whole tree under the address and undefined-behaviour sanitizers; an
-# undefined-behaviour report ends the program, so it fails its test.
-SANITIZE_FLAGS = -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+# undefined-behaviour report ends the program, so it fails its test. Line tables
+# only (-g1): the reports name file and line, and the build stays quicker.
+SANITIZE_FLAGS = -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
 # Leaks of system libraries that the program cannot free are listed in
 # fuzz/lsan.supp; everything else is a finding.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
