@@ -716,6 +716,7 @@ TEST(ChartPropertyEditor, OkWithoutEditsLeavesEveryKindUnchanged) {
 TEST_F(EditorRun, CancelAndTheCloseBoxWriteNothingAndLogOneLine) {
     xbarR();
     ChartView* view = chartOf(Which::Upper);
+    ASSERT_NE(view, nullptr);
     const Chart2D before = view->Chart();
     // A colour chosen, then "취소".
     openEditor(Which::Upper, [this](ChartProperty& d) {
@@ -753,6 +754,7 @@ TEST_F(EditorRun, TheChartOpenedIsTheChartWritten) {
     xbarR();
     ChartView* upper = chartOf(Which::Upper);
     ChartView* lower = chartOf(Which::Lower);
+    ASSERT_TRUE(upper && lower);
     const Chart2D upperBefore = upper->Chart();
     openEditor(Which::Lower, [this](ChartProperty& d) {
         EXPECT_EQ(d.target().role, ChartRole::Lower);
@@ -769,6 +771,7 @@ TEST_F(EditorRun, TheChartOpenedIsTheChartWritten) {
 TEST_F(EditorRun, AStaleMarkOpensNoChart) {
     histogram();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     const Chart2D before = view->Chart();
     ClassModule& s = h.main().state();
     s.ChartOneSelected = true;
@@ -802,6 +805,7 @@ TEST_F(EditorRun, AWindowGoneIsReported) {
 TEST_F(EditorRun, OkWithARefusedRangeStaysOpen) {
     scatter();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     const Chart2D before = view->Chart();
     bool accepted = true;
     openEditor(Which::Single, [&accepted](ChartProperty& d) {
@@ -933,6 +937,7 @@ TEST_F(EditorRun, ApplyHoldsThePieBoxesToTheirRanges) {
 TEST_F(EditorRun, RangeBoxesCheckNumbersAndOrder) {
     scatter();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     openEditor(Which::Single, [this, view](ChartProperty& d) {
         auto* automatic = child<QCheckBox>(d, "Autocheck");
         auto* max = child<QLineEdit>(d, "AxisInterval(0)");
@@ -970,6 +975,7 @@ TEST_F(EditorRun, RangeBoxesCheckNumbersAndOrder) {
 TEST_F(EditorRun, FontChoices) {
     scatter();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     QFont chosen(QStringLiteral("NanumGothic"));
     chosen.setPointSizeF(10.5);
     chosen.setBold(true);
@@ -1037,6 +1043,7 @@ TEST_F(EditorRun, PaletteChoicesAndWaysOut) {
 TEST_F(EditorRun, OkWritesWhatApplyWrites) {
     lineGraph();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     openEditor(Which::Single, [this](ChartProperty& d) {
         choosePaletteColor(h, d, kTargetSeriesLine, 22);
         choosePaletteColor(h, d, kTargetLegendItem, 17);
@@ -1062,6 +1069,7 @@ TEST(ChartColorPalette, EscapeClosesWithoutAChoice) {
 TEST_F(EditorRun, ChoosingASeriesReloadsItsPage) {
     lineGraph();
     ChartView* view = chartOf(Which::Single);
+    ASSERT_NE(view, nullptr);
     const Chart2D before = view->Chart();
     openEditor(Which::Single, [this, &before](ChartProperty& d) {
         auto* list = child<QListWidget>(d, "Seriescount");

@@ -480,6 +480,7 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     ASSERT_NE(doc, nullptr);
     typeResponses(doc->sheet(), {{10, 12, 14, 16}, {11, 13, 19, 21}}, true);
     pressButton(*doc);
+    ASSERT_NE(lastResult(h), nullptr);
     const std::string before = *lastResult(h)->dataSheet().blockText(1, 1, 6, 28);
 
     h.main().activateChild(doc);
@@ -504,6 +505,7 @@ TEST(DesignDocuments, ASavedSheetReopensWithItsTagAndGivesTheSameAnalysis) {
     h.main().activateChild(reopened);
     pressButton(*reopened);
     EXPECT_EQ(reopened->sheet().Tag(), " 2; 2; 2");
+    ASSERT_NE(lastResult(h), nullptr);
     EXPECT_EQ(*lastResult(h)->dataSheet().blockText(1, 1, 6, 28), before);
 }
 

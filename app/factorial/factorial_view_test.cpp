@@ -199,6 +199,7 @@ TEST(FactorialAnalysis, AReopenedSheetGivesTheSameReport) {
     ASSERT_NE(doc, nullptr);
     typeResponses(doc->sheet(), kThreeFactors, false);
     pressButton(*doc);
+    ASSERT_NE(lastResult(h), nullptr);
     const std::string before = *lastResult(h)->dataSheet().blockText(1, 1, 8, 20);
     DOEDoc* reopened = saveAndReopenDesign(h, path);
     ASSERT_NE(reopened, nullptr);
@@ -206,6 +207,7 @@ TEST(FactorialAnalysis, AReopenedSheetGivesTheSameReport) {
     EXPECT_EQ(reopened->sheet().text(grid::headerColumn(2), 3), doe::kHighSign);
     h.main().activateChild(reopened);
     pressButton(*reopened);
+    ASSERT_NE(lastResult(h), nullptr);
     EXPECT_EQ(*lastResult(h)->dataSheet().blockText(1, 1, 8, 20), before);
 }
 

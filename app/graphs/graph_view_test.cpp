@@ -233,6 +233,7 @@ TEST_F(GraphRun, ColoursContinueFromGraphToGraph) {
     h.click(QStringLiteral("mnuDotGraphPlot"));
     h.main().activateChild(h.main().childWindows().front());
     h.click(QStringLiteral("mnuRader"));
+    ASSERT_NE(resultWindow(h), nullptr);
     EXPECT_EQ(resultWindow(h)->windowTitle(), QStringLiteral("레이더 챠트"));
     ProgramRandom fresh;
     for (int i = 0; i < 2; ++i) RandomColour(fresh);

@@ -185,7 +185,14 @@ TEST(CvLimits, SameStepAsSteppingOneByOne) {
               numtext::roundHalfEven(
                   steppedPoint(exponential, 0.01, 0.0001, 7, 0.00135, 0.00137, 0) * factor, 4));
 
-    for (const auto& [n, gamma] : std::vector<std::pair<int, double>>{{12, 0.15}, {55, 0.1}}) {
+    const struct {
+        int n;
+        double gamma;
+    } cases[] = {{12, 0.15}, {55, 0.1}};
+    for (const auto& c : cases) {
+        // Plain variables, not structured bindings: the lambda below captures them.
+        const int n = c.n;
+        const double gamma = c.gamma;
         SCOPED_TRACE(n);
         const int row = CVTableRow(gamma);
         const int column = CVSizeColumn(n);
