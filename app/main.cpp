@@ -3,9 +3,11 @@
 
 #include "app/command_bindings.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "platform/ui/large_pages.h"
 #include "platform/ui/translations.h"
 
 int main(int argc, char** argv) {
+    tarvo::ui::restartWithLargePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo 2.0"));
     tarvo::ui::installKoreanQtTranslations(app);

@@ -28,6 +28,7 @@
 #include "bench/control_chart_bench_support.h"
 #include "bench/peak_memory.h"
 #include "bench/qt_bench_main.h"
+#include "platform/ui/large_pages.h"
 #include "platform/chart/chart_view.h"
 #include "platform/numtext/numtext.h"
 
@@ -219,6 +220,8 @@ double minimum(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at its start (app/main.cpp): the heap on large pages.
+    tarvo::ui::restartWithLargePages(argv);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind(kChildFlag, 0) == 0) {

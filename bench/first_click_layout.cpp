@@ -28,11 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "app/doe/design_layout.h"
 #include "app/design_sheet/design_numbers.h"
 #include "app/design_sheet/doe_doc.h"
+#include "app/doe/design_layout.h"
 #include "app/shell/child_window.h"
 #include "bench/peak_memory.h"
+#include "platform/ui/large_pages.h"
 #include "testing/harness.h"
 
 namespace {
@@ -185,6 +186,8 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at its start (app/main.cpp): the heap on large pages.
+    tarvo::ui::restartWithLargePages(argv);
     int runs = 3;
     std::vector<Case> cases;
     if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
