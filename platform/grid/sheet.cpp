@@ -1733,18 +1733,31 @@ void Sheet::SortRows(int col, bool ascending) {
         double value;
         const std::string* text;
     };
-    std::vector<Key> keys(static_cast<std::size_t>(n) + 1);
-    for (int r = 1; r <= n; ++r) {
-        const std::string& t = d->dataText(col, r);
-        Key& k = keys[static_cast<std::size_t>(r)];
-        k.text = &t;
-        if (t.empty()) {
-            k.rank = 2;
-        } else if (const auto v = numtext::parseNumber(t)) {
-            k.rank = 0;
-            k.value = *v;
-        } else {
-            k.rank = 1;
+    std::vector<Key> keys(static_cast<std::size_t>(n) + 1, Key{2, 0.0, &kEmpty});
+    // The key column's cells in one walk. A number cell never read keys by its text as well
+    // (the value that text reads as), made for the sort only: the column keeps its numbers.
+    std::deque<std::string> made;
+    if (const auto c = d->columns.find(col); c != d->columns.end()) {
+        for (const auto& [number, page] : c->second.pages) {
+            const int base = number * kPageRows;
+            if (base > n) break;
+            page.walk(0, kPageRows - 1, [&](int i, const std::string* text, double value) {
+                const int r = base + i;
+                if (r < 1 || r > n) return;
+                std::string shown;
+                if (!text) {
+                    shown = numtext::formatGeneral(value);
+                    text = &shown;
+                }
+                Key& k = keys[static_cast<std::size_t>(r)];
+                if (const auto v = numtext::parseNumber(*text)) {
+                    k.rank = 0;
+                    k.value = *v;
+                } else {
+                    k.rank = 1;
+                    k.text = text == &shown ? &made.emplace_back(std::move(shown)) : text;
+                }
+            });
         }
     }
     auto less = [&](const Key& a, const Key& b) {
