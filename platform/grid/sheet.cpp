@@ -46,10 +46,15 @@ using Mask = std::array<std::uint64_t, kMaskWords>;
 // about 8 MB rather than a text slot per cell. A number's text, its general form, is made the
 // first time the cell is read and kept beside the number, where it stays put until the page
 // is next changed (references to read texts stay good while other cells are read); writing a
-// text into the cell makes it a text cell.
+// text into the cell makes it a text cell. A run of one number filling an empty page (a limit
+// line down a result table) keeps that number once, until a number of the page is changed.
 class Page {
 public:
-    int count() const { return static_cast<int>(texts_.size() + numbers_.size()); }
+    int count() const {
+        int n = 0;
+        for (const std::uint64_t m : mask_) n += std::popcount(m);
+        return n;
+    }
 
     // The text of row i of the page, null when the row is empty.
     const std::string* find(int i) const {
@@ -85,6 +90,7 @@ public:
     void reserve(int more) { texts_.reserve(texts_.size() + static_cast<std::size_t>(more)); }
     // Room for numbers in the empty rows from..to, for a run of numbers written into the page.
     void reserveNumbers(int from, int to) {
+        spread();
         int empty = 0;
         for (int i = from; i <= to; ++i) empty += has(i) ? 0 : 1;
         numbers_.reserve(numbers_.size() + static_cast<std::size_t>(empty));
@@ -92,6 +98,7 @@ public:
 
     // Row i holds the number v; `added` says whether the row was empty.
     void putNumber(int i, double v, bool& added) {
+        spread();
         added = !has(i);
         if (!added && isNumber(i)) {
             numbers_[static_cast<std::size_t>(rankIn(numberMask_, i))] = v;
@@ -104,9 +111,20 @@ public:
         numbers_.insert(numbers_.begin() + rankIn(numberMask_, i), v);
     }
 
+    // Rows from..to of an empty page all hold the number v.
+    void putEqual(int from, int to, double v) {
+        for (int i = from; i <= to; ++i) {
+            mask_[word(i)] |= bit(i);
+            numberMask_[word(i)] |= bit(i);
+        }
+        numbers_.assign(1, v);
+        equal_ = true;
+    }
+
     // Empties rows from..to of the page; returns how many held a cell.
     int erase(int from, int to) {
         if (from > to) return 0;
+        spread();
         const Mask texts = textMask();
         const int removed =
             eraseIn(texts_, texts, from, to) + eraseIn(numbers_, numberMask_, from, to);
@@ -168,6 +186,7 @@ private:
         return m;
     }
     double numberAt(int i) const {
+        if (equal_) return numbers_[0];
         return numbers_[static_cast<std::size_t>(rankIn(numberMask_, i))];
     }
 
@@ -195,8 +214,17 @@ private:
         shown_.erase(shown_.begin() + rankIn(shownMask_, i));
         shownMask_[word(i)] &= ~bit(i);
     }
+    // Gives each number cell its own entry again, before the numbers change.
+    void spread() {
+        if (!equal_) return;
+        int n = 0;
+        for (const std::uint64_t m : numberMask_) n += std::popcount(m);
+        numbers_.assign(static_cast<std::size_t>(n), numbers_[0]);
+        equal_ = false;
+    }
     // Takes number cell i out of the numbers, returning its text; the row stays occupied.
     std::string takeNumber(int i) {
+        spread();
         std::string text;
         if (isShown(i))
             text = std::move(*shown_[static_cast<std::size_t>(rankIn(shownMask_, i))]);
@@ -233,7 +261,7 @@ public:
                     fn(i, &texts_[textAt++], 0.0);
                     continue;
                 }
-                const double number = numbers_[numAt++];
+                const double number = equal_ ? numbers_[0] : numbers_[numAt++];
                 fn(i, isShown(i) ? shown_[shownAt++].get() : nullptr, number);
             }
         }
@@ -243,7 +271,8 @@ private:
     Mask mask_{};                     // occupied rows
     Mask numberMask_{};               // the rows among them that hold numbers
     std::vector<std::string> texts_;  // the other rows' texts
-    std::vector<double> numbers_;
+    std::vector<double> numbers_;     // one only where equal_: every number cell holds it
+    bool equal_ = false;
     // Texts made for number cells that were read, in row order (see find).
     mutable Mask shownMask_{};
     mutable std::vector<std::unique_ptr<std::string>> shown_;
@@ -958,6 +987,23 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
         if (r / kPageRows != pageNumber) {
             pageNumber = r / kPageRows;
             page = &column->pages[pageNumber];
+            // The same number down the rest of an empty page is kept once.
+            const std::size_t end = std::min(
+                {values.size(), room, i + static_cast<std::size_t>(kPageRows - r % kPageRows)});
+            if (page->count() == 0 && end - i > 1 &&
+                std::all_of(values.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            values.begin() + static_cast<std::ptrdiff_t>(end), [v](double x) {
+                                return std::bit_cast<std::uint64_t>(x) ==
+                                       std::bit_cast<std::uint64_t>(v);
+                            })) {
+                const auto run = static_cast<int>(end - i);
+                page->putEqual(r % kPageRows, r % kPageRows + run - 1, v);
+                column->count += static_cast<std::size_t>(run);
+                d->cellCount += static_cast<std::size_t>(run);
+                last = r + run - 1;
+                i = end - 1;
+                continue;
+            }
             page->reserveNumbers(
                 r % kPageRows, static_cast<int>(std::min<std::size_t>(
                                    values.size() - i - 1 + static_cast<std::size_t>(r % kPageRows),

@@ -535,18 +535,25 @@ TEST(Sheet, NumbersWrittenAsNumbersReadAsTheirText) {
 
 // Numbers and texts mixed in the same pages, against a plain map of what each cell should
 // read: numbers written, some read (their references held while others are read), others
-// overwritten, erased, moved by row insertions and deletions and by sorts. Walks and block
+// overwritten, erased, moved by row insertions and deletions and by sorts; runs of one number
+// among them. Walks and block
 // text must show the numbers never read as well.
 TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
-    enum Op { Numbers, Read, Write, Clear, Insert, Delete, Sort };
+    enum Op { Numbers, Same, Read, Write, Clear, Insert, Delete, Sort };
     struct Step {
         Op op;
         int col, row, count;
         const char* text = "";
     };
     const Step steps[] = {
-        {Numbers, 2, 100, 60},        // across the page boundary at row 128, holes among them
-        {Write, 2, 50, 0, "alpha"},   // a text before the numbers in the same page
+        {Numbers, 2, 100, 60},       // across the page boundary at row 128, holes among them
+        {Write, 2, 50, 0, "alpha"},  // a text before the numbers in the same page
+        {Same, 3, 300, 300},         // one number down whole and part pages (a limit line)
+        {Read, 3, 380, 10},
+        {Write, 3, 400, 0, "eps"},  // a text into a page of one number
+        {Numbers, 3, 450, 3},       // numbers over it
+        {Clear, 3, 520, 5},
+        {Same, 2, 600, 128},
         {Read, 2, 118, 20},           // some numbers read, around the boundary
         {Write, 2, 125, 0, "beta"},   // a read number overwritten by a text
         {Write, 2, 131, 0, ""},       // a read number erased
@@ -556,10 +563,16 @@ TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
         {Numbers, 2, 120, 3},         // numbers over numbers already read
         {Clear, 2, 126, 8},           // a stretch erased: texts, numbers, read numbers
         {Numbers, 3, 1, 200},         // a second column, never read before the moves
-        {Write, 3, 129, 0, "delta"}, {Insert, 0, 110, 20}, {Delete, 0, 5, 3},
-        {Read, 3, 60, 10},           {Sort, 2, 1, 0},  // ascending by the mixed column
-        {Numbers, 2, 200, 5},        {Sort, 3, 0, 0},  // descending
-        {Delete, 0, 1, 40},          {Read, 2, 1, 300},    {Insert, 0, 1, 130},
+        {Write, 3, 129, 0, "delta"},
+        {Insert, 0, 110, 20},
+        {Delete, 0, 5, 3},
+        {Read, 3, 60, 10},
+        {Sort, 2, 1, 0},  // ascending by the mixed column
+        {Numbers, 2, 200, 5},
+        {Sort, 3, 0, 0},  // descending
+        {Delete, 0, 1, 40},
+        {Read, 2, 1, 300},
+        {Insert, 0, 1, 130},
         {Clear, 3, 1, 1000},
     };
     Sheet s;
@@ -602,6 +615,13 @@ TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
                     if (!std::isnan(values[static_cast<std::size_t>(k)]))
                         put(step.col, step.row + k,
                             numtext::formatGeneral(values[static_cast<std::size_t>(k)]));
+                break;
+            }
+            case Same: {
+                const std::vector<double> values(static_cast<std::size_t>(step.count), 2.5 + n);
+                ASSERT_TRUE(s.setNumbers(step.col, step.row, values));
+                for (int k = 0; k < step.count; ++k)
+                    put(step.col, step.row + k, numtext::formatGeneral(values[0]));
                 break;
             }
             case Read: {
