@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/peak_memory.h"
 #include "platform/grid/sheet.h"
 #include "platform/numtext/numtext.h"
 
@@ -74,6 +76,30 @@ void BM_ReadColumnAsNumbers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_ReadColumnAsNumbers)->Arg(kRows)->Unit(benchmark::kMillisecond);
+
+// A result column written as numbers in one call (as the result grids write their statistics):
+// the peak memory per cell while it is written and held (counter peak_bytes_per_cell).
+void BM_SetNumbersColumn(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::vector<double> values(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) values[static_cast<std::size_t>(r)] = r * 0.25 - 1000.0;
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const tarvo::bench::PeakMemory peak;
+        state.ResumeTiming();
+        auto sheet = std::make_unique<Sheet>();
+        sheet->setNumbers(1, 1, values);
+        benchmark::DoNotOptimize(sheet->DataRowCnt());
+        state.PauseTiming();
+        grown = peak.grownBytes();
+        sheet.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_bytes_per_cell"] = grown / rows;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_SetNumbersColumn)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 void BM_DataRowCnt(benchmark::State& state) {
     Sheet sheet;

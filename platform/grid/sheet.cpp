@@ -5,7 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -32,66 +34,108 @@ constexpr double kDefaultRowHeight = 12.75;
 constexpr double kMaxRowHeight = 409.0;
 
 // Rows of one storage page of a column. A page keeps only its occupied rows:
-// one bit per row says which are, and their texts lie packed in row order. A
+// one bit per row says which are, and their cells lie packed in row order. A
 // lone cell in an otherwise empty column thus costs one text, not a page of
 // empty ones, while a dense column still costs about one text per row.
 constexpr int kPageRows = 128;
 constexpr int kMaskBits = 64;
 constexpr int kMaskWords = kPageRows / kMaskBits;
+using Mask = std::array<std::uint64_t, kMaskWords>;
 
-// A page may also hold number cells written as numbers (setNumbers): such a row's slot keeps
-// the value's bytes, and its text, the number's general form, is written out the first time it
-// is read. A result table of a million numbers thus costs no formatting until it is shown, and
-// then only for the cells shown.
+// A page holds texts and, apart from them, numbers written as numbers (setNumbers): 8 bytes
+// each in a packed array of their own, so that a result column of a million numbers costs
+// about 8 MB rather than a text slot per cell. A number's text, its general form, is made the
+// first time the cell is read and kept beside the number, where it stays put until the page
+// is next changed (references to read texts stay good while other cells are read); writing a
+// text into the cell makes it a text cell. A run of one number filling an empty page (a limit
+// line down a result table) keeps that number once, until a number of the page is changed.
 class Page {
 public:
-    int count() const { return static_cast<int>(texts_.size()); }
+    int count() const {
+        int n = 0;
+        for (const std::uint64_t m : mask_) n += std::popcount(m);
+        return n;
+    }
 
     // The text of row i of the page, null when the row is empty.
     const std::string* find(int i) const {
         if (!has(i)) return nullptr;
-        std::string& text = texts_[static_cast<std::size_t>(rank(i))];
-        if (isNumber(i)) {
-            text = numtext::formatGeneral(numberIn(text));
-            numbers_[word(i)] &= ~bit(i);
+        if (!isNumber(i)) return &texts_[static_cast<std::size_t>(rankIn(textMask(), i))];
+        const auto at = static_cast<std::size_t>(rankIn(shownMask_, i));
+        if (!isShown(i)) {
+            shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(at),
+                          std::make_unique<std::string>(numtext::formatGeneral(numberAt(i))));
+            shownMask_[word(i)] |= bit(i);
         }
-        return &text;
+        return shown_[at].get();
     }
 
-    // The text of row i, made (empty) when the row had none; `added` says so.
+    // The text of row i, made (empty) when the row had none; `added` says so. A number cell
+    // becomes a text cell holding the number's text.
     std::string& slot(int i, bool& added) {
-        const auto at = static_cast<std::size_t>(rank(i));
         added = !has(i);
+        std::string text;
         if (added) {
             mask_[word(i)] |= bit(i);
-            texts_.emplace(texts_.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (isNumber(i)) {
+            text = takeNumber(i);
+        } else {
+            return texts_[static_cast<std::size_t>(rankIn(textMask(), i))];
         }
-        numbers_[word(i)] &= ~bit(i);
+        const auto at = static_cast<std::size_t>(rankIn(textMask(), i));
+        texts_.emplace(texts_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
         return texts_[at];
     }
 
     // Room for `more` texts beyond those held, for a run of cells written into the page.
     void reserve(int more) { texts_.reserve(texts_.size() + static_cast<std::size_t>(more)); }
+    // Room for numbers in the empty rows from..to, for a run of numbers written into the page.
+    void reserveNumbers(int from, int to) {
+        spread();
+        int empty = 0;
+        for (int i = from; i <= to; ++i) empty += has(i) ? 0 : 1;
+        numbers_.reserve(numbers_.size() + static_cast<std::size_t>(empty));
+    }
 
     // Row i holds the number v; `added` says whether the row was empty.
     void putNumber(int i, double v, bool& added) {
-        std::string& text = slot(i, added);
-        text.assign(sizeof v, '\0');
-        std::memcpy(text.data(), &v, sizeof v);
-        numbers_[word(i)] |= bit(i);
+        spread();
+        added = !has(i);
+        if (!added && isNumber(i)) {
+            numbers_[static_cast<std::size_t>(rankIn(numberMask_, i))] = v;
+            dropShown(i);
+            return;
+        }
+        if (!added) texts_.erase(texts_.begin() + rankIn(textMask(), i));
+        mask_[word(i)] |= bit(i);
+        numberMask_[word(i)] |= bit(i);
+        numbers_.insert(numbers_.begin() + rankIn(numberMask_, i), v);
     }
 
-    // Empties rows from..to of the page; returns how many held text.
+    // Rows from..to of an empty page all hold the number v.
+    void putEqual(int from, int to, double v) {
+        for (int i = from; i <= to; ++i) {
+            mask_[word(i)] |= bit(i);
+            numberMask_[word(i)] |= bit(i);
+        }
+        numbers_.assign(1, v);
+        equal_ = true;
+    }
+
+    // Empties rows from..to of the page; returns how many held a cell.
     int erase(int from, int to) {
         if (from > to) return 0;
-        const int lo = rank(from);
-        const int hi = rank(to + 1);
-        texts_.erase(texts_.begin() + lo, texts_.begin() + hi);
+        spread();
+        const Mask texts = textMask();
+        const int removed =
+            eraseIn(texts_, texts, from, to) + eraseIn(numbers_, numberMask_, from, to);
+        eraseIn(shown_, shownMask_, from, to);
         for (int i = from; i <= to; ++i) {
             mask_[word(i)] &= ~bit(i);
-            numbers_[word(i)] &= ~bit(i);
+            numberMask_[word(i)] &= ~bit(i);
+            shownMask_[word(i)] &= ~bit(i);
         }
-        return hi - lo;
+        return removed;
     }
 
     // The highest occupied row of the page, -1 when it is empty.
@@ -104,27 +148,30 @@ public:
     }
 
     // fn(i, text) for the occupied rows from..to, in ascending order. A number cell's text is
-    // made for the call only: a walk over a whole table leaves its numbers as numbers.
+    // made for the call only where it was never read: a walk over a whole table leaves its
+    // numbers as numbers. The text passed for such a cell lasts for that call only.
     template <typename Fn>
     void forEach(int from, int to, Fn&& fn) const {
-        std::string shown;
-        walk(from, to, [&](int i, std::size_t at) {
-            const std::string& text = texts_[at];
-            if (isNumber(i)) {
-                shown = numtext::formatGeneral(numberIn(text));
-                fn(i, static_cast<const std::string&>(shown));
-            } else {
-                fn(i, text);
+        std::string made;
+        walk(from, to, [&](int i, const std::string* text, double number) {
+            if (!text) {
+                made = numtext::formatGeneral(number);
+                text = &made;
             }
+            fn(i, *text);
         });
     }
-    // fn(i, text) for every occupied row, the texts to be changed or taken; numbers are written
-    // out first.
-    template <typename Fn>
-    void forEachMutable(Fn&& fn) {
-        walk(0, kPageRows - 1, [&](int i, std::size_t at) {
-            if (isNumber(i)) find(i);
-            fn(i, texts_[at]);
+
+    // fn(i, text) for the text cells and fn(i, number) for the number cells of the page, in
+    // ascending order; the texts may be taken (moved from). For rebuilding a column.
+    template <typename OnText, typename OnNumber>
+    void takeEach(OnText&& onText, OnNumber&& onNumber) {
+        std::size_t textAt = 0;
+        walk(0, kPageRows - 1, [&](int i, const std::string*, double number) {
+            if (isNumber(i))
+                onNumber(i, number);
+            else
+                onText(i, texts_[textAt++]);
         });
     }
 
@@ -132,14 +179,20 @@ private:
     static std::size_t word(int i) { return static_cast<std::size_t>(i / kMaskBits); }
     static std::uint64_t bit(int i) { return std::uint64_t{1} << (i % kMaskBits); }
     bool has(int i) const { return (mask_[word(i)] & bit(i)) != 0; }
-    bool isNumber(int i) const { return (numbers_[word(i)] & bit(i)) != 0; }
-    static double numberIn(const std::string& slot) {
-        double v = 0;
-        if (slot.size() == sizeof v) std::memcpy(&v, slot.data(), sizeof v);
-        return v;
+    bool isNumber(int i) const { return (numberMask_[word(i)] & bit(i)) != 0; }
+    bool isShown(int i) const { return (shownMask_[word(i)] & bit(i)) != 0; }
+    Mask textMask() const {
+        Mask m{};
+        for (std::size_t w = 0; w < m.size(); ++w) m[w] = mask_[w] & ~numberMask_[w];
+        return m;
     }
-    // Occupied rows before row i (i may be kPageRows).
-    static int rankIn(const std::array<std::uint64_t, kMaskWords>& mask, int i) {
+    double numberAt(int i) const {
+        if (equal_) return numbers_[0];
+        return numbers_[static_cast<std::size_t>(rankIn(numberMask_, i))];
+    }
+
+    // Set rows of `mask` before row i (i may be kPageRows).
+    static int rankIn(const Mask& mask, int i) {
         int n = 0;
         const int whole = i / kMaskBits;
         for (int w = 0; w < whole; ++w) n += std::popcount(mask[static_cast<std::size_t>(w)]);
@@ -148,31 +201,82 @@ private:
                                ((std::uint64_t{1} << (i % kMaskBits)) - 1));
         return n;
     }
-    int rank(int i) const { return rankIn(mask_, i); }
+    // Removes the entries of rows from..to from a packed array kept by `mask`; returns how many.
+    template <typename Vector>
+    static int eraseIn(Vector& packed, const Mask& mask, int from, int to) {
+        const int lo = rankIn(mask, from);
+        const int hi = rankIn(mask, to + 1);
+        packed.erase(packed.begin() + lo, packed.begin() + hi);
+        return hi - lo;
+    }
+    // Forgets the text made for number cell i.
+    void dropShown(int i) {
+        if (!isShown(i)) return;
+        shown_.erase(shown_.begin() + rankIn(shownMask_, i));
+        shownMask_[word(i)] &= ~bit(i);
+    }
+    // Gives each number cell its own entry again, before the numbers change.
+    void spread() {
+        if (!equal_) return;
+        int n = 0;
+        for (const std::uint64_t m : numberMask_) n += std::popcount(m);
+        numbers_.assign(static_cast<std::size_t>(n), numbers_[0]);
+        equal_ = false;
+    }
+    // Takes number cell i out of the numbers, returning its text; the row stays occupied.
+    std::string takeNumber(int i) {
+        spread();
+        std::string text;
+        if (isShown(i))
+            text = std::move(*shown_[static_cast<std::size_t>(rankIn(shownMask_, i))]);
+        else
+            text = numtext::formatGeneral(numberAt(i));
+        dropShown(i);
+        numbers_.erase(numbers_.begin() + rankIn(numberMask_, i));
+        numberMask_[word(i)] &= ~bit(i);
+        return text;
+    }
 
-    // fn(i, index of row i's text) for the occupied rows from..to, in ascending order.
+public:
+    // fn(i, text, number) for the occupied rows from..to, in ascending order: text is the
+    // stored text, or for a number cell the text made when it was read, else null (number
+    // then holds the value). The texts stay put until the page is changed.
     template <typename Fn>
     void walk(int from, int to, Fn&& fn) const {
         from = std::max(from, 0);
         to = std::min(to, kPageRows - 1);
         if (from > to) return;
-        std::size_t at = static_cast<std::size_t>(rankIn(mask_, from));
+        const Mask texts = textMask();
+        auto textAt = static_cast<std::size_t>(rankIn(texts, from));
+        auto numAt = static_cast<std::size_t>(rankIn(numberMask_, from));
+        auto shownAt = static_cast<std::size_t>(rankIn(shownMask_, from));
         for (int w = from / kMaskBits; w <= to / kMaskBits; ++w) {
             std::uint64_t m = mask_[static_cast<std::size_t>(w)];
             const int base = w * kMaskBits;
             if (from > base) m &= ~std::uint64_t{0} << (from - base);
             if (to < base + kMaskBits - 1) m &= (std::uint64_t{2} << (to - base)) - 1;
             while (m) {
-                fn(base + std::countr_zero(m), at++);
+                const int i = base + std::countr_zero(m);
                 m &= m - 1;
+                if (!isNumber(i)) {
+                    fn(i, &texts_[textAt++], 0.0);
+                    continue;
+                }
+                const double number = equal_ ? numbers_[0] : numbers_[numAt++];
+                fn(i, isShown(i) ? shown_[shownAt++].get() : nullptr, number);
             }
         }
     }
 
-    std::array<std::uint64_t, kMaskWords> mask_{};
-    // Rows whose slot holds a number not yet written out as text (see find).
-    mutable std::array<std::uint64_t, kMaskWords> numbers_{};
-    mutable std::vector<std::string> texts_;
+private:
+    Mask mask_{};                     // occupied rows
+    Mask numberMask_{};               // the rows among them that hold numbers
+    std::vector<std::string> texts_;  // the other rows' texts
+    std::vector<double> numbers_;     // one only where equal_: every number cell holds it
+    bool equal_ = false;
+    // Texts made for number cells that were read, in row order (see find).
+    mutable Mask shownMask_{};
+    mutable std::vector<std::unique_ptr<std::string>> shown_;
 };
 
 struct Column {
@@ -658,30 +762,46 @@ struct Sheet::Impl {
         notify(SheetChange::Layout);
     }
 
-    // Rebuilds a column with each text at row r moved to to(r); a text sent
-    // outside the data rows is dropped. The texts are gathered and put in
-    // row order first, so that each page is filled from its end.
+    // Rebuilds a column with each cell at row r moved to to(r); a cell sent
+    // outside the data rows is dropped. Numbers move as numbers. The cells are
+    // gathered and put in row order first, so that each page is filled from
+    // its end.
     template <typename To>
     void remapRows(Column& column, To to) {
-        std::vector<std::pair<int, std::string>> texts;
-        texts.reserve(column.count);
+        struct Moved {
+            int dest;
+            bool isNumber;
+            double number;
+            std::string text;
+        };
+        std::vector<Moved> cells;
+        cells.reserve(column.count);
         for (auto& [number, page] : column.pages) {
             const int base = number * kPageRows;
-            page.forEachMutable([&](int i, std::string& t) {
+            auto keep = [&](int i) {
                 const int dest = to(base + i);
-                if (dest < 1 || dest > kMaxExtent) {
-                    --cellCount;
-                    return;
-                }
-                texts.emplace_back(dest, std::move(t));
-            });
+                if (dest >= 1 && dest <= kMaxExtent) return dest;
+                --cellCount;
+                return 0;
+            };
+            page.takeEach(
+                [&](int i, std::string& t) {
+                    if (const int dest = keep(i)) cells.push_back({dest, false, 0.0, std::move(t)});
+                },
+                [&](int i, double v) {
+                    if (const int dest = keep(i)) cells.push_back({dest, true, v, {}});
+                });
         }
-        std::sort(texts.begin(), texts.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(cells.begin(), cells.end(),
+                  [](const Moved& a, const Moved& b) { return a.dest < b.dest; });
         Column moved;
-        for (auto& [dest, t] : texts) {
+        for (Moved& cell : cells) {
             bool added = false;
-            moved.pages[dest / kPageRows].slot(dest % kPageRows, added) = std::move(t);
+            Page& page = moved.pages[cell.dest / kPageRows];
+            if (cell.isNumber)
+                page.putNumber(cell.dest % kPageRows, cell.number, added);
+            else
+                page.slot(cell.dest % kPageRows, added) = std::move(cell.text);
             ++moved.count;
         }
         column = std::move(moved);
@@ -868,8 +988,27 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
         if (r / kPageRows != pageNumber) {
             pageNumber = r / kPageRows;
             page = &column->pages[pageNumber];
-            page->reserve(static_cast<int>(std::min<std::size_t>(
-                values.size() - i, static_cast<std::size_t>(kPageRows - r % kPageRows))));
+            // The same number down the rest of an empty page is kept once.
+            const std::size_t end = std::min(
+                {values.size(), room, i + static_cast<std::size_t>(kPageRows - r % kPageRows)});
+            if (page->count() == 0 && end - i > 1 &&
+                std::all_of(values.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            values.begin() + static_cast<std::ptrdiff_t>(end), [v](double x) {
+                                return std::bit_cast<std::uint64_t>(x) ==
+                                       std::bit_cast<std::uint64_t>(v);
+                            })) {
+                const auto run = static_cast<int>(end - i);
+                page->putEqual(r % kPageRows, r % kPageRows + run - 1, v);
+                column->count += static_cast<std::size_t>(run);
+                d->cellCount += static_cast<std::size_t>(run);
+                last = r + run - 1;
+                i = end - 1;
+                continue;
+            }
+            page->reserveNumbers(
+                r % kPageRows, static_cast<int>(std::min<std::size_t>(
+                                   values.size() - i - 1 + static_cast<std::size_t>(r % kPageRows),
+                                   static_cast<std::size_t>(kPageRows - 1))));
         }
         bool added = false;
         page->putNumber(r % kPageRows, v, added);
@@ -1443,28 +1582,38 @@ std::optional<std::string> Sheet::blockText(int col1, int row1, int col2, int ro
     }
     if (c2 < c1 || r2 < r1) return std::string();
     if (cellsOf() > kMaxBlockTextCells) return std::nullopt;
-    // Column by column into a row-major table of references: each column's
-    // pages are walked once, empty stretches cost nothing.
+    // One page of rows at a time, into a row-major table of references: each
+    // column's page is found once, empty stretches cost nothing, and the texts
+    // of number cells never read are made for that band only.
     const auto width = static_cast<std::size_t>(c2 - c1 + 1);
-    const auto height = static_cast<std::size_t>(r2 - r1 + 1);
-    std::vector<const std::string*> cells(width * height, nullptr);
-    for (auto c = d->columns.lower_bound(c1); c != d->columns.end() && c->first <= c2; ++c) {
-        const auto x = static_cast<std::size_t>(c->first - c1);
-        for (auto p = c->second.pages.lower_bound(r1 / kPageRows);
-             p != c->second.pages.end() && p->first <= r2 / kPageRows; ++p) {
-            const int base = p->first * kPageRows;
-            p->second.forEach(r1 - base, r2 - base, [&](int i, const std::string& t) {
-                cells[static_cast<std::size_t>(base + i - r1) * width + x] = &t;
-            });
-        }
-    }
+    std::vector<const std::string*> cells;
+    std::deque<std::string> made;
     std::string out;
-    for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t x = 0; x < width; ++x) {
-            if (x > 0) out.push_back('\t');
-            if (const std::string* t = cells[y * width + x]) appendTabField(out, *t);
+    for (int top = r1; top <= r2;) {
+        const int number = top / kPageRows;
+        const int base = number * kPageRows;
+        const int bottom = std::min(r2, base + kPageRows - 1);
+        const auto height = static_cast<std::size_t>(bottom - top + 1);
+        cells.assign(width * height, nullptr);
+        made.clear();
+        for (auto c = d->columns.lower_bound(c1); c != d->columns.end() && c->first <= c2; ++c) {
+            const auto p = c->second.pages.find(number);
+            if (p == c->second.pages.end()) continue;
+            const auto x = static_cast<std::size_t>(c->first - c1);
+            p->second.walk(top - base, bottom - base,
+                           [&](int i, const std::string* text, double value) {
+                               if (!text) text = &made.emplace_back(numtext::formatGeneral(value));
+                               cells[static_cast<std::size_t>(base + i - top) * width + x] = text;
+                           });
         }
-        out.append("\r\n");
+        for (std::size_t y = 0; y < height; ++y) {
+            for (std::size_t x = 0; x < width; ++x) {
+                if (x > 0) out.push_back('\t');
+                if (const std::string* t = cells[y * width + x]) appendTabField(out, *t);
+            }
+            out.append("\r\n");
+        }
+        top = bottom + 1;
     }
     return out;
 }
@@ -1639,18 +1788,31 @@ void Sheet::SortRows(int col, bool ascending) {
         double value;
         const std::string* text;
     };
-    std::vector<Key> keys(static_cast<std::size_t>(n) + 1);
-    for (int r = 1; r <= n; ++r) {
-        const std::string& t = d->dataText(col, r);
-        Key& k = keys[static_cast<std::size_t>(r)];
-        k.text = &t;
-        if (t.empty()) {
-            k.rank = 2;
-        } else if (const auto v = numtext::parseNumber(t)) {
-            k.rank = 0;
-            k.value = *v;
-        } else {
-            k.rank = 1;
+    std::vector<Key> keys(static_cast<std::size_t>(n) + 1, Key{2, 0.0, &kEmpty});
+    // The key column's cells in one walk. A number cell never read keys by its text as well
+    // (the value that text reads as), made for the sort only: the column keeps its numbers.
+    std::deque<std::string> made;
+    if (const auto c = d->columns.find(col); c != d->columns.end()) {
+        for (const auto& [number, page] : c->second.pages) {
+            const int base = number * kPageRows;
+            if (base > n) break;
+            page.walk(0, kPageRows - 1, [&](int i, const std::string* text, double value) {
+                const int r = base + i;
+                if (r < 1 || r > n) return;
+                std::string shown;
+                if (!text) {
+                    shown = numtext::formatGeneral(value);
+                    text = &shown;
+                }
+                Key& k = keys[static_cast<std::size_t>(r)];
+                if (const auto v = numtext::parseNumber(*text)) {
+                    k.rank = 0;
+                    k.value = *v;
+                } else {
+                    k.rank = 1;
+                    k.text = text == &shown ? &made.emplace_back(std::move(shown)) : text;
+                }
+            });
         }
     }
     auto less = [&](const Key& a, const Key& b) {

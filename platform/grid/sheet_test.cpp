@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -530,6 +531,172 @@ TEST(Sheet, NumbersWrittenAsNumbersReadAsTheirText) {
     EXPECT_TRUE(s.setNumbers(1, kMaxExtent - 1, last));
     EXPECT_EQ(s.text(1, kMaxExtent), "2");
     EXPECT_EQ(s.DataRowCnt(), kMaxExtent);
+}
+
+// Numbers and texts mixed in the same pages, against a plain map of what each cell should
+// read: numbers written, some read (their references held while others are read), others
+// overwritten, erased, moved by row insertions and deletions and by sorts; runs of one number
+// among them. Walks and block
+// text must show the numbers never read as well.
+TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
+    enum Op { Numbers, Same, Read, Write, Clear, Insert, Delete, Sort };
+    struct Step {
+        Op op;
+        int col, row, count;
+        const char* text = "";
+    };
+    const Step steps[] = {
+        {Numbers, 2, 100, 60},       // across the page boundary at row 128, holes among them
+        {Write, 2, 50, 0, "alpha"},  // a text before the numbers in the same page
+        {Same, 3, 300, 300},         // one number down whole and part pages (a limit line)
+        {Read, 3, 380, 10},
+        {Write, 3, 400, 0, "eps"},  // a text into a page of one number
+        {Numbers, 3, 450, 3},       // numbers over it
+        {Clear, 3, 520, 5},
+        {Same, 2, 600, 128},
+        {Read, 2, 118, 20},           // some numbers read, around the boundary
+        {Write, 2, 125, 0, "beta"},   // a read number overwritten by a text
+        {Write, 2, 131, 0, ""},       // a read number erased
+        {Write, 2, 140, 0, "gamma"},  // a number never read overwritten by a text
+        {Numbers, 2, 124, 4},         // numbers over texts, read numbers and numbers
+        {Read, 2, 1, 300},            // everything read once
+        {Numbers, 2, 120, 3},         // numbers over numbers already read
+        {Clear, 2, 126, 8},           // a stretch erased: texts, numbers, read numbers
+        {Numbers, 3, 1, 200},         // a second column, never read before the moves
+        {Write, 3, 129, 0, "delta"},
+        {Insert, 0, 110, 20},
+        {Delete, 0, 5, 3},
+        {Read, 3, 60, 10},
+        {Sort, 2, 1, 0},  // ascending by the mixed column
+        {Numbers, 2, 200, 5},
+        {Sort, 3, 0, 0},  // descending
+        {Delete, 0, 1, 40},
+        {Read, 2, 1, 300},
+        {Insert, 0, 1, 130},
+        {Clear, 3, 1, 1000},
+    };
+    Sheet s;
+    std::map<std::pair<int, int>, std::string> model;  // (col, row) -> text
+    auto put = [&](int c, int r, const std::string& t) {
+        if (t.empty())
+            model.erase({c, r});
+        else
+            model[{c, r}] = t;
+    };
+    auto check = [&] {
+        std::map<std::pair<int, int>, std::string> walked;
+        s.forEachDataCell([&](int c, int r, const std::string& t) { walked[{c, r}] = t; });
+        ASSERT_EQ(walked, model);
+        int rows = 0;
+        for (const auto& e : model) rows = std::max(rows, e.first.second);
+        ASSERT_EQ(s.DataRowCnt(), rows);
+        ASSERT_EQ(s.cellCount(), model.size());
+        std::string block;
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= 3; ++c) {
+                if (c > 1) block += '\t';
+                const auto it = model.find({c, r});
+                if (it != model.end()) block += it->second;
+            }
+            block += "\r\n";
+        }
+        ASSERT_EQ(s.blockText(1, 1, 3, rows), std::optional<std::string>(block));
+    };
+    for (std::size_t n = 0; n < std::size(steps); ++n) {
+        const Step& step = steps[n];
+        SCOPED_TRACE(n);
+        switch (step.op) {
+            case Numbers: {
+                std::vector<double> values;
+                for (int k = 0; k < step.count; ++k)
+                    values.push_back(k % 7 == 3 ? std::nan("") : (step.row + k) * 0.75 - 40 + n);
+                ASSERT_TRUE(s.setNumbers(step.col, step.row, values));
+                for (int k = 0; k < step.count; ++k)
+                    if (!std::isnan(values[static_cast<std::size_t>(k)]))
+                        put(step.col, step.row + k,
+                            numtext::formatGeneral(values[static_cast<std::size_t>(k)]));
+                break;
+            }
+            case Same: {
+                const std::vector<double> values(static_cast<std::size_t>(step.count), 2.5 + n);
+                ASSERT_TRUE(s.setNumbers(step.col, step.row, values));
+                for (int k = 0; k < step.count; ++k)
+                    put(step.col, step.row + k, numtext::formatGeneral(values[0]));
+                break;
+            }
+            case Read: {
+                // The references stay good while the other cells are read.
+                std::vector<std::pair<int, const std::string*>> held;
+                for (int r = step.row; r < step.row + step.count; ++r)
+                    held.emplace_back(r, &s.text(step.col, r));
+                for (const auto& [r, text] : held) {
+                    const auto it = model.find({step.col, r});
+                    ASSERT_EQ(*text, it == model.end() ? "" : it->second) << r;
+                }
+                break;
+            }
+            case Write:
+                s.setText(step.col, step.row, step.text);
+                put(step.col, step.row, step.text);
+                break;
+            case Clear:
+                s.ClearRange(step.col, step.row, step.col, step.row + step.count - 1);
+                std::erase_if(model, [&](const auto& e) {
+                    return e.first.first == step.col && e.first.second >= step.row &&
+                           e.first.second < step.row + step.count;
+                });
+                break;
+            case Insert:
+            case Delete: {
+                const bool insert = step.op == Insert;
+                ASSERT_TRUE(insert ? s.InsertRows(step.row, step.count)
+                                   : s.DeleteRows(step.row, step.count));
+                std::map<std::pair<int, int>, std::string> moved;
+                for (const auto& [key, text] : model) {
+                    int r = key.second;
+                    if (r >= step.row) {
+                        if (!insert && r < step.row + step.count) continue;
+                        r += insert ? step.count : -step.count;
+                    }
+                    moved[{key.first, r}] = text;
+                }
+                model = std::move(moved);
+                break;
+            }
+            case Sort: {
+                const bool ascending = step.row == 1;
+                s.SortRows(step.col, ascending);
+                // Numbers by value, then texts, empty keys last; equal keys keep their order.
+                int rows = 0;
+                for (const auto& e : model) rows = std::max(rows, e.first.second);
+                std::vector<int> order(static_cast<std::size_t>(rows));
+                for (int r = 1; r <= rows; ++r) order[static_cast<std::size_t>(r - 1)] = r;
+                auto key = [&](int r) {
+                    const auto it = model.find({step.col, r});
+                    if (it == model.end()) return std::tuple(2, 0.0, std::string());
+                    if (const auto v = numtext::parseNumber(it->second))
+                        return std::tuple(0, *v, std::string());
+                    return std::tuple(1, 0.0, it->second);
+                };
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                    const auto ka = key(a), kb = key(b);
+                    if ((std::get<0>(ka) == 2) != (std::get<0>(kb) == 2))
+                        return std::get<0>(kb) == 2;
+                    return ascending ? ka < kb : kb < ka;
+                });
+                std::map<std::pair<int, int>, std::string> sorted;
+                for (int to = 1; to <= rows; ++to)
+                    for (int c = 1; c <= 3; ++c) {
+                        const auto it = model.find({c, order[static_cast<std::size_t>(to - 1)]});
+                        if (it != model.end()) sorted[{c, to}] = it->second;
+                    }
+                model = std::move(sorted);
+                break;
+            }
+        }
+        check();
+        if (HasFatalFailure()) return;
+    }
 }
 
 // Cells written together land as they would one by one: across pages and columns, header
