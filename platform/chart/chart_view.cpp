@@ -812,6 +812,9 @@ void ChartView::BuildGroup(int g) {
                         }
                         points.push_back(QCPGraphData(key, v));
                     }
+                    // The graph shares this buffer rather than copying it: a limit line or a
+                    // few marks must not keep the room reserved for every point.
+                    points.squeeze();
                     graph->data()->set(points, true);
                     plottable = graph;
                 } else {
