@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -25,6 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/design_sheet/design_numbers.h"
+#include "app/design_sheet/doe_doc.h"
+#include "app/doe/design_layout.h"
 #include "bench/control_chart_bench_support.h"
 #include "bench/peak_memory.h"
 #include "bench/qt_bench_main.h"
@@ -99,7 +104,41 @@ struct FirstClickCase {
     int rows;
     std::function<void(Harness&, int rows)> prepare;
     std::function<void(Harness&, int rows)> measured;
+    // Run before the measured program starts, in a program of its own (a document to open).
+    std::function<void(int rows)> before = {};
 };
+
+// x = 1, 2, …; y a line with a little deterministic noise, far from zero.
+std::string pairRows(int rows) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(rows) * 24);
+    for (int i = 1; i <= rows; ++i) {
+        const double y = 1000.0 + 0.5 * (i % 1000) + ((i * 7919) % 101) / 50.0;
+        text += std::to_string(i);
+        text += '\t';
+        text += tarvo::numtext::formatGeneral(y);
+        text += "\r\n";
+    }
+    return text;
+}
+
+QString designPath(int replicates) {
+    return QDir::temp().filePath(QStringLiteral("first_click_design_%1_%2.tvo")
+                                     .arg(replicates)
+                                     .arg(static_cast<qint64>(getpid())));
+}
+
+// A 2^2 design sheet of `replicates` replicate columns, laid out by the program and saved.
+void saveDesign(int replicates) {
+    Harness h;
+    tarvo::DOEDoc* doc =
+        tarvo::beginDesignSheet(h.main(), QString::fromUtf8(tarvo::doe::kFactorialCaption));
+    tarvo::layOutFactorialSheet(doc->sheet(), replicates, 2);
+    tarvo::showDesignSheet(h.main(), *doc);
+    h.main().activateChild(doc);
+    h.ui().answerSaveFile(tarvo::ui::FileAnswer{designPath(replicates), 0});
+    h.click("mnuSaveAs");
+}
 
 // A control chart of `rows` subgroups of 5, the block pasted before the click.
 FirstClickCase controlChart(const char* name, const char* tool, int rows) {
@@ -111,6 +150,18 @@ FirstClickCase controlChart(const char* name, const char* tool, int rows) {
             },
             [tool](Harness& h, int) { h.click(tool); }};
 }
+
+void preparePairs(Harness& h, int n) {
+    paste(h, pairRows(n));
+    h.selectBlock(1, 1, 2, n);
+    h.ui().onForm("Selection", [](QDialog& d) {
+        Harness::chooseRow(d, "SelList1", 0);
+        Harness::chooseRow(d, "SelList2", 1);
+        Harness::clickButton(d, "SelOk");
+    });
+}
+
+void clickRegression(Harness& h, int) { h.click("mnuSimpleReg"); }
 
 const std::vector<FirstClickCase>& cases() {
     static const std::vector<FirstClickCase> kCases = {
@@ -128,6 +179,16 @@ const std::vector<FirstClickCase>& cases() {
              h.main().activateChild(worksheet);
              h.click("mnuHistogram");
          }},
+        {"SimpleRegression", 100'000, preparePairs, clickRegression},
+        {"SimpleRegression", 1'000'000, preparePairs, clickRegression},
+        // A document whose design sheet is a million columns wide, opened.
+        {"DesignOpen", 1'000'000, [](Harness&, int) {},
+         [](Harness& h, int n) {
+             h.ui().answerOpenFile(tarvo::ui::FileAnswer{designPath(n), 0});
+             h.click("mnuOpen");
+             QFile::remove(designPath(n));
+         },
+         saveDesign},
         {"OnewayAnova", 1'000'000,
          [](Harness& h, int n) {
              paste(h, levelRows(n));
@@ -150,12 +211,15 @@ double cpuSeconds() {
 }
 
 // Lets the windows shown by the click be laid out and painted, as the event loop would after a
-// click, and paints at once every chart shown that is still waiting for its paint.
+// click, and paints at once every window and chart shown.
 void paintWhatWasShown(Harness& h) {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+    // Every window shown, its tables with its charts, as the screen would show it.
+    for (tarvo::ChildWindow* window : h.main().childWindows())
+        if (window->isVisible()) window->repaint();
     for (tarvo::chart::ChartView* chart : h.main().findChildren<tarvo::chart::ChartView*>())
         if (chart->isVisible()) chart->repaint();
 }
@@ -169,7 +233,9 @@ int runChild(const std::string& key) {
         std::fprintf(stderr, "no case %s\n", key.c_str());
         return 2;
     }
+    if (it->before) it->before(it->rows);
     Harness h;
+    const std::vector<tarvo::ChildWindow*> startUp = h.main().childWindows();
     it->prepare(h, it->rows);
     QCoreApplication::processEvents();
 
@@ -185,7 +251,12 @@ int runChild(const std::string& key) {
     std::printf("%.9f %.9f %.0f %.0f\n", cpu, wall, peakTotal, peak.grownBytes());
     std::fflush(stdout);
     // The process ends here: tearing the windows down is not the user's wait.
-    std::_Exit(h.main().childWindows().size() > 1 ? 0 : 3);
+    // The case worked when the program shows a window it did not show at its start.
+    const auto& now = h.main().childWindows();
+    const bool opened = std::any_of(now.begin(), now.end(), [&](tarvo::ChildWindow* w) {
+        return std::find(startUp.begin(), startUp.end(), w) == startUp.end();
+    });
+    std::_Exit(opened ? 0 : 3);
 }
 
 std::string selfPath() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/analysis_common/sheet_columns.h"
 #include "app/libbind/libbind_ui.h"
@@ -60,13 +61,17 @@ void writeFitTable(grid::Sheet& s, const RegressionFit& f) {
     s.setMaxRows(n + 9);
     const char* titles[] = {"X", "Y", "Y의 예측값", "잔차"};
     for (int c = 1; c <= 4; ++c) s.setText(c, 0, titles[c - 1]);
-    for (int i = 1; i <= n; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i - 1);
-        s.setText(1, i, r10(f.x[k]));
-        s.setText(2, i, r10(f.y[k]));
-        s.setText(3, i, r10(f.fitted(k)));
-        s.setText(4, i, r10(f.residuals[k]));
-    }
+    // The four columns go in as numbers rounded to 10 decimals: the sheet writes each one's
+    // text (the same as r10's) only when it is shown, so a million pairs cost no formatting.
+    std::vector<double> column(static_cast<std::size_t>(n));
+    const auto putColumn = [&](int c, auto&& value) {
+        for (std::size_t k = 0; k < column.size(); ++k) column[k] = roundHalfEven(value(k), 10);
+        s.setNumbers(c, 1, column);
+    };
+    putColumn(1, [&f](std::size_t k) { return f.x[k]; });
+    putColumn(2, [&f](std::size_t k) { return f.y[k]; });
+    putColumn(3, [&f](std::size_t k) { return f.fitted(k); });
+    putColumn(4, [&f](std::size_t k) { return f.residuals[k]; });
     for (int c = 1; c <= 6; ++c) s.setColWidth(c, kValueColumnWidth);
     s.setColWidth(2, kVerdictColumnWidth);
     s.setColWidth(kPColumn, kPColumnWidth);
