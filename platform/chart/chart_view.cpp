@@ -34,6 +34,9 @@ constexpr double kMaxTicks = 500.0;
 constexpr int kMaxFrameWidth = 3;
 // Pixels between the legend and the chart area's frame.
 constexpr int kLegendAir = 4;
+// Below this many pixels of plot height the header, footer and axis titles give way to the
+// plot: five tiled windows on a small screen leave a chart about ninety pixels.
+constexpr int kMinPlotHeight = 60;
 constexpr char kChartAreaLayer[] = "chartarea";
 // The second y axis, at the right edge, whose value labels name the limit lines.
 constexpr int kLimitAxis = 3;
@@ -402,6 +405,7 @@ void ChartView::LayOut() {
     // test) must match the widget's size at once.
     if (plot_->geometry() != rect()) plot_->setGeometry(rect());
     plot_->setViewport(QRect(QPoint(0, 0), size()));
+    PlaceTitles();
     // The legend keeps clear of the chart area's frame at the right edge.
     const int legendRoom =
         static_cast<int>(std::ceil(width() * kChartAreaInset)) + kMaxFrameWidth + kLegendAir;
@@ -506,21 +510,57 @@ void ChartView::BuildLayout() {
             plot_->legend->addItem(title);
         }
     }
+    header_->setText(chart_.Header.Text);
+    header_->setFont(ToQFont(chart_.Header.Font));
+    footer_->setText(chart_.Footer.Text);
+    footer_->setFont(ToQFont(chart_.Footer.Font));
+    titlesPlaced_ = false;
+    PlaceTitles();
+}
+
+// The header above the plot and the footer below it, each when the chart has a text for it
+// and is high enough to show it whole beside a readable plot; the axis titles likewise.
+void ChartView::PlaceTitles() {
+    const auto textHeight = [](const QFont& font) { return QFontMetrics(font).height(); };
+    int titles = 0;
+    if (!chart_.Header.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Header.Font));
+    if (!chart_.Footer.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Footer.Font));
+    // The x axis's numbers stay; its title is one more line.
+    if (!chart_.Axes(1).Title.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Axes(1).Title.Font));
+    const int numbers = textHeight(ToQFont(chart_.Axes(1).Font));
+    const int plotRoom = height() - titles - numbers;
+    const bool roomy = plotRoom >= kMinPlotHeight;
+    // A y title is drawn turned along its axis: it shows only when the plot is as high as it
+    // is long.
+    for (int a = 1; a <= 3; ++a) {
+        const QString& title = chart_.Axes(a).Title.Text;
+        const bool fits =
+            a == 1 || QFontMetrics(ToQFont(chart_.Axes(a).Title.Font)).horizontalAdvance(title) <=
+                          plotRoom;
+        const QString shown = roomy && fits ? title : QString();
+        if (QcpAxis(a)->label() != shown) QcpAxis(a)->setLabel(shown);
+    }
+    if (titlesPlaced_ && roomy == roomForTitles_) return;
+    titlesPlaced_ = true;
+    roomForTitles_ = roomy;
+
+    QCPLayoutGrid* grid = plot_->plotLayout();
+    for (QCPLayoutElement* element :
+         {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_)}) {
+        for (int i = 0; i < grid->elementCount(); ++i)
+            if (grid->elementAt(i) == element) grid->takeAt(i);
+    }
+    grid->simplify();
+    const bool header = roomy && !chart_.Header.Text.isEmpty();
+    const bool footer = roomy && !chart_.Footer.Text.isEmpty();
     // Elements out of the layout would still be drawn at their last place.
-    header_->setVisible(!chart_.Header.Text.isEmpty());
-    footer_->setVisible(!chart_.Footer.Text.isEmpty());
-    if (!chart_.Header.Text.isEmpty()) {
+    header_->setVisible(header);
+    footer_->setVisible(footer);
+    if (header) {
         grid->insertRow(0);
         grid->addElement(0, 0, header_);
-        header_->setText(chart_.Header.Text);
-        header_->setFont(ToQFont(chart_.Header.Font));
     }
-    if (!chart_.Footer.Text.isEmpty()) {
-        const int row = grid->rowCount();
-        grid->addElement(row, 0, footer_);
-        footer_->setText(chart_.Footer.Text);
-        footer_->setFont(ToQFont(chart_.Footer.Font));
-    }
+    if (footer) grid->addElement(grid->rowCount(), 0, footer_);
 }
 
 void ChartView::BuildAxes() {
@@ -571,7 +611,6 @@ void ChartView::BuildAxes() {
         }
         axis->setTickLabelRotation(TickLabelRotation(model.AnnotationAngle));
         axis->setTickLabelFont(ToQFont(model.Font));
-        axis->setLabel(model.Title.Text);
         axis->setLabelFont(ToQFont(model.Title.Font));
         const QPen axisPen = LinePen(model.AxisStyle.LineStyle);
         axis->setBasePen(axisPen);

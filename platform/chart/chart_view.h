@@ -105,6 +105,7 @@ private:
     void LayOut();
     void Rebuild();
     void BuildLayout();
+    void PlaceTitles();
     void BuildAxes();
     void BuildGroup(int group);
     void BuildLabelsAndMarkers();
@@ -114,6 +115,10 @@ private:
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* header_ = nullptr;
     QCPTextElement* footer_ = nullptr;
+    // Whether the header and footer rows are in the layout, and the axis titles drawn: a chart
+    // too low to hold them with its plot leaves them out rather than drawing them cut.
+    bool titlesPlaced_ = false;
+    bool roomForTitles_ = true;
     // The legend with room above and below, so that it keeps its own height beside the plot.
     QCPLayoutGrid* legendColumn_ = nullptr;
     std::vector<QCPBarsGroup*> barsGroups_;

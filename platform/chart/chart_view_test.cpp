@@ -474,6 +474,55 @@ TEST_F(ChartViewTest, AxesFollowTheModel) {
 // Tick labels drawn over one another are unreadable: on a plot about 120 pixels high the
 // numbered ticks are thinned to round multiples that fit, and the limit labels at the right
 // edge are all drawn, moved apart where they would touch.
+// Five windows tiled on a small screen leave a chart about ninety pixels high: its header, footer
+// and axis titles are left out then, and come back when the window grows, rather than being
+// drawn cut over the plot.
+TEST_F(ChartViewTest, ALowChartLeavesOutItsTitlesRatherThanCuttingThem) {
+    Chart2D chart = ControlChart();
+    chart.Header.Text = "EWMA 관리도 ( 목표값 : 74 )";
+    chart.Footer.Text = "Sample";
+    chart.Axes(1).Title.Text = "Sample";
+    chart.Axes(2).Title.Text = "Moving Range";
+    const auto shownTitles = [this] {
+        QStringList texts;
+        for (QCPLayoutElement* e : view.Plot()->plotLayout()->elements(true))
+            if (auto* t = qobject_cast<QCPTextElement*>(e); t && t->visible()) texts << t->text();
+        return texts;
+    };
+    struct Case {
+        int height;
+        QStringList titles;
+        QString xTitle, yTitle;
+    };
+    const Case cases[] = {
+        {400, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", "Moving Range"},
+        {90, {}, "", ""},
+        // High enough for the header and footer, too low for the turned y title.
+        {135, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", ""},
+        {400, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", "Moving Range"},
+    };
+    view.resize(520, cases[0].height);
+    Show(chart);
+    view.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        view.resize(520, c.height);
+        QCoreApplication::processEvents();
+        view.Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        EXPECT_EQ(shownTitles(), c.titles);
+        EXPECT_EQ(view.QcpAxis(1)->label(), c.xTitle);
+        EXPECT_EQ(view.QcpAxis(2)->label(), c.yTitle);
+        // What is shown lies whole inside the widget, apart from the plot.
+        const QRect plot = view.Plot()->axisRect()->rect();
+        EXPECT_GT(plot.height(), 0);
+        for (QCPLayoutElement* e : view.Plot()->plotLayout()->elements(true))
+            if (auto* t = qobject_cast<QCPTextElement*>(e); t && t->visible()) {
+                EXPECT_TRUE(view.rect().contains(t->outerRect())) << t->text().toStdString();
+                EXPECT_FALSE(t->outerRect().intersects(plot)) << t->text().toStdString();
+            }
+    }
+}
+
 TEST_F(ChartViewTest, LabelsOfALowPlotDoNotOverlap) {
     Chart2D chart = ControlChart();
     ChartData& d = chart.ChartGroups(1).Data;
