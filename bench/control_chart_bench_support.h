@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QImage>
 #include <QSize>
@@ -42,6 +43,28 @@ inline void fillSubgroups(testing::Harness& h, int rows, int columns) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= columns; ++c) putNumber(sheet, c, r, 10.0 + lcg.next() - 0.5);
     h.selectBlock(1, 1, columns, rows);
+}
+
+// Every dialog a control chart may ask, answered as a user keeping the defaults would: limits
+// from the data, labels by order, the target 10, the sample size 50, the CV estimated.
+inline void answerControlDialogs(testing::Harness& h) {
+    h.ui().onForm("ControlTwoLimit", [](QDialog& d) { testing::Harness::clickButton(d, "Okay"); });
+    h.ui().onForm("ControlLimit", [](QDialog& d) { testing::Harness::clickButton(d, "Okay"); });
+    h.ui().onForm("ControlData", [](QDialog& d) { testing::Harness::clickButton(d, "Ok"); });
+    h.ui().onForm("Selection", [](QDialog& d) { testing::Harness::clickButton(d, "SelOk"); });
+    h.ui().onForm("PnSubForm", [](QDialog& d) {
+        testing::Harness::setText(d, "Pntxt", "50");
+        testing::Harness::clickButton(d, "PnOk");
+    });
+    h.ui().onForm("OptionForm", [](QDialog& d) {
+        testing::Harness::setText(d, "Targettxt", "10");
+        testing::Harness::clickButton(d, "OptionOk");
+    });
+    h.ui().onForm("EWMAForm", [](QDialog& d) {
+        testing::Harness::setText(d, "Targettxt", "10");
+        testing::Harness::clickButton(d, "OptionOk");
+    });
+    h.ui().onForm("CVEstimation", [](QDialog& d) { testing::Harness::clickButton(d, "SelectOk"); });
 }
 
 // Times `tool` on the worksheet's block: `answer` sets up the dialogs' answers before each

@@ -70,32 +70,10 @@ void fillSheet(Harness& h, Data data, int rows) {
     h.selectBlock(1, 1, columns, rows);
 }
 
-// Every dialog a control chart may ask, answered as a user keeping the defaults would: limits
-// from the data, labels by order, the target 10, the sample size 50, the CV estimated.
-void answerDialogs(Harness& h) {
-    h.ui().onForm("ControlTwoLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
-    h.ui().onForm("ControlLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
-    h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
-    h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
-    h.ui().onForm("PnSubForm", [](QDialog& d) {
-        Harness::setText(d, "Pntxt", "50");
-        Harness::clickButton(d, "PnOk");
-    });
-    h.ui().onForm("OptionForm", [](QDialog& d) {
-        Harness::setText(d, "Targettxt", "10");
-        Harness::clickButton(d, "OptionOk");
-    });
-    h.ui().onForm("EWMAForm", [](QDialog& d) {
-        Harness::setText(d, "Targettxt", "10");
-        Harness::clickButton(d, "OptionOk");
-    });
-    h.ui().onForm("CVEstimation", [](QDialog& d) { Harness::clickButton(d, "SelectOk"); });
-}
-
 void run(benchmark::State& state, const Kind& kind) {
     Harness h;
     fillSheet(h, kind.data, static_cast<int>(state.range(0)));
-    timeChartWindows(state, h, kind.tool, answerDialogs, [](tarvo::ControlForm& w) {
+    timeChartWindows(state, h, kind.tool, answerControlDialogs, [](tarvo::ControlForm& w) {
         for (tarvo::chart::ChartView* chart : {w.ChartOne(), w.ChartTwo()})
             if (chart && chart->isVisible())
                 benchmark::DoNotOptimize(chart->RenderImage(kChartSize));

@@ -84,19 +84,6 @@ void paste(Harness& h, const std::string& text) {
     QGuiApplication::clipboard()->clear();
 }
 
-void answerControlDialogs(Harness& h) {
-    h.ui().onForm("ControlTwoLimit", [](QDialog& d) { Harness::clickButton(d, "Okay"); });
-    h.ui().onForm("ControlData", [](QDialog& d) { Harness::clickButton(d, "Ok"); });
-    h.ui().onForm("OptionForm", [](QDialog& d) {
-        Harness::setText(d, "Targettxt", "10");
-        Harness::clickButton(d, "OptionOk");
-    });
-    h.ui().onForm("EWMAForm", [](QDialog& d) {
-        Harness::setText(d, "Targettxt", "10");
-        Harness::clickButton(d, "OptionOk");
-    });
-    h.ui().onForm("Selection", [](QDialog& d) { Harness::clickButton(d, "SelOk"); });
-}
 
 // One case: what is done before the measured stretch, and the stretch itself (the clicks).
 struct FirstClickCase {
