@@ -170,11 +170,12 @@ void fillPanel(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabel
     const int points = static_cast<int>(panel.series.y.front().size());
     data.SetNumPointsAll(points);
     for (int k = 1; k <= points; ++k) data.SetX(1, k, k);
+    // Each series goes to the chart in the form the computation holds it: a limit line or a few
+    // marks over a million subgroups stay a value or a few.
     for (int s = 1; s <= kControlSeriesCount; ++s) {
-        panel.series.y[static_cast<std::size_t>(s - 1)].forEachValue(
-            [&data, s, points](std::size_t k, double v) {
-                if (k < static_cast<std::size_t>(points)) data.SetY(s, static_cast<int>(k) + 1, v);
-            });
+        SeriesValues values = panel.series.y[static_cast<std::size_t>(s - 1)];
+        values.resize(static_cast<std::size_t>(points));
+        data.SetValues(s, std::move(values));
     }
 
     chart::Axis& x = chart.Axes(1);

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/chart/series_values.h"
+
 namespace tarvo {
 
 inline constexpr double kHole = std::numeric_limits<double>::quiet_NaN();
@@ -37,102 +39,8 @@ enum class ControlSeries {
 };
 inline constexpr int kControlSeriesCount = 11;
 
-// A read-only walk over a sequence that answers seq[i] by value.
-template <typename Sequence, typename Value>
-class IndexedIterator {
-public:
-    using value_type = Value;
-    using difference_type = std::ptrdiff_t;
-    IndexedIterator() = default;
-    IndexedIterator(const Sequence* seq, std::size_t i) : seq_(seq), i_(i) {}
-    Value operator*() const { return (*seq_)[i_]; }
-    IndexedIterator& operator++() {
-        ++i_;
-        return *this;
-    }
-    IndexedIterator operator++(int) {
-        IndexedIterator old = *this;
-        ++i_;
-        return old;
-    }
-    bool operator==(const IndexedIterator& o) const { return i_ == o.i_; }
-
-private:
-    const Sequence* seq_ = nullptr;
-    std::size_t i_ = 0;
-};
-
-// The values of one series, one per point; a point without a value holds kHole (NaN) and is not
-// drawn. A line that keeps one value over every point (a limit) is held as that value, a series of
-// a few marks as the points marked; others as a value per point. So a chart of a million points
-// costs a value per point only for what really changes from point to point.
-class SeriesValues {
-public:
-    SeriesValues() = default;
-    // `points` points, each holding `value`.
-    SeriesValues(std::size_t points, double value) : size_(points), fill_(value) {}
-    // Takes the values as given, held in the cheapest form that keeps them exactly.
-    SeriesValues(std::vector<double> values);  // NOLINT: a list of values is a series
-    SeriesValues& operator=(std::vector<double> values);
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    // The value of point k (0-based); kHole beyond the last point.
-    double operator[](std::size_t k) const;
-    double front() const { return (*this)[0]; }
-    double back() const { return size_ ? (*this)[size_ - 1] : kHole; }
-
-    // Sets point k; throws std::out_of_range beyond the last point.
-    void set(std::size_t k, double value);
-    // `points` points, each holding `value`.
-    void assign(std::size_t points, double value);
-    // A hole before the first point: every point moves one on.
-    void prependHole();
-    // More or fewer points; new points are holes.
-    void resize(std::size_t points);
-
-    // fn(k, value) for every point that holds a value, in ascending order.
-    template <typename Fn>
-    void forEachValue(Fn&& fn) const;
-    // The values one per point, as a plain list.
-    std::vector<double> values() const;
-
-    // Read-only walk over the values, point by point.
-    using const_iterator = IndexedIterator<SeriesValues, double>;
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size_}; }
-
-private:
-    void densify();
-    // Holds the points in the form that costs least, when that form is a different one.
-    void compact();
-
-    std::size_t size_ = 0;
-    // The value of every point that is neither in dense_ nor in points_.
-    double fill_ = kHole;
-    // Every point's value, when the series is held whole.
-    std::vector<double> dense_;
-    // The points that differ from fill_, ascending by point.
-    std::vector<std::pair<std::size_t, double>> points_;
-};
-
-template <typename Fn>
-void SeriesValues::forEachValue(Fn&& fn) const {
-    if (!dense_.empty()) {
-        for (std::size_t k = 0; k < dense_.size(); ++k)
-            if (!std::isnan(dense_[k])) fn(k, dense_[k]);
-        return;
-    }
-    std::size_t k = 0;
-    for (const auto& [at, v] : points_) {
-        if (!std::isnan(fill_))
-            for (; k < at; ++k) fn(k, fill_);
-        if (!std::isnan(v)) fn(at, v);
-        k = at + 1;
-    }
-    if (!std::isnan(fill_))
-        for (; k < size_; ++k) fn(k, fill_);
-}
+using chart::IndexedIterator;
+using chart::SeriesValues;
 
 // Series of chart group 1, one value per point each. The x value of point i (0-based index) is
 // i + 1.

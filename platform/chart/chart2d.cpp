@@ -90,7 +90,7 @@ void ChartData::GrowX(int n) {
 bool ChartData::SetNumPoints(int series, int n) {
     if (series < 1 || series > NumSeries() || n < 0 || n > kMaxNumPoints) return false;
     Touch();
-    y_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
+    y_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n));
     if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
     return true;
@@ -99,7 +99,7 @@ bool ChartData::SetNumPoints(int series, int n) {
 bool ChartData::SetNumPointsAll(int n) {
     if (n < 0 || n > kMaxNumPoints) return false;
     Touch();
-    for (auto& series : y_) series.resize(static_cast<size_t>(n), kUnset);
+    for (auto& series : y_) series.resize(static_cast<size_t>(n));
     for (auto& series : seriesX_) series.resize(static_cast<size_t>(n), kUnset);
     GrowX(n);
     return true;
@@ -137,8 +137,18 @@ double ChartData::Y(int series, int point) const {
 
 bool ChartData::SetY(int series, int point, double v) {
     if (point < 1 || point > NumPoints(series)) return false;
-    y_[static_cast<size_t>(series - 1)][static_cast<size_t>(point - 1)] = v;
+    y_[static_cast<size_t>(series - 1)].set(static_cast<size_t>(point - 1), v);
     Touch();
+    return true;
+}
+
+bool ChartData::SetValues(int series, SeriesValues values) {
+    if (series < 1 || series > NumSeries() || values.size() > static_cast<size_t>(kMaxNumPoints))
+        return false;
+    const int n = static_cast<int>(values.size());
+    y_[static_cast<size_t>(series - 1)] = std::move(values);
+    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
+    GrowX(n);
     return true;
 }
 
@@ -146,8 +156,8 @@ bool ChartData::IsHole(int series, int point) const {
     return IsHoleValue(Y(series, point)) || IsHoleValue(X(series, point));
 }
 
-const std::vector<double>& ChartData::RawY(int series) const {
-    static const std::vector<double> kEmpty;
+const SeriesValues& ChartData::RawY(int series) const {
+    static const SeriesValues kEmpty;
     if (series < 1 || series > NumSeries()) return kEmpty;
     return y_[static_cast<size_t>(series - 1)];
 }
@@ -159,7 +169,7 @@ bool ChartData::operator==(const ChartData& other) const {
     for (size_t s = 0; s < seriesX_.size() && s < other.seriesX_.size(); ++s)
         if (!SameStored(seriesX_[s], other.seriesX_[s])) return false;
     for (size_t s = 0; s < y_.size(); ++s)
-        if (!SameStored(y_[s], other.y_[s])) return false;
+        if (!y_[s].sameValues(other.y_[s])) return false;
     return true;
 }
 
@@ -329,13 +339,12 @@ Chart2D::Extents Chart2D::MeasureExtents(int axis) const {
         bool anyPoint = false;
         for (int s = 1; s <= data.NumSeries(); ++s) {
             const std::vector<double>& xs = data.RawX(s);
-            const std::vector<double>& ys = data.RawY(s);
-            for (size_t i = 0; i < ys.size() && i < xs.size(); ++i) {
-                const double y = ys[i];
-                if (IsHoleValue(y)) continue;
+            // Holes are skipped without being visited: a series of a few marks costs its marks.
+            data.RawY(s).forEachValue([&](size_t i, double y) {
+                if (i >= xs.size() || IsHoleValue(y)) return;
                 double x = xs[i];
                 if (std::isnan(x)) x = static_cast<double>(i + 1);
-                if (IsHoleValue(x)) continue;
+                if (IsHoleValue(x)) return;
                 anyPoint = true;
                 if (axis == 1) {
                     take(x);
@@ -349,7 +358,7 @@ Chart2D::Extents Chart2D::MeasureExtents(int axis) const {
                 } else {
                     take(y);
                 }
-            }
+            });
         }
         if (bars && anyPoint) {
             if (group.ChartType == kChartTypeBar) barsOnAxis = true;

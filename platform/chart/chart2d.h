@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include "platform/chart/series_values.h"
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -118,6 +120,9 @@ public:
     // The stored y of a point, kHoleValue for a hole or out of range.
     double Y(int series, int point) const;
     bool SetY(int series, int point, double v);
+    // Gives series `series` these values (NaN for a hole), as many points as they hold, in the
+    // form they come in: a limit line or a few marks stay that cheap.
+    bool SetValues(int series, SeriesValues values);
     bool IsHole(int series, int point) const;
 
     // Raw storage for the renderer and the file: NaN marks a value never given.
@@ -125,7 +130,7 @@ public:
     const std::vector<double>& RawX() const { return x_; }
     // The x values that series `series` is drawn at: the shared row, or its own.
     const std::vector<double>& RawX(int series) const;
-    const std::vector<double>& RawY(int series) const;
+    const SeriesValues& RawY(int series) const;
 
     bool IsBatched = false;
 
@@ -140,7 +145,7 @@ private:
     bool General() const { return layout_ == kDataLayoutGeneral; }
     int layout_ = kDataLayoutArray;
     std::vector<double> x_;
-    std::vector<std::vector<double>> y_;
+    std::vector<SeriesValues> y_;
     // General layout: the x values of each series, as long as its y values.
     std::vector<std::vector<double>> seriesX_;
     // Names these data as they stand, for the chart's measured extents: 0 after any change

@@ -85,6 +85,27 @@ void WriteDoubles(QDataStream& out, const std::vector<double>& values) {
     }
 }
 
+// A series goes out as the same block whatever form it is held in, a stretch of points at a
+// time.
+void WriteDoubles(QDataStream& out, const SeriesValues& values) {
+    out << static_cast<qint32>(values.size());
+    constexpr std::size_t kStretch = 4096;
+    std::vector<double> stretch(kStretch);
+    for (std::size_t first = 0; first < values.size(); first += kStretch) {
+        const std::size_t n = std::min(kStretch, values.size() - first);
+        values.copyTo(first, n, stretch.data());
+        for (std::size_t i = 0; i < n; ++i) {
+            quint64 bits;
+            std::memcpy(&bits, &stretch[i], sizeof bits);
+            char le[sizeof bits];
+            qToLittleEndian(bits, le);
+            std::memcpy(&stretch[i], le, sizeof bits);
+        }
+        out.writeRawData(reinterpret_cast<const char*>(stretch.data()),
+                         static_cast<int>(n * sizeof(double)));
+    }
+}
+
 void Write(QDataStream& out, const ValueWithDefault& v) { out << v.IsDefault << v.FixedValue; }
 
 void Write(QDataStream& out, const ChartFont& f) {
@@ -409,10 +430,13 @@ private:
         int numSeries = 0;
         if (ReadCount(numSeries, 4, kMaxNumSeries)) {
             g.Data.y_.assign(static_cast<size_t>(numSeries), {});
+            std::vector<double> read;
             for (auto& ys : g.Data.y_) {
                 if (!ok_) break;
-                ReadDoubles(ys);
-                if (ok_ && ys.size() > g.Data.x_.size()) Fail("a series is longer than its x row");
+                ReadDoubles(read);
+                if (ok_ && read.size() > g.Data.x_.size()) Fail("a series is longer than its x row");
+                ys = std::move(read);
+                read = {};
             }
         }
         int numStyles = 0;

@@ -696,7 +696,8 @@ void ChartView::BuildGroup(int g) {
                 rs.series = s;
                 rs.pen = LinePen(style.Line);
                 rs.symbol = SymbolStyle(style.SymBol);
-                for (double y : data.RawY(s)) rs.values.push_back(ValueOf(y));
+                data.RawY(s).forEachPoint(
+                    [&rs](size_t, double y) { rs.values.push_back(ValueOf(y)); });
                 spokes = std::max(spokes, data.NumPoints(s));
                 if (chart_.Legend.IsShowing && !labelOf(s).isEmpty())
                     plot_->legend->addItem(new SwatchLegendItem(
@@ -782,14 +783,12 @@ void ChartView::BuildGroup(int g) {
                 bars->setBrush(FillBrush(style.Fill));
                 if (barsGroup) bars->setBarsGroup(barsGroup);
                 QVector<QCPBarsData> points;
-                const std::vector<double>& ys = data.RawY(s);
                 const std::vector<double>& keys = data.RawX(s);
-                points.reserve(static_cast<int>(ys.size()));
-                for (size_t i = 0; i < ys.size(); ++i) {
+                data.RawY(s).forEachValue([&points, &keys](size_t i, double y) {
                     const double key = KeyOf(keys, i);
-                    const double v = ValueOf(ys[i]);
+                    const double v = ValueOf(y);
                     if (!std::isnan(key) && !std::isnan(v)) points.push_back(QCPBarsData(key, v));
-                }
+                });
                 bars->data()->set(points, false);
                 list[static_cast<size_t>(s - 1)] = bars;
                 addToLegend(bars, labelOf(s));
@@ -811,7 +810,7 @@ void ChartView::BuildGroup(int g) {
             const bool sharedAscending = shared && ascending(xs);
             for (int s = 1; s <= data.NumSeries(); ++s) {
                 const ChartStyle style = group.StyleOf(s);
-                const std::vector<double>& ys = data.RawY(s);
+                const SeriesValues& ys = data.RawY(s);
                 const std::vector<double>& keys = data.RawX(s);
                 const bool monotone = shared ? sharedAscending : ascending(keys);
                 const QPen pen = LinePen(style.Line);
@@ -829,28 +828,29 @@ void ChartView::BuildGroup(int g) {
                     graph->setPen(line ? pen : QPen(style.Line.Color));
                     graph->setAdaptiveSampling(true);
                     QVector<QCPGraphData> points;
-                    points.reserve(static_cast<int>(ys.size()));
-                    for (size_t i = 0; i < ys.size(); ++i) {
+                    // Room for every point only where every point may be kept.
+                    if (ys.isDense()) points.reserve(static_cast<int>(ys.size()));
+                    ys.forEachPoint([&](size_t i, double y) {
                         double key = KeyOf(keys, i);
-                        double v = ValueOf(ys[i]);
+                        double v = ValueOf(y);
                         if (std::isnan(key)) {
                             // A hole in x keeps the line broken without disturbing the order.
-                            if (points.isEmpty()) continue;
+                            if (points.isEmpty()) return;
                             key = points.back().key;
                             v = kNaN;
                         }
                         // One hole breaks the line as well as a run of them: a series of a
                         // few marks among a million points stays a few points.
                         if (std::isnan(v) && !points.isEmpty() && std::isnan(points.back().value))
-                            continue;
+                            return;
                         const qsizetype n = points.size();
                         if (straightRuns && n >= 2 && points[n - 1].value == v &&
                             points[n - 2].value == v) {
                             points.back().key = key;
-                            continue;
+                            return;
                         }
                         points.push_back(QCPGraphData(key, v));
-                    }
+                    });
                     // The graph shares this buffer rather than copying it: a limit line or a
                     // few marks must not keep the room reserved for every point.
                     points.squeeze();
@@ -864,13 +864,13 @@ void ChartView::BuildGroup(int g) {
                     curve->setPen(line ? pen : QPen(style.Line.Color));
                     QVector<QCPCurveData> points;
                     points.reserve(static_cast<int>(ys.size()));
-                    for (size_t i = 0; i < ys.size(); ++i) {
+                    ys.forEachPoint([&points, &keys](size_t i, double y) {
                         const double key = KeyOf(keys, i);
-                        const double v = ValueOf(ys[i]);
+                        const double v = ValueOf(y);
                         points.push_back(QCPCurveData(static_cast<double>(i),
                                                       std::isnan(key) ? kNaN : key,
                                                       std::isnan(key) ? kNaN : v));
-                    }
+                    });
                     curve->data()->set(points, true);
                     plottable = curve;
                 }
@@ -972,16 +972,15 @@ HitResult ChartView::NearestPoint(int g, const QPointF& pixel, bool insideBars) 
                 }
             }
         }
-        const std::vector<double>& ys = data.RawY(s);
         RadarPlottable* radar = radars_[g - 1];
-        for (size_t i = 0; i < ys.size(); ++i) {
+        data.RawY(s).forEachPoint([&](size_t i, double value) {
             QPointF at;
             if (radar) {
-                if (!radar->pointPixel(s - 1, static_cast<int>(i) + 1, at)) continue;
+                if (!radar->pointPixel(s - 1, static_cast<int>(i) + 1, at)) return;
             } else {
                 const double x = KeyOf(xs, i);
-                const double y = ValueOf(ys[i]);
-                if (std::isnan(x) || std::isnan(y)) continue;
+                const double y = ValueOf(value);
+                if (std::isnan(x) || std::isnan(y)) return;
                 at = QPointF(keyAxis->coordToPixel(x), valueAxis->coordToPixel(y));
             }
             const double d = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
@@ -990,7 +989,7 @@ HitResult ChartView::NearestPoint(int g, const QPointF& pixel, bool insideBars) 
                 result.Series = s;
                 result.Point = static_cast<int>(i) + 1;
             }
-        }
+        });
     }
     if (result.Series == 0) return result;
     result.Code = kHitFound;
