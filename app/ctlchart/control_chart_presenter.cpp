@@ -1,6 +1,7 @@
 #include "app/ctlchart/control_chart_presenter.h"
 
 #include <QColor>
+#include <QList>
 #include <cmath>
 #include <optional>
 
@@ -152,15 +153,15 @@ namespace {
 
 // The x labels as the chart holds them, each text made once. A window whose two charts show the
 // same labels hands the second chart a copy of the first's list, which shares every text.
-std::vector<chart::ValueLabel> axisLabels(const PointLabels& labels) {
-    std::vector<chart::ValueLabel> out;
-    out.reserve(labels.size());
+QList<chart::ValueLabel> axisLabels(const PointLabels& labels) {
+    QList<chart::ValueLabel> out;
+    out.reserve(static_cast<qsizetype>(labels.size()));
     for (const ValueLabel& l : labels) out.push_back({l.value, qs(l.text)});
     return out;
 }
 
 void fillPanel(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabelAngle,
-               std::vector<chart::ValueLabel> xLabels) {
+               QList<chart::ValueLabel> xLabels) {
     chart::ChartData& labelData = chart.ChartGroups(kLabelGroup).Data;
     labelData.SetNumSeries(1);
     labelData.SetNumPoints(1, 1);
@@ -218,7 +219,7 @@ bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show) {
     if (!window) return false;
 
     writeResultGrid(window->dataSheet(), *show.grid);
-    std::vector<chart::ValueLabel> upperLabels;
+    QList<chart::ValueLabel> upperLabels;
     if (show.upper) {
         FormatChartOne(window->chartOne(), show.caption);
         upperLabels = axisLabels(show.upper->xLabels);

@@ -136,8 +136,62 @@ QVector<double> ThinnedFixedTicker::createTickVector(double tickStep, const QCPR
     return kept;
 }
 
+ValueLabelTicker::ValueLabelTicker(QList<ValueLabel> labels) : labels_(std::move(labels)) {
+    bool inOrder = true;
+    for (qsizetype i = 0; i < labels_.size() && inOrder; ++i)
+        inOrder = std::isfinite(labels_[i].Value) &&
+                  (i == 0 || !(labels_[i].Value < labels_[i - 1].Value));
+    if (inOrder) return;
+    for (qsizetype i = 0; i < labels_.size(); ++i)
+        if (std::isfinite(labels_[i].Value)) order_.push_back(static_cast<int>(i));
+    // Stable: among labels of one value the one named last stays last, and is the one shown.
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](int a, int b) { return labels_[a].Value < labels_[b].Value; });
+    // Every label may have been left out: an empty order must not read as "in order".
+    if (order_.empty()) labels_.clear();
+}
+
+int ValueLabelTicker::Rank(double v, bool after) const {
+    int lo = 0, hi = Size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const double at = AtRank(mid).Value;
+        if (after ? !(v < at) : at < v)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int ValueLabelTicker::Count() const {
+    int count = 0;
+    for (int r = 0; r < Size(); ++r)
+        if (r == 0 || AtRank(r).Value != AtRank(r - 1).Value) ++count;
+    return count;
+}
+
+QString ValueLabelTicker::TextAt(double value) const {
+    const int r = Rank(value, true) - 1;
+    return r >= 0 && AtRank(r).Value == value ? AtRank(r).Text : QString();
+}
+
+QVector<double> ValueLabelTicker::createTickVector(double, const QCPRange& range) {
+    int first = Rank(range.lower, false);
+    int end = Rank(range.upper, true);
+    if (first > 0) --first;
+    if (end < Size()) ++end;
+    QVector<double> ticks;
+    ticks.reserve(std::max(0, end - first));
+    for (int r = first; r < end; ++r) {
+        const double v = AtRank(r).Value;
+        if (ticks.isEmpty() || ticks.back() != v) ticks.push_back(v);
+    }
+    return ticks;
+}
+
 QVector<double> ThinVerticalValueLabels(const QVector<double>& ticks,
-                                        const QMap<double, QString>& texts, QCPAxis* axis) {
+                                        const ValueLabelTicker& texts, QCPAxis* axis) {
     if (!axis || ticks.size() < 2) return ticks;
     const double length = AxisLength(*axis);
     const double span = axis->range().size();
@@ -150,7 +204,7 @@ QVector<double> ThinVerticalValueLabels(const QVector<double>& ticks,
     bool anyText = false;
     double lastTick = 0.0, lastHalf = 0.0;
     for (double t : ticks) {
-        const QString text = texts.value(t);
+        const QString text = texts.TextAt(t);
         if (text.isEmpty()) {
             kept.push_back(t);
             continue;

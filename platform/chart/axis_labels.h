@@ -5,8 +5,11 @@
 
 #include <qcustomplot.h>
 
+#include <QList>
 #include <QRectF>
 #include <vector>
+
+#include "platform/chart/chart2d.h"
 
 namespace tarvo::chart {
 
@@ -43,10 +46,43 @@ private:
     QCPAxis* axis_;
 };
 
+// Ticks at the values an axis names, each with its text. It holds the labels as the chart model
+// does (a shared list, not a copy, nor a node per label) and reads them in value order; a value
+// named twice shows the text named last, and labels at no finite value are left out.
+class ValueLabelTicker : public QCPAxisTicker {
+public:
+    explicit ValueLabelTicker(QList<ValueLabel> labels);
+
+    // The values named, each counted once.
+    int Count() const;
+    // The text shown at `value`; empty where no label names it.
+    QString TextAt(double value) const;
+
+protected:
+    double getTickStep(const QCPRange&) override { return 1.0; }
+    int getSubTickCount(double) override { return 0; }
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override { return TextAt(tick); }
+    // The values in the range, and one beyond it on each side where there is one.
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+
+private:
+    int Size() const { return order_.empty() ? static_cast<int>(labels_.size()) : Ordered(); }
+    int Ordered() const { return static_cast<int>(order_.size()); }
+    const ValueLabel& AtRank(int r) const {
+        return labels_[order_.empty() ? r : order_[static_cast<size_t>(r)]];
+    }
+    // The first rank whose value is not below `v` (or, with `after`, above it).
+    int Rank(double v, bool after) const;
+
+    QList<ValueLabel> labels_;
+    // The labels' positions in value order, when the list itself is not in value order.
+    std::vector<int> order_;
+};
+
 // Value labels of a vertical axis, thinned: a label is kept where it clears the one kept below
 // it. Ticks without text draw no label and are all kept.
 QVector<double> ThinVerticalValueLabels(const QVector<double>& ticks,
-                                        const QMap<double, QString>& texts, QCPAxis* axis);
+                                        const ValueLabelTicker& texts, QCPAxis* axis);
 
 // Draws an axis's tick labels as QCustomPlot does; on a vertical axis that spreads its labels,
 // labels that would touch are moved apart along the axis (the ticks stay at their values). It

@@ -10,9 +10,8 @@
 
 #include <QColor>
 #include <QString>
+#include <QList>
 #include <QStringList>
-
-#include "platform/chart/series_values.h"
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -20,6 +19,7 @@
 
 #include "platform/chart/auto_axis.h"
 #include "platform/chart/chart_codes.h"
+#include "platform/chart/series_values.h"
 
 namespace tarvo::chart {
 
@@ -233,7 +233,9 @@ struct Axis {
     ValueWithDefault TickStep;
     int AnnotationMode = kAnnotateValues;
     int AnnotationAngle = 0;  // degrees, counter-clockwise: 0, 45, 90, 225, 270
-    std::vector<ValueLabel> ValueLabels;
+    // Copies share the list until one of them changes it: the two charts of a control chart
+    // window and their renderers hold a million labels once.
+    QList<ValueLabel> ValueLabels;
     ChartFont Font;
     AxisTitle Title;
     int TitleRotation = kRotateNone;

@@ -477,7 +477,7 @@ private:
         Read(a.AnnotationAngle);
         int n = 0;
         if (ReadCount(n, kDoubleBytes + kMinStringBytes)) {
-            a.ValueLabels.assign(static_cast<size_t>(n), ValueLabel{});
+            a.ValueLabels.resize(n);
             for (ValueLabel& v : a.ValueLabels) {
                 if (!ok_) break;
                 Read(v.Value);

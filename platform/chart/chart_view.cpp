@@ -208,19 +208,20 @@ double ValueOf(double y) { return IsHoleValue(y) ? kNaN : y; }
 // another, unreadably; only every so many is drawn then, which also keeps a
 // chart of thousands of subgroups quick to draw. The labels stay in the model
 // and in the ticker whole.
-class SpacedTextTicker : public QCPAxisTickerText {
+class SpacedTextTicker : public ValueLabelTicker {
 public:
     // An axis whose labels name lines (the limit lines at the right edge) keeps them all; its
     // painter moves them apart instead.
-    SpacedTextTicker(QCPAxis* axis, bool keepAll) : axis_(axis), keepAll_(keepAll) {}
+    SpacedTextTicker(QCPAxis* axis, bool keepAll, QList<ValueLabel> labels)
+        : ValueLabelTicker(std::move(labels)), axis_(axis), keepAll_(keepAll) {}
 
 protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
-        QVector<double> ticks = QCPAxisTickerText::createTickVector(tickStep, range);
+        QVector<double> ticks = ValueLabelTicker::createTickVector(tickStep, range);
         QCPAxisRect* rect = axis_ ? axis_->axisRect() : nullptr;
         if (!rect || keepAll_ || ticks.size() < 2 || !(range.size() > 0)) return ticks;
         if (axis_->orientation() != Qt::Horizontal)
-            return ThinVerticalValueLabels(ticks, mTicks, axis_);
+            return ThinVerticalValueLabels(ticks, *this, axis_);
         const double length = rect->width();
         if (length <= 0) return ticks;
         const QFontMetrics metrics(axis_->tickLabelFont());
@@ -237,7 +238,7 @@ protected:
         if (ticks.size() <= kMeasureEveryLabel) {
             int widest = 0;
             for (double t : ticks)
-                widest = std::max(widest, metrics.horizontalAdvance(mTicks.value(t)));
+                widest = std::max(widest, metrics.horizontalAdvance(TextAt(t)));
             return spaced(ticks, widest + kGap, pixelsPerUnit);
         }
         // Too many labels to measure them all at every drawing: the ticks are spaced by the
@@ -246,7 +247,7 @@ protected:
         std::vector<int> widths(static_cast<std::size_t>(ticks.size()), -1);
         const auto width = [&](int i) {
             int& w = widths[static_cast<std::size_t>(i)];
-            if (w < 0) w = metrics.horizontalAdvance(mTicks.value(ticks[i]));
+            if (w < 0) w = metrics.horizontalAdvance(TextAt(ticks[i]));
             return w;
         };
         double need = metrics.height() + kGap;
@@ -577,25 +578,20 @@ void ChartView::BuildAxes() {
 
         if (model.AnnotationMode == kAnnotateValueLabels ||
             model.AnnotationMode == kAnnotatePointLabels) {
-            QSharedPointer<QCPAxisTickerText> ticker(new SpacedTextTicker(axis, a == kLimitAxis));
+            // The ticker shares the model's value labels rather than copying them.
+            QList<ValueLabel> labels;
             if (model.AnnotationMode == kAnnotateValueLabels) {
-                // Labels mostly come in ascending order: each goes in at the end, in constant
-                // time, and the texts are shared with the model's.
-                QMap<double, QString> ticks;
-                for (const ValueLabel& label : model.ValueLabels)
-                    if (std::isfinite(label.Value))
-                        ticks.insert(ticks.cend(), label.Value, label.Text);
-                ticker->setTicks(ticks);
+                labels = model.ValueLabels;
             } else {
                 const ChartGroup& g1 = chart_.ChartGroups(1);
                 const int n = std::min<int>(g1.PointLabels.size(), std::max(1, g1.Data.NumX()));
                 for (int p = 1; p <= n; ++p) {
                     const double x = g1.Data.NumSeries() > 0 ? g1.Data.X(1, p) : p;
-                    if (!IsHoleValue(x)) ticker->addTick(x, g1.PointLabels[p - 1]);
+                    if (!IsHoleValue(x)) labels.push_back({x, g1.PointLabels[p - 1]});
                 }
             }
-            ticker->setSubTickCount(0);
-            axis->setTicker(ticker);
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(
+                new SpacedTextTicker(axis, a == kLimitAxis, std::move(labels))));
         } else {
             QSharedPointer<QCPAxisTickerFixed> ticker(new ThinnedFixedTicker(axis));
             double step = scale.step;

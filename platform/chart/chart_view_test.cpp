@@ -231,7 +231,7 @@ TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
     for (int i = 1; i < drawn.size(); ++i)
         EXPECT_GE((drawn[i] - drawn[i - 1]) * pixelsPerUnit, 10.0);
     // The model and the ticker keep every label.
-    EXPECT_EQ(qx->ticker().dynamicCast<QCPAxisTickerText>()->ticks().size(), 2000);
+    EXPECT_EQ(qx->ticker().dynamicCast<ValueLabelTicker>()->Count(), 2000);
 
     // Labels with room to spare are all drawn.
     view.Chart().Axes(1).ClearValueLabels();
@@ -445,9 +445,9 @@ TEST_F(ChartViewTest, AxesFollowTheModel) {
     EXPECT_EQ(qx->range().lower, 0.95);
     EXPECT_EQ(qx->range().upper, 6.05);
     EXPECT_EQ(qx->tickLabelRotation(), -45.0) << "45 degrees counter-clockwise";
-    auto xTicker = qx->ticker().dynamicCast<QCPAxisTickerText>();
+    auto xTicker = qx->ticker().dynamicCast<ValueLabelTicker>();
     ASSERT_TRUE(xTicker);
-    EXPECT_EQ(xTicker->ticks().value(3.0), "2011-03-3");
+    EXPECT_EQ(xTicker->TextAt(3.0), "2011-03-3");
 
     QCPAxis* qy = view.QcpAxis(2);
     const AxisScale scale = view.Chart().Scale(2);
@@ -459,10 +459,10 @@ TEST_F(ChartViewTest, AxesFollowTheModel) {
     EXPECT_EQ(yTicker->tickStep(), scale.step);
 
     QCPAxis* qy2 = view.QcpAxis(3);
-    auto y2Ticker = qy2->ticker().dynamicCast<QCPAxisTickerText>();
+    auto y2Ticker = qy2->ticker().dynamicCast<ValueLabelTicker>();
     ASSERT_TRUE(y2Ticker);
-    EXPECT_EQ(y2Ticker->ticks().value(14.0), "UCL= 14");
-    EXPECT_EQ(y2Ticker->ticks().size(), 2);
+    EXPECT_EQ(y2Ticker->TextAt(14.0), "UCL= 14");
+    EXPECT_EQ(y2Ticker->Count(), 2);
     EXPECT_EQ(qy2->tickLabelRotation(), 90.0);
     EXPECT_EQ(qy2->range(), qy->range()) << "the label-only axis spans the data axis's range";
 
