@@ -137,16 +137,17 @@ QVector<double> ThinnedFixedTicker::createTickVector(double tickStep, const QCPR
 }
 
 ValueLabelTicker::ValueLabelTicker(QList<ValueLabel> labels) : labels_(std::move(labels)) {
+    // Read through a const view: writing access would make the list a copy of its own.
+    const QList<ValueLabel>& list = labels_;
     bool inOrder = true;
-    for (qsizetype i = 0; i < labels_.size() && inOrder; ++i)
-        inOrder = std::isfinite(labels_[i].Value) &&
-                  (i == 0 || !(labels_[i].Value < labels_[i - 1].Value));
+    for (qsizetype i = 0; i < list.size() && inOrder; ++i)
+        inOrder = std::isfinite(list[i].Value) && (i == 0 || !(list[i].Value < list[i - 1].Value));
     if (inOrder) return;
-    for (qsizetype i = 0; i < labels_.size(); ++i)
-        if (std::isfinite(labels_[i].Value)) order_.push_back(static_cast<int>(i));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (std::isfinite(list[i].Value)) order_.push_back(static_cast<int>(i));
     // Stable: among labels of one value the one named last stays last, and is the one shown.
     std::stable_sort(order_.begin(), order_.end(),
-                     [this](int a, int b) { return labels_[a].Value < labels_[b].Value; });
+                     [&list](int a, int b) { return list[a].Value < list[b].Value; });
     // Every label may have been left out: an empty order must not read as "in order".
     if (order_.empty()) labels_.clear();
 }

@@ -243,6 +243,27 @@ TEST_F(ChartViewTest, CrowdedXValueLabelsAreThinnedToWhatFits) {
 
 // With more labels than the axis could ever show, only the labels that can be shown are
 // measured; those kept still stand apart by the width of the labels beside them.
+// Labels come in any order, some at no finite value, some naming one value twice: the ticks are
+// the values named within the range, in order, each showing the text named last.
+TEST(ValueLabelTickerTest, LabelsInAnyOrderNamingAValueTwice) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<ValueLabel> labels{{3, "c"}, {1, "a"},   {std::nan(""), "x"}, {5, "e"},
+                                   {2, "b"}, {3, "c2"}, {inf, "y"},          {4, "d"}};
+    for (const QList<ValueLabel>& list : {labels, QList<ValueLabel>{{1, "a"}, {3, "c"}, {3, "c2"}}}) {
+        ValueLabelTicker ticker(list);
+        QVector<double> ticks, subTicks;
+        QVector<QString> texts;
+        ticker.generate(QCPRange(1.5, 4.5), QLocale::c(), 'g', 6, ticks, &subTicks, &texts);
+        const bool ordered = list.size() == 3;
+        EXPECT_EQ(ticks, ordered ? QVector<double>({3}) : QVector<double>({2, 3, 4}));
+        EXPECT_EQ(texts, ordered ? QVector<QString>({"c2"}) : QVector<QString>({"b", "c2", "d"}));
+        EXPECT_TRUE(subTicks.isEmpty());
+        EXPECT_EQ(ticker.Count(), ordered ? 2 : 5);
+        EXPECT_EQ(ticker.TextAt(2.5), QString());
+    }
+    EXPECT_EQ(ValueLabelTicker({{std::nan(""), "x"}}).Count(), 0);
+}
+
 TEST_F(ChartViewTest, AHundredThousandLevelLabelsKeepTheirDistance) {
     Chart2D chart;
     ChartGroup& g = chart.ChartGroups(1);

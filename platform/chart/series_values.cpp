@@ -29,14 +29,19 @@ SeriesValues& SeriesValues::operator=(std::vector<double> values) {
     size_ = values.size();
     fill_ = kNoValue;
     points_.clear();
-    dense_ = std::move(values);
+    whole_ = values.empty() ? nullptr : std::make_shared<std::vector<double>>(std::move(values));
     compact();
     return *this;
 }
 
+std::vector<double>& SeriesValues::own() {
+    if (whole_.use_count() > 1) whole_ = std::make_shared<std::vector<double>>(*whole_);
+    return *whole_;
+}
+
 double SeriesValues::operator[](std::size_t k) const {
     if (k >= size_) return kNoValue;
-    if (!dense_.empty()) return dense_[k];
+    if (whole_) return (*whole_)[k];
     const auto it = std::lower_bound(points_.begin(), points_.end(), k,
                                      [](const auto& p, std::size_t at) { return p.first < at; });
     return it != points_.end() && it->first == k ? it->second : fill_;
@@ -44,8 +49,8 @@ double SeriesValues::operator[](std::size_t k) const {
 
 void SeriesValues::set(std::size_t k, double value) {
     if (k >= size_) throw std::out_of_range("series point beyond the last");
-    if (!dense_.empty()) {
-        dense_[k] = value;
+    if (whole_) {
+        own()[k] = value;
         return;
     }
     const bool common = sameValue(value, fill_);
@@ -69,14 +74,14 @@ void SeriesValues::set(std::size_t k, double value) {
 void SeriesValues::assign(std::size_t points, double value) {
     size_ = points;
     fill_ = value;
-    dense_.clear();
-    dense_.shrink_to_fit();
+    whole_.reset();
     points_.clear();
 }
 
 void SeriesValues::prependHole() {
-    if (!dense_.empty()) {
-        dense_.insert(dense_.begin(), kNoValue);
+    if (whole_) {
+        std::vector<double>& all = own();
+        all.insert(all.begin(), kNoValue);
         ++size_;
         return;
     }
@@ -94,12 +99,12 @@ void SeriesValues::resize(std::size_t points) {
         return;
     }
     if (points <= size_) {
-        if (!dense_.empty()) dense_.resize(points);
+        if (whole_ && points != size_) own().resize(points);
         while (!points_.empty() && points_.back().first >= points) points_.pop_back();
         size_ = points;
         return;
     }
-    if (dense_.empty() && !std::isnan(fill_)) {
+    if (!whole_ && !std::isnan(fill_)) {
         // The new points are holes apart from the common value.
         if (points_.size() + (points - size_) > points / kSparseShare) {
             densify();
@@ -109,12 +114,12 @@ void SeriesValues::resize(std::size_t points) {
             return;
         }
     }
-    if (!dense_.empty()) dense_.resize(points, kNoValue);
+    if (whole_) own().resize(points, kNoValue);
     size_ = points;
 }
 
 std::vector<double> SeriesValues::values() const {
-    if (!dense_.empty()) return dense_;
+    if (whole_) return *whole_;
     std::vector<double> out(size_, fill_);
     for (const auto& [k, v] : points_) out[k] = v;
     return out;
@@ -124,9 +129,9 @@ void SeriesValues::copyTo(std::size_t first, std::size_t count, double* out) con
     std::fill(out, out + count, kNoValue);
     if (first >= size_) return;
     const std::size_t end = std::min(size_, first + count);
-    if (!dense_.empty()) {
-        std::copy(dense_.begin() + static_cast<std::ptrdiff_t>(first),
-                  dense_.begin() + static_cast<std::ptrdiff_t>(end), out);
+    if (whole_) {
+        std::copy(whole_->begin() + static_cast<std::ptrdiff_t>(first),
+                  whole_->begin() + static_cast<std::ptrdiff_t>(end), out);
         return;
     }
     std::fill(out, out + (end - first), fill_);
@@ -137,7 +142,8 @@ void SeriesValues::copyTo(std::size_t first, std::size_t count, double* out) con
 
 bool SeriesValues::sameValues(const SeriesValues& other) const {
     if (size_ != other.size_) return false;
-    if (dense_.empty() && other.dense_.empty() && sameValue(fill_, other.fill_)) {
+    if (whole_ && whole_ == other.whole_) return true;
+    if (!whole_ && !other.whole_ && sameValue(fill_, other.fill_)) {
         if (points_.size() != other.points_.size()) return false;
         for (std::size_t i = 0; i < points_.size(); ++i)
             if (points_[i].first != other.points_[i].first ||
@@ -159,20 +165,21 @@ bool SeriesValues::sameValues(const SeriesValues& other) const {
 }
 
 void SeriesValues::densify() {
-    if (!dense_.empty() || size_ == 0) return;
+    if (whole_ || size_ == 0) return;
     std::vector<double> all = values();
     points_.clear();
     points_.shrink_to_fit();
-    dense_ = std::move(all);
+    whole_ = std::make_shared<std::vector<double>>(std::move(all));
 }
 
 void SeriesValues::compact() {
-    if (dense_.empty()) return;
+    if (!whole_) return;
+    const std::vector<double>& all = *whole_;
     // The commonest of the first value and a hole is the candidate for the common value.
-    const double first = dense_.front();
+    const double first = all.front();
     std::size_t differFromFirst = 0;
     std::size_t values = 0;
-    for (double v : dense_) {
+    for (double v : all) {
         if (!sameValue(v, first)) ++differFromFirst;
         if (!std::isnan(v)) ++values;
     }
@@ -185,12 +192,11 @@ void SeriesValues::compact() {
     else
         return;
     std::vector<std::pair<std::size_t, double>> points;
-    for (std::size_t k = 0; k < dense_.size(); ++k)
-        if (!sameValue(dense_[k], common)) points.push_back({k, dense_[k]});
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (!sameValue(all[k], common)) points.push_back({k, all[k]});
     fill_ = common;
     points_ = std::move(points);
-    dense_.clear();
-    dense_.shrink_to_fit();
+    whole_.reset();
 }
 
 }  // namespace tarvo::chart

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,7 +84,7 @@ public:
     // The same points with the same values: holes alike, a value alike to its own bits.
     bool sameValues(const SeriesValues& other) const;
     // Whether every point is held whole (a value per point).
-    bool isDense() const { return !dense_.empty(); }
+    bool isDense() const { return whole_ != nullptr; }
 
     // Read-only walk over the values, point by point.
     using const_iterator = IndexedIterator<SeriesValues, double>;
@@ -96,19 +97,25 @@ private:
     void compact();
 
     std::size_t size_ = 0;
-    // The value of every point that is neither in dense_ nor in points_.
+    // The values held whole, for writing: a list shared with copies is copied first.
+    std::vector<double>& own();
+
+    // The value of every point that is neither in whole_ nor in points_.
     double fill_ = kNoValue;
     // Every point's value, when the series is held whole.
-    std::vector<double> dense_;
+    // Copies share it until one of them changes (a chart takes the series a computation made
+    // without doubling them); null unless the points are held whole, never an empty list.
+    std::shared_ptr<std::vector<double>> whole_;
     // The points that differ from fill_, ascending by point.
     std::vector<std::pair<std::size_t, double>> points_;
 };
 
 template <typename Fn>
 void SeriesValues::forEachValue(Fn&& fn) const {
-    if (!dense_.empty()) {
-        for (std::size_t k = 0; k < dense_.size(); ++k)
-            if (!std::isnan(dense_[k])) fn(k, dense_[k]);
+    if (whole_) {
+        const std::vector<double>& all = *whole_;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (!std::isnan(all[k])) fn(k, all[k]);
         return;
     }
     std::size_t k = 0;
@@ -124,8 +131,9 @@ void SeriesValues::forEachValue(Fn&& fn) const {
 
 template <typename Fn>
 void SeriesValues::forEachPoint(Fn&& fn) const {
-    if (!dense_.empty()) {
-        for (std::size_t k = 0; k < dense_.size(); ++k) fn(k, dense_[k]);
+    if (whole_) {
+        const std::vector<double>& all = *whole_;
+        for (std::size_t k = 0; k < all.size(); ++k) fn(k, all[k]);
         return;
     }
     std::size_t k = 0;
