@@ -169,8 +169,9 @@ void fillPanel(chart::Chart2D& chart, const ControlChartPanel& panel, int xLabel
     chart::ChartData& data = chart.ChartGroups(1).Data;
     if (data.NumSeries() < kControlSeriesCount) data.SetNumSeries(kControlSeriesCount);
     const int points = static_cast<int>(panel.series.y.front().size());
+    // Point k stands at x = k, which is where a point without an x of its own is drawn: the
+    // x row holds nothing.
     data.SetNumPointsAll(points);
-    for (int k = 1; k <= points; ++k) data.SetX(1, k, k);
     // Each series goes to the chart in the form the computation holds it: a limit line or a few
     // marks over a million subgroups stay a value or a few.
     for (int s = 1; s <= kControlSeriesCount; ++s) {

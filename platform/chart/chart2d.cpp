@@ -17,13 +17,6 @@ bool SameStored(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool SameStored(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!SameStored(a[i], b[i])) return false;
-    return true;
-}
-
 // Default series colours, in the order series get them.
 const QColor kPalette[] = {
     QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 0, 255),
@@ -56,13 +49,18 @@ bool ChartData::SetLayout(int layout) {
     if (layout == layout_) return true;
     Touch();
     if (layout == kDataLayoutGeneral) {
-        seriesX_.assign(y_.size(), {});
-        for (size_t s = 0; s < y_.size(); ++s)
-            seriesX_[s].assign(x_.begin(), x_.begin() + static_cast<std::ptrdiff_t>(
-                                                            std::min(x_.size(), y_[s].size())));
-        for (size_t s = 0; s < y_.size(); ++s) seriesX_[s].resize(y_[s].size(), kUnset);
+        // Each series starts from a copy of the shared row (copies share a row held whole).
+        seriesX_.assign(y_.size(), x_);
+        for (size_t s = 0; s < y_.size(); ++s) seriesX_[s].resize(y_[s].size());
     } else {
-        if (!seriesX_.empty()) std::copy(seriesX_[0].begin(), seriesX_[0].end(), x_.begin());
+        if (!seriesX_.empty()) {
+            // Series 1's x values over the front of the row; the rest of the row stays.
+            SeriesValues row = x_;
+            seriesX_[0].forEachPoint([&row](size_t i, double v) {
+                if (i < row.size()) row.set(i, v);
+            });
+            x_ = std::move(row);
+        }
         seriesX_.clear();
     }
     layout_ = layout;
@@ -83,7 +81,7 @@ int ChartData::NumPoints(int series) const {
 }
 
 void ChartData::GrowX(int n) {
-    if (n > NumX()) x_.resize(static_cast<size_t>(n), kUnset);
+    if (n > NumX()) x_.resize(static_cast<size_t>(n));
     Touch();
 }
 
@@ -91,7 +89,7 @@ bool ChartData::SetNumPoints(int series, int n) {
     if (series < 1 || series > NumSeries() || n < 0 || n > kMaxNumPoints) return false;
     Touch();
     y_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n));
-    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
+    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n));
     GrowX(n);
     return true;
 }
@@ -100,14 +98,14 @@ bool ChartData::SetNumPointsAll(int n) {
     if (n < 0 || n > kMaxNumPoints) return false;
     Touch();
     for (auto& series : y_) series.resize(static_cast<size_t>(n));
-    for (auto& series : seriesX_) series.resize(static_cast<size_t>(n), kUnset);
+    for (auto& series : seriesX_) series.resize(static_cast<size_t>(n));
     GrowX(n);
     return true;
 }
 
 double ChartData::X(int series, int point) const {
     if (series < 1 || series > NumSeries() || point < 1) return kHoleValue;
-    const std::vector<double>& xs = RawX(series);
+    const SeriesValues& xs = RawX(series);
     if (point > static_cast<int>(xs.size())) return kHoleValue;
     const double v = xs[static_cast<size_t>(point - 1)];
     return std::isnan(v) ? static_cast<double>(point) : v;
@@ -115,15 +113,15 @@ double ChartData::X(int series, int point) const {
 
 bool ChartData::SetX(int series, int point, double v) {
     if (series < 1 || series > NumSeries() || point < 1) return false;
-    std::vector<double>& xs = General() ? seriesX_[static_cast<size_t>(series - 1)] : x_;
+    SeriesValues& xs = General() ? seriesX_[static_cast<size_t>(series - 1)] : x_;
     if (point > static_cast<int>(xs.size())) return false;
-    xs[static_cast<size_t>(point - 1)] = v;
+    xs.set(static_cast<size_t>(point - 1), v);
     Touch();
     return true;
 }
 
-const std::vector<double>& ChartData::RawX(int series) const {
-    static const std::vector<double> kEmpty;
+const SeriesValues& ChartData::RawX(int series) const {
+    static const SeriesValues kEmpty;
     if (!General()) return x_;
     if (series < 1 || series > NumSeries()) return kEmpty;
     return seriesX_[static_cast<size_t>(series - 1)];
@@ -147,7 +145,7 @@ bool ChartData::SetValues(int series, SeriesValues values) {
         return false;
     const int n = static_cast<int>(values.size());
     y_[static_cast<size_t>(series - 1)] = std::move(values);
-    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n), kUnset);
+    if (General()) seriesX_[static_cast<size_t>(series - 1)].resize(static_cast<size_t>(n));
     GrowX(n);
     return true;
 }
@@ -165,9 +163,9 @@ const SeriesValues& ChartData::RawY(int series) const {
 bool ChartData::operator==(const ChartData& other) const {
     if (IsBatched != other.IsBatched || y_.size() != other.y_.size() || layout_ != other.layout_)
         return false;
-    if (!SameStored(x_, other.x_)) return false;
+    if (!x_.sameValues(other.x_)) return false;
     for (size_t s = 0; s < seriesX_.size() && s < other.seriesX_.size(); ++s)
-        if (!SameStored(seriesX_[s], other.seriesX_[s])) return false;
+        if (!seriesX_[s].sameValues(other.seriesX_[s])) return false;
     for (size_t s = 0; s < y_.size(); ++s)
         if (!y_[s].sameValues(other.y_[s])) return false;
     return true;
@@ -338,7 +336,7 @@ Chart2D::Extents Chart2D::MeasureExtents(int axis) const {
         double prevX = kUnset;
         bool anyPoint = false;
         for (int s = 1; s <= data.NumSeries(); ++s) {
-            const std::vector<double>& xs = data.RawX(s);
+            const SeriesValues& xs = data.RawX(s);
             // Holes are skipped without being visited: a series of a few marks costs its marks.
             data.RawY(s).forEachValue([&](size_t i, double y) {
                 if (i >= xs.size() || IsHoleValue(y)) return;

@@ -127,9 +127,9 @@ public:
 
     // Raw storage for the renderer and the file: NaN marks a value never given.
     // The shared row (in the general layout it only keeps the length of the longest series).
-    const std::vector<double>& RawX() const { return x_; }
+    const SeriesValues& RawX() const { return x_; }
     // The x values that series `series` is drawn at: the shared row, or its own.
-    const std::vector<double>& RawX(int series) const;
+    const SeriesValues& RawX(int series) const;
     const SeriesValues& RawY(int series) const;
 
     bool IsBatched = false;
@@ -144,10 +144,10 @@ private:
     void Touch() { revision_.value = 0; }
     bool General() const { return layout_ == kDataLayoutGeneral; }
     int layout_ = kDataLayoutArray;
-    std::vector<double> x_;
+    SeriesValues x_;
     std::vector<SeriesValues> y_;
     // General layout: the x values of each series, as long as its y values.
-    std::vector<std::vector<double>> seriesX_;
+    std::vector<SeriesValues> seriesX_;
     // Names these data as they stand, for the chart's measured extents: 0 after any change
     // until the next measuring; a copy keeps the name of the data it copies, data moved away
     // lose theirs.

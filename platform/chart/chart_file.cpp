@@ -426,7 +426,9 @@ private:
         Read(g.SeriesLabels);
         Read(g.PointLabels);
         g.Data.Touch();
-        ReadDoubles(g.Data.x_);
+        std::vector<double> row;
+        ReadDoubles(row);
+        g.Data.x_ = std::move(row);
         int numSeries = 0;
         if (ReadCount(numSeries, 4, kMaxNumSeries)) {
             g.Data.y_.assign(static_cast<size_t>(numSeries), {});
@@ -460,7 +462,9 @@ private:
         d.Touch();
         d.seriesX_.assign(d.y_.size(), {});
         for (size_t s = 0; s < d.y_.size() && ok_; ++s) {
-            ReadDoubles(d.seriesX_[s]);
+            std::vector<double> xs;
+            ReadDoubles(xs);
+            d.seriesX_[s] = std::move(xs);
             if (ok_ && d.seriesX_[s].size() != d.y_[s].size())
                 Fail("a series' x values and y values differ in number");
         }

@@ -196,7 +196,7 @@ int ShiftCode(Qt::KeyboardModifiers m) {
 bool IsPolarType(int type) { return type == kChartTypePie || type == kChartTypeRadar; }
 
 // Effective x of point p (1-based) of a group's shared row: NaN for a hole.
-double KeyOf(const std::vector<double>& xs, size_t i) {
+double KeyOf(const SeriesValues& xs, size_t i) {
     double x = i < xs.size() ? xs[i] : kNaN;
     if (std::isnan(x)) return static_cast<double>(i + 1);
     return IsHoleValue(x) ? kNaN : x;
@@ -634,7 +634,7 @@ void ChartView::BuildGroup(int g) {
     auto& list = plottables_[g - 1];
     list.assign(static_cast<size_t>(data.NumSeries()), nullptr);
     // The x values of the first series: every series' in the array layout.
-    const std::vector<double>& xs = data.RawX(1);
+    const SeriesValues& xs = data.RawX(1);
     auto labelOf = [&group](int s) {
         return s - 1 < group.SeriesLabels.size() ? group.SeriesLabels[s - 1] : QString();
     };
@@ -779,7 +779,7 @@ void ChartView::BuildGroup(int g) {
                 bars->setBrush(FillBrush(style.Fill));
                 if (barsGroup) bars->setBarsGroup(barsGroup);
                 QVector<QCPBarsData> points;
-                const std::vector<double>& keys = data.RawX(s);
+                const SeriesValues& keys = data.RawX(s);
                 data.RawY(s).forEachValue([&points, &keys](size_t i, double y) {
                     const double key = KeyOf(keys, i);
                     const double v = ValueOf(y);
@@ -792,7 +792,7 @@ void ChartView::BuildGroup(int g) {
             break;
         }
         default: {  // lines through symbols, and chart types this program does not know
-            auto ascending = [](const std::vector<double>& keys) {
+            auto ascending = [](const SeriesValues& keys) {
                 double last = -std::numeric_limits<double>::infinity();
                 for (size_t i = 0; i < keys.size(); ++i) {
                     const double x = KeyOf(keys, i);
@@ -807,7 +807,7 @@ void ChartView::BuildGroup(int g) {
             for (int s = 1; s <= data.NumSeries(); ++s) {
                 const ChartStyle style = group.StyleOf(s);
                 const SeriesValues& ys = data.RawY(s);
-                const std::vector<double>& keys = data.RawX(s);
+                const SeriesValues& keys = data.RawX(s);
                 const bool monotone = shared ? sharedAscending : ascending(keys);
                 const QPen pen = LinePen(style.Line);
                 const QCPScatterStyle symbol = SymbolStyle(style.SymBol);
@@ -950,7 +950,7 @@ HitResult ChartView::NearestPoint(int g, const QPointF& pixel, bool insideBars) 
     QCPAxis* valueAxis = g == 1 ? plot_->yAxis : plot_->yAxis2;
     double best = std::numeric_limits<double>::infinity();
     for (int s = 1; s <= data.NumSeries(); ++s) {
-        const std::vector<double>& xs = data.RawX(s);
+        const SeriesValues& xs = data.RawX(s);
         if (group.ChartType == kChartTypePlot && DrawsNothing(group.StyleOf(s))) continue;
         if (insideBars && group.ChartType == kChartTypeBar) {
             auto* bars = dynamic_cast<QCPBars*>(SeriesPlottable(g, s));
