@@ -100,7 +100,7 @@ void cRun(TarvoMainMDI& main) {
         in.typed = CChartLimits{leadingNumber(state.UserUCL1), leadingNumber(state.UserCL1),
                                 leadingNumber(state.UserLCL1)};
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const CChartResult result = computeCChart(in);
+    const CChartResult result = computeTaken(std::move(in), computeCChart);
     if (result.refusal) {
         presentRefusal(main, *result.refusal);
         return;
@@ -155,7 +155,7 @@ void npRun(TarvoMainMDI& main) {
             in.subgroupSize = form.sampleSize();
         }
     }
-    CChartResult result = computeNpChart(in);
+    CChartResult result = computeTaken(std::move(in), computeNpChart);
     if (startLineWritten) {
         std::vector<std::string>* lines =
             result.refusal ? &result.refusal->logBeforeMessage : &result.logLines;
@@ -250,7 +250,7 @@ void uSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     UChartInput in;
     in.samples = readSamples(main, doc->sheet());
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const RateChartResult result = computeUChart(in);
+    const RateChartResult result = computeTaken(std::move(in), computeUChart);
     presentRateChart(main, result, QStringLiteral("mnuU"), "u 관리도", false);
 }
 
@@ -280,7 +280,7 @@ void pSelectViewRun(TarvoMainMDI& main, bool fromDialog) {
     in.xLabelTexts = xLabelTextsOfAnswer(main);
 
     main.AppendSessionText(QString::fromUtf8(kPChartStartLine));
-    const PChartResult result = computePChart(in);
+    const PChartResult result = computeTaken(std::move(in), computePChart);
     if (result.bindingFailed) {
         libbind::reportBindingFailure();
         main.AppendSessionText(QString::fromUtf8(kPChartCancelLine));

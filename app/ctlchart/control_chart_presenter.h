@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ctlchart/control_chart_result.h"
@@ -71,6 +72,13 @@ struct ControlChartShow {
 // log lines, shows the window and writes the completion line. Returns false when no window could
 // be created.
 bool presentControlChart(TarvoMainMDI& main, const ControlChartShow& show);
+
+// Runs a computation on an input taken over: the cells read from the worksheet are let go of
+// when the computation ends, before the window is filled beside them.
+template <typename Input, typename Compute>
+auto computeTaken(Input in, Compute&& compute) {
+    return compute(static_cast<const Input&>(in));
+}
 
 // What every control-chart computation result gives the window: its kind, grid, the shown
 // halves and the log lines. `Result` is any result with those members.

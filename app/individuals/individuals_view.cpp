@@ -116,7 +116,7 @@ void xrsRun(TarvoMainMDI& main) {
                                        leadingNumber(state.UserLCL2)};
     }
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const IndividualsResult result = computeIndividuals(in);
+    const IndividualsResult result = computeTaken(std::move(in), computeIndividuals);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
     present(main, result, controlToolCaption(main, QStringLiteral("mnuX-Rs"), "x-MR 관리도"),
             angle);
@@ -131,7 +131,7 @@ void mrRun(TarvoMainMDI& main) {
     IndividualsInput in;
     in.kind = IndividualsChartKind::MRAlone;
     in.cells = readColumn(doc->sheet(), main.selection());
-    const IndividualsResult result = computeIndividuals(in);
+    const IndividualsResult result = computeTaken(std::move(in), computeIndividuals);
     present(main, result, controlToolCaption(main, QStringLiteral("mnuMR"), "MR 관리도"), 0);
 }
 

@@ -107,7 +107,7 @@ void run(TarvoMainMDI& main) {
     }
     in.xLabelTexts = xLabelTextsOfAnswer(main);
 
-    const CvChartResult result = computeCvChart(in);
+    const CvChartResult result = computeTaken(std::move(in), computeCvChart);
     if (result.refusal) {
         presentRefusal(main, *result.refusal);
         return;

@@ -64,10 +64,6 @@ void present(TarvoMainMDI& main, const XbarRResult& result, const QString& capti
     presentControlChart(main, show);
 }
 
-// Computes from an input taken over: the cells read from the worksheet are let go of before the
-// window is filled, not held beside it.
-XbarRResult computeTaken(XbarRInput in) { return computeXbarR(in); }
-
 // No exception may leave a command: a block too large to hold in memory, or any other failure,
 // ends the run with the refusal of an unsuitable chart; a window already made is closed as the
 // failure unwinds.
@@ -89,7 +85,7 @@ void chartAlone(TarvoMainMDI& main, XbarRChartKind kind, const QString& toolName
     XbarRInput in;
     in.kind = kind;
     in.block = readSelectedBlock(doc->sheet(), main.selection());
-    const XbarRResult result = computeTaken(std::move(in));
+    const XbarRResult result = computeTaken(std::move(in), computeXbarR);
     present(main, result, controlToolCaption(main, toolName, result.caption), 0);
 }
 
@@ -110,7 +106,7 @@ void xbarRRun(TarvoMainMDI& main) {
         in.rangeLimits = typedLimits(state.UserUCL2, state.UserCL2, state.UserLCL2);
     }
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const XbarRResult result = computeTaken(std::move(in));
+    const XbarRResult result = computeTaken(std::move(in), computeXbarR);
     const int angle = state.SelectedCol3 >= 1 ? state.XLabelAngle : 0;
     present(main, result, controlToolCaption(main, QStringLiteral("mnuBarX-R"), result.caption), angle);
 }

@@ -88,7 +88,7 @@ void barXSRun(TarvoMainMDI& main) {
         in.sLimits = typedLines(state.UserUCL2, state.UserCL2, state.UserLCL2);
     }
     in.xLabelTexts = xLabelTextsOfAnswer(main);
-    const XbarSResult result = computeXbarS(in);
+    const XbarSResult result = computeTaken(std::move(in), computeXbarS);
     // Varying sizes draw the x axis as plain subgroup numbers.
     const int angle = state.SelectedCol3 >= 1 && !result.varyingSizes ? state.XLabelAngle : 0;
     present(main, result, controlToolCaption(main, QStringLiteral("mnuBarXS"), result.caption), angle);
@@ -101,7 +101,7 @@ void sRun(TarvoMainMDI& main) {
     XbarSInput in;
     in.kind = XbarSChartKind::SAlone;
     in.block = readSelectedBlock(doc->sheet(), main.selection());
-    const XbarSResult result = computeXbarS(in);
+    const XbarSResult result = computeTaken(std::move(in), computeXbarS);
     present(main, result, controlToolCaption(main, QStringLiteral("mnuS"), result.caption), 0);
 }
 
