@@ -5,7 +5,9 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/chart/chart_limits.h"
 
@@ -123,6 +125,39 @@ TEST(ChartFileTest, RoundTripGivesAnEqualModel) {
     Chart2D changed = chart;
     changed.ChartGroups(1).Styles(3).SymBol.Shape = kSymbolStar;
     EXPECT_FALSE(changed == chart) << "equality must see a single style code";
+}
+
+// A limit line, a few marks and a row of x values never given are held compactly in the model;
+// the file holds them as it holds the same values set one by one, and they read back equal.
+TEST(ChartFileTest, CompactSeriesWriteTheSameBytesAsPointByPoint) {
+    constexpr int kPoints = 10000;
+    std::vector<double> wiggle(kPoints), line(kPoints, 12.5), marks(kPoints, kNoValue);
+    for (int p = 0; p < kPoints; ++p) wiggle[p] = std::sin(p * 0.01);
+    for (int p : {3, 777, 9999}) marks[p] = p;
+    Chart2D compact, pointwise;
+    for (Chart2D* chart : {&compact, &pointwise}) chart->ChartGroups(1).Data.SetNumSeries(3);
+    ChartData& a = compact.ChartGroups(1).Data;
+    a.SetValues(1, wiggle);
+    a.SetValues(2, line);
+    a.SetValues(3, marks);
+    ChartData& b = pointwise.ChartGroups(1).Data;
+    b.SetNumPointsAll(kPoints);
+    for (int p = 1; p <= kPoints; ++p) {
+        b.SetY(1, p, wiggle[p - 1]);
+        b.SetY(2, p, line[p - 1]);
+        if (!std::isnan(marks[p - 1])) b.SetY(3, p, marks[p - 1]);
+    }
+    EXPECT_FALSE(a.RawY(2).isDense());
+    EXPECT_FALSE(a.RawX().isDense());
+    EXPECT_TRUE(compact == pointwise);
+    const QByteArray bytes = SaveChartToBytes(compact);
+    EXPECT_EQ(bytes, SaveChartToBytes(pointwise));
+    Chart2D loaded;
+    ASSERT_TRUE(LoadChartFromBytes(bytes, loaded, nullptr));
+    EXPECT_TRUE(loaded == compact);
+    EXPECT_EQ(loaded.ChartGroups(1).Data.Y(3, 778), 777.0);
+    EXPECT_TRUE(loaded.ChartGroups(1).Data.IsHole(3, 779));
+    EXPECT_EQ(loaded.ChartGroups(1).Data.X(2, 500), 500.0);
 }
 
 // A damaged document can hold any style value; what is read is what the
