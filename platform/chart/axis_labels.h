@@ -66,8 +66,9 @@ protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
 
 private:
-    int Size() const { return order_.empty() ? static_cast<int>(labels_.size()) : Ordered(); }
-    int Ordered() const { return static_cast<int>(order_.size()); }
+    int Size() const {
+        return static_cast<int>(order_.empty() ? labels_.size() : qsizetype(order_.size()));
+    }
     const ValueLabel& AtRank(int r) const {
         return labels_[order_.empty() ? r : order_[static_cast<size_t>(r)]];
     }

@@ -68,25 +68,8 @@ void WriteStrings(QDataStream& out, const QStringList& list) {
 }
 
 // Point values go as one block of little-endian doubles: far quicker than one stream
-// operation per value, and the same bytes on every machine.
-void WriteDoubles(QDataStream& out, const std::vector<double>& values) {
-    out << static_cast<qint32>(values.size());
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        out.writeRawData(reinterpret_cast<const char*>(values.data()),
-                         static_cast<int>(values.size() * sizeof(double)));
-    } else {
-        for (double v : values) {
-            quint64 bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            char le[sizeof bits];
-            qToLittleEndian(bits, le);
-            out.writeRawData(le, sizeof le);
-        }
-    }
-}
-
-// A series goes out as the same block whatever form it is held in, a stretch of points at a
-// time.
+// operation per value, and the same bytes on every machine. A series goes out as the same block
+// whatever form it is held in, a stretch of points at a time.
 void WriteDoubles(QDataStream& out, const SeriesValues& values) {
     out << static_cast<qint32>(values.size());
     constexpr std::size_t kStretch = 4096;
@@ -94,12 +77,12 @@ void WriteDoubles(QDataStream& out, const SeriesValues& values) {
     for (std::size_t first = 0; first < values.size(); first += kStretch) {
         const std::size_t n = std::min(kStretch, values.size() - first);
         values.copyTo(first, n, stretch.data());
-        for (std::size_t i = 0; i < n; ++i) {
-            quint64 bits;
-            std::memcpy(&bits, &stretch[i], sizeof bits);
-            char le[sizeof bits];
-            qToLittleEndian(bits, le);
-            std::memcpy(&stretch[i], le, sizeof bits);
+        if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+            for (double& v : stretch) {
+                quint64 bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                qToLittleEndian(bits, &v);
+            }
         }
         out.writeRawData(reinterpret_cast<const char*>(stretch.data()),
                          static_cast<int>(n * sizeof(double)));

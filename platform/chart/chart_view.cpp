@@ -197,7 +197,7 @@ bool IsPolarType(int type) { return type == kChartTypePie || type == kChartTypeR
 
 // Effective x of point p (1-based) of a group's shared row: NaN for a hole.
 double KeyOf(const SeriesValues& xs, size_t i) {
-    double x = i < xs.size() ? xs[i] : kNaN;
+    const double x = xs[i];  // NaN beyond the row, as for an x never given
     if (std::isnan(x)) return static_cast<double>(i + 1);
     return IsHoleValue(x) ? kNaN : x;
 }

@@ -120,8 +120,8 @@ void SeriesValues::resize(std::size_t points) {
 
 std::vector<double> SeriesValues::values() const {
     if (whole_) return *whole_;
-    std::vector<double> out(size_, fill_);
-    for (const auto& [k, v] : points_) out[k] = v;
+    std::vector<double> out(size_);
+    copyTo(0, size_, out.data());
     return out;
 }
 
