@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSaveFile>
 
 #include "app/document/document_archive.h"
@@ -42,25 +40,15 @@ void warn(const QString& text, const QString& path) {
 
 }  // namespace
 
-QString documentCaption(const TarvoMainMDI& main) {
-    const QString title = main.windowTitle();
-    for (const QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-        if (!sub->isMaximized()) continue;
-        const QString suffix = QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
-        if (title.endsWith(suffix)) return title.chopped(suffix.size());
-    }
-    return title;
-}
-
 void FileCommands::FileSave() {
-    if (documentCaption(main_).startsWith(kProgramCaption)) {
+    if (main_.caption().startsWith(kProgramCaption)) {
         saveThroughDialog(kSaveFilter, false);
         return;
     }
     // A named document is written again to its path, without a question.
     const QString path = main_.state().DocumentPath;
     if (!writeDocument(path)) return;
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
 }
 
 void FileCommands::FileSaveAs() { saveThroughDialog(kSaveAsFilter, true); }
@@ -81,7 +69,7 @@ void FileCommands::saveThroughDialog(const QString& filter, bool informationIcon
         if (replace != ui::Answer::Yes) return;
     }
     if (!writeDocument(path)) return;
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
     main_.state().DocumentPath = path;
 }
 
@@ -132,7 +120,7 @@ void FileCommands::FileOpen() {
 
     // The document shown now; a path may hold "-" itself, so the caption is
     // compared whole.
-    if (documentCaption(main_) == path) {
+    if (main_.caption() == path) {
         ui::messageBox(kAlreadyOpen, kConfirmTitle, ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
@@ -190,7 +178,7 @@ void FileCommands::rebuild(const std::vector<PendingWindow>& windows, const QStr
     state.DocumentPath = path;
     const QFileInfo info(path);
     state.DocumentFolder = info.absolutePath() + QLatin1Char('/');
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
 
     // The tools end as they are after activating the active window in a
     // document that was open all along.
