@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
 
 #include "app/document/document_archive.h"
 #include "app/document/file_commands.h"
 #include "app/document/window_store.h"
 #include "app/shell/bar_access.h"
 #include "app/shell/child_window.h"
+#include "app/shell/lodding_form.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
 #include "platform/gridio/access_reader.h"
@@ -86,7 +92,7 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
     ASSERT_EQ(h.ui().fileRequests().size(), 1u);
     EXPECT_EQ(h.ui().fileRequests().back().title, QStringLiteral("저장"));
     EXPECT_EQ(h.ui().fileRequests().back().filter, QStringLiteral("Tarvo 2.0 파일(*.tvo)"));
-    EXPECT_EQ(documentCaption(h.main()), path);
+    EXPECT_EQ(h.main().caption(), path);
     EXPECT_EQ(h.main().state().DocumentPath, path);
 
     // A named document is saved again without a dialog or a question.
@@ -111,7 +117,7 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
     // The worksheet saved last comes first.
     EXPECT_EQ(h.windowCaptions(),
               (QStringList{QStringLiteral("측정 a/b:c"), QStringLiteral("WorkSheet 1")}));
-    EXPECT_EQ(documentCaption(h.main()), path);
+    EXPECT_EQ(h.main().caption(), path);
     EXPECT_EQ(h.main().state().DocumentPath, path);
     EXPECT_EQ(h.main().state().DocumentFolder, dir.path() + QLatin1Char('/'));
     EXPECT_EQ(sheetOf(h, 0).text(3, 4), "y");
@@ -177,7 +183,7 @@ TEST(DocumentCommands, ResultWindowsPlugInThroughTheirStore) {
     chart->parts = {"upper chart", "lower chart", "table"};
     h.main().addChildWindow(chart, false);
     saveAs(h, path);
-    h.main().setWindowTitle(QStringLiteral("Tarvo 2.0"));
+    h.main().setCaption(QStringLiteral("Tarvo 2.0"));
     open(h, path);
 
     ASSERT_EQ(h.windowCaptions(),
@@ -202,7 +208,7 @@ TEST(DocumentCommands, SaveRefusalsLeaveTheOldFileAlone) {
     EXPECT_EQ(h.messages().back().text, path + QStringLiteral(" 은 이미있습니다. 바꾸시겠습니까?"));
     EXPECT_EQ(h.messages().back().icon, ui::Icon::None);
     EXPECT_EQ(readAll(path), "the user's old document");
-    EXPECT_EQ(documentCaption(h.main()), QStringLiteral("Tarvo 2.0"));
+    EXPECT_EQ(h.main().caption(), QStringLiteral("Tarvo 2.0"));
 
     // A window whose store fails: the whole save is refused.
     WindowStore failing;
@@ -272,7 +278,7 @@ TEST(DocumentCommands, AFailedOpenKeepsEveryWindowAndThePath) {
         EXPECT_EQ(h.messages().back().text, kCannotOpen + QStringLiteral("\r\n") + path);
         EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
         EXPECT_EQ(h.sheet().text(1, 1), "mine");
-        EXPECT_EQ(documentCaption(h.main()), good);
+        EXPECT_EQ(h.main().caption(), good);
         EXPECT_EQ(h.main().state().DocumentPath, good);
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -287,7 +293,7 @@ TEST(DocumentCommands, AFailedOpenKeepsEveryWindowAndThePath) {
     open(h, other);
     EXPECT_EQ(h.messages().back().text, kCloseQuestion);
     EXPECT_FALSE(h.main().state().CloseWithoutAsking);
-    EXPECT_EQ(documentCaption(h.main()), good);
+    EXPECT_EQ(h.main().caption(), good);
     EXPECT_EQ(h.sheet().text(1, 1), "mine");
 }
 
@@ -304,15 +310,117 @@ TEST(DocumentCommands, CommandLineOpensADocumentOrKeepsTheStartUpWorksheet) {
         Harness h(QStringList{argument});
         EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("공정 A")});
         EXPECT_EQ(h.sheet().text(2, 2), "saved");
-        EXPECT_EQ(documentCaption(h.main()), path);
+        EXPECT_EQ(h.main().caption(), path);
         EXPECT_EQ(h.main().state().DocumentPath, path);
     }
     Harness failed(QStringList{dir.filePath("missing.tvo")});
     EXPECT_EQ(failed.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
-    EXPECT_EQ(documentCaption(failed.main()), QStringLiteral("Tarvo 2.0"));
+    EXPECT_EQ(failed.main().caption(), QStringLiteral("Tarvo 2.0"));
     EXPECT_TRUE(failed.main().state().DocumentPath.isEmpty());
     ASSERT_FALSE(failed.messages().empty());
     EXPECT_TRUE(failed.messages().back().text.startsWith(kCannotOpen));
+}
+
+// Lets the event loop run until the windows closed on the way are gone and
+// their successors activated; after a start, also until the splash has hidden
+// itself, as a user meets the program.
+void letTheEventLoopRun(Harness& h, bool untilTheSplashHides) {
+    const auto settled = [&] {
+        if (untilTheSplashHides && h.main().splash()->isVisible()) return false;
+        return h.main().mdiArea()->subWindowList().size() ==
+               static_cast<qsizetype>(h.main().childWindows().size());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 10000));
+    QTest::qWait(50);
+}
+
+// However a document came to be named, and whatever the window area did to the
+// title bar since (windows maximised before the name was given, closed, deleted
+// later), the title bar shows its path and Save writes back to it without asking.
+TEST(DocumentCommands, ANamedDocumentIsSavedBackToItsFileAfterTheWindowsMoved) {
+    // Two worksheets, each maximised while the document had no name yet.
+    const auto twoWorksheets = [](Harness& h, const QString& path) {
+        h.type(2, 2, "saved");
+        h.main().activeChild()->setCaption(QStringLiteral("공정 A"));
+        h.click(QStringLiteral("mnuNew"));
+        h.main().activeChild()->setCaption(QStringLiteral("공정 B"));
+        saveAs(h, path);
+    };
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("doc1.tvo");
+    {
+        Harness h;
+        twoWorksheets(h, saved);
+    }
+    const auto closeOneWindow = [](Harness& h) {
+        ASSERT_TRUE(h.closeActiveWindow());
+        letTheEventLoopRun(h, false);
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Harness>(const QString& path)> start;
+        bool startedWithTheDocument;
+        std::function<void(Harness&)> then;
+    } cases[] = {
+        {"started with the document",
+         [](const QString& path) { return std::make_unique<Harness>(QStringList{path}); },
+         true,
+         {}},
+        {"opened through the menu",
+         [](const QString& path) {
+             auto h = std::make_unique<Harness>();
+             h->type(1, 1, "replaced");
+             open(*h, path);
+             return h;
+         },
+         false,
+         {}},
+        {"started with the document, one of its windows closed",
+         [](const QString& path) { return std::make_unique<Harness>(QStringList{path}); }, true,
+         closeOneWindow},
+        {"saved under a name, one of its windows closed",
+         [&](const QString& path) {
+             auto h = std::make_unique<Harness>();
+             twoWorksheets(*h, path);
+             return h;
+         },
+         false, closeOneWindow},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("case %1.tvo").arg(++n));
+        ASSERT_TRUE(QFile::copy(saved, path));
+        std::unique_ptr<Harness> started = c.start(path);
+        Harness& h = *started;
+        letTheEventLoopRun(h, c.startedWithTheDocument);
+        if (c.then) c.then(h);
+
+        EXPECT_EQ(h.main().state().DocumentPath, path);
+        ChildWindow* active = h.main().activeChild();
+        ASSERT_NE(active, nullptr);
+        ASSERT_TRUE(active->frame()->isMaximized());
+        EXPECT_EQ(h.main().windowTitle(),
+                  path + QStringLiteral(" - [") + active->caption() + QLatin1Char(']'));
+
+        h.type(7, 7, "changed");
+        const QString changed = active->caption();
+        const std::size_t requests = h.ui().fileRequests().size();
+        const std::size_t messages = h.messages().size();
+        h.click(QStringLiteral("mnuSave"));
+        EXPECT_EQ(h.ui().fileRequests().size(), requests);
+        EXPECT_EQ(h.messages().size(), messages);
+        started.reset();
+
+        Harness reopened(QStringList{path});
+        bool found = false;
+        for (ChildWindow* w : reopened.main().childWindows()) {
+            if (w->caption() != changed) continue;
+            found = true;
+            EXPECT_EQ(qobject_cast<TarvoDoc*>(w)->sheet().text(7, 7), "changed");
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 // --- Import and export -----------------------------------------------------

@@ -2,11 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSaveFile>
-#include <QStyle>
-#include <algorithm>
 
 #include "app/document/document_archive.h"
 #include "app/shell/bar_access.h"
@@ -37,38 +33,6 @@ const QString kNothingToSave = QStringLiteral("저장할 WorkSheet 또는 결과
 const QString kCannotSave = QStringLiteral("문서 파일을 저장할 수 없습니다");
 const QString kCannotOpen = QStringLiteral("문서 파일을 열 수 없습니다");
 
-// Shows the frames one over the other in the order given, each a title bar
-// lower and further right than the one before, the last on top. They share
-// one size that keeps the cascade inside the area; while the area has not
-// been laid out yet (an open at start-up), each keeps its own normal size.
-void cascade(QMdiArea& area, const std::vector<QMdiSubWindow*>& frames) {
-    if (frames.empty()) return;
-    for (QMdiSubWindow* frame : frames) frame->showNormal();
-    const QRect room = area.viewport()->rect();
-    QStyle* style = frames.front()->style();
-    const int step = std::max(
-        1, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()) +
-               style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frames.front()));
-    const int n = static_cast<int>(frames.size());
-    const QSize own = frames.front()->size();
-    const bool laidOut = room.width() >= own.width() && room.height() >= own.height();
-    // Half the area at least; a long cascade starts again at the top.
-    const int width = laidOut ? std::max(room.width() / 2, room.width() - step * (n - 1)) : 0;
-    const int height = laidOut ? std::max(room.height() / 2, room.height() - step * (n - 1)) : 0;
-    const int fit =
-        laidOut ? std::max(1, std::min(room.width() - width, room.height() - height) / step + 1)
-                : n;
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* frame = frames[static_cast<std::size_t>(i)];
-        const int offset = (i % fit) * step;
-        if (laidOut)
-            frame->setGeometry(room.x() + offset, room.y() + offset, width, height);
-        else
-            frame->move(room.x() + offset, room.y() + offset);
-        frame->raise();
-    }
-}
-
 void warn(const QString& text, const QString& path) {
     ui::messageBox(text + QStringLiteral("\r\n") + path, kConfirmTitle, ui::Icon::Warning,
                    ui::Buttons::Ok);
@@ -76,25 +40,15 @@ void warn(const QString& text, const QString& path) {
 
 }  // namespace
 
-QString documentCaption(const TarvoMainMDI& main) {
-    const QString title = main.windowTitle();
-    for (const QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-        if (!sub->isMaximized()) continue;
-        const QString suffix = QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
-        if (title.endsWith(suffix)) return title.chopped(suffix.size());
-    }
-    return title;
-}
-
 void FileCommands::FileSave() {
-    if (documentCaption(main_).startsWith(kProgramCaption)) {
+    if (main_.caption().startsWith(kProgramCaption)) {
         saveThroughDialog(kSaveFilter, false);
         return;
     }
     // A named document is written again to its path, without a question.
     const QString path = main_.state().DocumentPath;
     if (!writeDocument(path)) return;
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
 }
 
 void FileCommands::FileSaveAs() { saveThroughDialog(kSaveAsFilter, true); }
@@ -115,7 +69,7 @@ void FileCommands::saveThroughDialog(const QString& filter, bool informationIcon
         if (replace != ui::Answer::Yes) return;
     }
     if (!writeDocument(path)) return;
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
     main_.state().DocumentPath = path;
 }
 
@@ -166,7 +120,7 @@ void FileCommands::FileOpen() {
 
     // The document shown now; a path may hold "-" itself, so the caption is
     // compared whole.
-    if (documentCaption(main_) == path) {
+    if (main_.caption() == path) {
         ui::messageBox(kAlreadyOpen, kConfirmTitle, ui::Icon::Warning, ui::Buttons::Ok);
         return;
     }
@@ -212,32 +166,24 @@ void FileCommands::rebuild(const std::vector<PendingWindow>& windows, const QStr
     for (const ToolRef& ref : DocumentMenus())
         anyMenuOn = anyMenuOn || toolEnabled(bar, qs(ref.band), qs(ref.tool));
 
-    std::vector<QMdiSubWindow*> frames;
+    // Every window comes up maximised, as whatever created it; the one built
+    // last is active and on top.
     for (const PendingWindow& pending : windows) {
         if (ChildWindow* window = pending.build(main_, pending.kind, pending.caption)) {
             window->setKind(pending.kind);
             window->setCaption(pending.caption);
-            if (window->frame()) frames.push_back(window->frame());
         }
     }
     ClassModule& state = main_.state();
     state.DocumentPath = path;
     const QFileInfo info(path);
     state.DocumentFolder = info.absolutePath() + QLatin1Char('/');
-    main_.setWindowTitle(path);
+    main_.setCaption(path);
 
-    // The windows come up one over the other in the order they were built;
-    // the one built last stays active and on top, the others cascade behind
-    // it where the user sees each one's title.
-    ChildWindow* active = main_.activeChild();
-    if (frames.size() > 1) {
-        cascade(*main_.mdiArea(), frames);
-        if (active) main_.activateChild(active);
-    }
     // The tools end as they are after activating the active window in a
     // document that was open all along.
     if (!anyMenuOn) switchToolsForDocumentOpened(bar);
-    if (active) active->Form_Activate();
+    if (ChildWindow* active = main_.activeChild()) active->Form_Activate();
     bar.RecalcLayout();
 }
 

@@ -13,10 +13,6 @@ class TarvoMainMDI;
 
 namespace tarvo::document {
 
-// The main window's caption without the " - [window]" that the window area
-// adds while a maximised window fills it: "Tarvo 2.0" or the document's path.
-QString documentCaption(const TarvoMainMDI& main);
-
 class FileCommands {
 public:
     explicit FileCommands(TarvoMainMDI& main) : main_(main) {}

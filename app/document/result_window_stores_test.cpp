@@ -132,9 +132,10 @@ std::map<QString, std::tuple<bool, bool, bool>> toolStates(const CommandBar& bar
     return states;
 }
 
-// An opened document shows each of its windows where the user finds it, the
-// active one on top, and the tools are those of that active window: as from
-// the menu, so from the command line.
+// An opened document shows its windows maximised, as they were created: the
+// one built last active and on top, and each one activated later filling the
+// window area with its charts laid out to that size. The tools are those of
+// the active window: as from the menu, so from the command line.
 TEST(ResultWindowStores, AnOpenedDocumentShowsItsWindowsAndTheirTools) {
     QTemporaryDir dir;
     const QString path = dir.filePath("windows.tvo");
@@ -166,12 +167,19 @@ TEST(ResultWindowStores, AnOpenedDocumentShowsItsWindowsAndTheirTools) {
         QMdiArea* area = h.main().mdiArea();
         EXPECT_EQ(area->activeSubWindow(), last->frame());
         EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), last->frame());
-        std::set<std::pair<int, int>> corners;
-        for (ChildWindow* w : h.main().childWindows()) {
-            EXPECT_FALSE(w->frame()->isMaximized());
-            corners.insert({w->frame()->x(), w->frame()->y()});
-        }
-        EXPECT_EQ(corners.size(), 3u);
+        // One window fills the area at a time, the charts of its shown page laid
+        // out to its size.
+        const auto fillsTheArea = [&](ChildWindow* w) {
+            SCOPED_TRACE(w->caption().toStdString());
+            EXPECT_TRUE(w->frame()->isMaximized());
+            EXPECT_EQ(w->frame()->geometry(), area->viewport()->rect());
+            for (const chart::ChartView* chart : w->findChildren<chart::ChartView*>()) {
+                if (!chart->isVisible()) continue;
+                EXPECT_GT(chart->width(), area->viewport()->width() * 3 / 4);
+                EXPECT_GT(chart->height(), area->viewport()->height() / 4);
+            }
+        };
+        fillsTheArea(last);
 
         CommandBar& bar = h.main().TarvoMDI();
         for (const char* menu :
@@ -185,6 +193,10 @@ TEST(ResultWindowStores, AnOpenedDocumentShowsItsWindowsAndTheirTools) {
         h.main().activateChild(h.main().childWindows().front());
         h.main().activateChild(last);
         EXPECT_EQ(toolStates(bar), afterOpen);
+        for (ChildWindow* w : h.main().childWindows()) {
+            h.main().activateChild(w);
+            fillsTheArea(w);
+        }
     };
     {
         Harness h;

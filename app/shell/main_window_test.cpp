@@ -127,6 +127,27 @@ TEST(Worksheets, ClosingTheLastDocumentResetsTheMainWindow) {
     EXPECT_TRUE(h.enabled("mnuMain", "mnuAnalysis"));
 }
 
+// The title bar shows the document caption, and the active window's caption
+// while that window is maximised; a title written from elsewhere (the window
+// area writes back old copies of it) never replaces the caption.
+TEST(Worksheets, TitleBarShowsTheCaptionWhateverElseWritesIt) {
+    Harness h;
+    const QString path = QStringLiteral("/data/공정 1.tvo");
+    h.main().setCaption(path);
+    EXPECT_EQ(h.main().windowTitle(), path + QStringLiteral(" - [WorkSheet 1]"));
+    h.main().setWindowTitle(QStringLiteral("Tarvo 2.0 - [WorkSheet 1]"));
+    EXPECT_EQ(h.main().caption(), path);
+    EXPECT_EQ(h.main().windowTitle(), path + QStringLiteral(" - [WorkSheet 1]"));
+    h.main().activeChild()->setCaption(QStringLiteral("공정 A"));
+    EXPECT_EQ(h.main().windowTitle(), path + QStringLiteral(" - [공정 A]"));
+    h.main().activeChild()->frame()->showNormal();
+    EXPECT_EQ(h.main().windowTitle(), path);
+    // The last window's close takes the name away.
+    ASSERT_TRUE(h.closeActiveWindow());
+    EXPECT_EQ(h.main().caption(), QStringLiteral("Tarvo 2.0"));
+    EXPECT_EQ(h.main().windowTitle(), QStringLiteral("Tarvo 2.0"));
+}
+
 TEST(Worksheets, ResultWindowSwitchesToolsAndOnlyTheLastWindowResets) {
     Harness h;
     auto* result = new StandInResultWindow(h.main());

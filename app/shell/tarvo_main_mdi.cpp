@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
@@ -99,7 +100,7 @@ private:
 TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(std::move(programFolder)), bar_(std::make_unique<CommandBar>()) {
     setObjectName(QStringLiteral("TarvoMainMDI"));
-    setWindowTitle(kProgramCaption);
+    setCaption(kProgramCaption);
     setWindowIcon(QIcon(drawProgramIcon(64)));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
@@ -131,7 +132,12 @@ TarvoMainMDI::~TarvoMainMDI() {
     // and the children go while the main window is still whole.
     disconnect(mdi_, nullptr, this, nullptr);
     bar_->disconnect(this);
-    for (ChildWindow* w : windows_) w->disconnect(this);
+    for (ChildWindow* w : windows_) {
+        w->disconnect(this);
+        if (w->frame()) w->frame()->disconnect(this);
+    }
+    // The title bar is left as it is while the window area goes.
+    showingCaption_ = true;
     windows_.clear();
     delete mdi_;
     mdi_ = nullptr;
@@ -206,6 +212,9 @@ QMdiSubWindow* TarvoMainMDI::addChildWindow(ChildWindow* window, bool maximised,
     frame->setWindowIcon(windowIcon());
     frame->installEventFilter(new ChildCloseFilter(*this, window));
     window->setFrame(frame);
+    // Maximising, restoring or renaming the window changes the title bar.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &TarvoMainMDI::showCaption);
+    connect(frame, &QWidget::windowTitleChanged, this, &TarvoMainMDI::showCaption);
     windows_.push_back(window);
     connect(window, &QObject::destroyed, this, [this, window] {
         std::erase(windows_, window);
@@ -243,6 +252,7 @@ ChildWindow* TarvoMainMDI::activeDocument() const {
 TarvoDoc* TarvoMainMDI::activeWorkSheet() const { return qobject_cast<TarvoDoc*>(activeChild_.data()); }
 
 void TarvoMainMDI::onSubWindowActivated(QMdiSubWindow* sub) {
+    showCaption();
     ChildWindow* next = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
     // A null report comes when the frame loses focus to a dialog; the active
     // child stays what it was.
@@ -265,8 +275,32 @@ void TarvoMainMDI::EnterNoDocumentState(ChildWindow* closing) {
     // and the permanent windows do not count.
     const bool last = windows_.size() == 1 && windows_.front() == closing;
     if (!last) return;
-    setWindowTitle(kProgramCaption);
+    setCaption(kProgramCaption);
     switchToolsForNoDocument(*bar_);
+}
+
+void TarvoMainMDI::setCaption(const QString& caption) {
+    caption_ = caption;
+    showCaption();
+}
+
+void TarvoMainMDI::showCaption() {
+    if (showingCaption_) return;
+    const QScopedValueRollback guard(showingCaption_, true);
+    QString title = caption_;
+    const QMdiSubWindow* sub = mdi_ ? mdi_->currentSubWindow() : nullptr;
+    if (sub && sub->isMaximized() && !sub->isHidden() && !sub->windowTitle().isEmpty())
+        title += QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void TarvoMainMDI::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximised window writes the title bar from a copy of the caption it
+    // took when it was maximised, and writes that copy back when it is
+    // restored or goes, also after the caption has changed; the title bar
+    // always returns to the caption kept here.
+    if (event->type() == QEvent::WindowTitleChange) showCaption();
 }
 
 // ---------------------------------------------------------------------------

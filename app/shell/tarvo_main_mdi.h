@@ -39,6 +39,12 @@ public:
     void MDIForm_Load(const QStringList& arguments = {});
 
     // --- Program-wide state ----------------------------------------------
+    // The document caption: "Tarvo 2.0" while no document is named, else the
+    // document's path. The title bar shows it, followed by " - [window]"
+    // while a maximised window fills the window area; what the window area
+    // itself writes into the title bar never changes it.
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
     ClassModule& state() { return state_; }
     NormalisedSelection& selection() { return sel_; }
     const NormalisedSelection& selection() const { return sel_; }
@@ -131,9 +137,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void dockSessionWindow(bool visible);
+    void showCaption();
     TarvoDoc* createWorkSheet();
     void onSubWindowActivated(QMdiSubWindow* sub);
     bool onChildCloseRequest(ChildWindow* window);
@@ -144,6 +152,8 @@ private:
     QString programFolder_;
     QString helpFile_;
     QString lastFileFolder_;
+    QString caption_;
+    bool showingCaption_ = false;
     ClassModule state_;
     NormalisedSelection sel_;
     CommandTable commands_;
