@@ -1,5 +1,6 @@
 // Typing responses into a design sheet: Enter commits the cell and moves to the next response
-// cell, down the column and on to the top of the next, past the button row.
+// cell, down the column and on to the top of the next, past the button row; Tab moves along the
+// row. Keys typed faster than the event loop turns land each in its own cell.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,14 @@
 #include <QTest>
 #include <functional>
 
-#include "app/doe/design_layout.h"
 #include "app/design_sheet/doe_doc.h"
+#include "app/doe/design_layout.h"
 #include "app/msa/gage_sheet.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_model.h"
 #include "platform/grid/sheet_view.h"
 #include "testing/harness.h"
+#include "testing/typing_pace.h"
 
 namespace tarvo {
 namespace {
@@ -43,38 +45,46 @@ void typeAndEnter(grid::SheetView& view, const QString& text) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the editor commits on the next turn
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
+}
+
+const SheetCase kSheets[] = {
+    {"2^3, 2 replicates",
+     [](TarvoMainMDI& m) { makeDesign(m, DesignKind::Factorial, 2, 0, 0, 3); }},
+    {"one factor", [](TarvoMainMDI& m) { makeDesign(m, DesignKind::OneFactor, 3, 4, 0, 0); }},
+    {"two factors", [](TarvoMainMDI& m) { makeDesign(m, DesignKind::TwoFactor, 2, 2, 3, 0); }},
+    {"Gage R&R",
+     [](TarvoMainMDI& m) {
+         GageState& g = gageState(m);
+         g = {2, 3, 2, 1};
+         GageDesign(m, kGageDesignKind);
+     }},
+};
+
+// Shows the program and makes the design sheet of `c`, its layout in the view as the user finds
+// it; null when no design sheet came.
+grid::SheetView* openDesignSheet(Harness& h, const SheetCase& c) {
+    h.main().show();
+    c.make(h.main());
+    DOEDoc* doc = designState(h.main()).CurrentDOESheet;
+    if (!doc) return nullptr;
+    doc->DOESheet()->sheetModel()->syncNow();
+    QApplication::processEvents();
+    return doc->DOESheet();
 }
 
 TEST(DesignSheetKeys, EnterWalksEveryResponseCell) {
-    const SheetCase cases[] = {
-        {"2^3, 2 replicates",
-         [](TarvoMainMDI& m) { makeDesign(m, DesignKind::Factorial, 2, 0, 0, 3); }},
-        {"one factor", [](TarvoMainMDI& m) { makeDesign(m, DesignKind::OneFactor, 3, 4, 0, 0); }},
-        {"two factors", [](TarvoMainMDI& m) { makeDesign(m, DesignKind::TwoFactor, 2, 2, 3, 0); }},
-        {"Gage R&R",
-         [](TarvoMainMDI& m) {
-             GageState& g = gageState(m);
-             g = {2, 3, 2, 1};
-             GageDesign(m, kGageDesignKind);
-         }},
-    };
-    for (const SheetCase& c : cases) {
+    for (const SheetCase& c : kSheets) {
         SCOPED_TRACE(c.name);
         Harness h;
-        h.main().show();
-        c.make(h.main());
-        DOEDoc* doc = designState(h.main()).CurrentDOESheet;
-        ASSERT_NE(doc, nullptr);
-        grid::SheetView& view = *doc->DOESheet();
+        grid::SheetView* sheetView = openDesignSheet(h, c);
+        ASSERT_NE(sheetView, nullptr);
+        grid::SheetView& view = *sheetView;
         const grid::Sheet& s = view.sheet();
         // The responses fill every column above the button row.
         const int cols = s.MaxCols();
         const int rows = s.MaxRows() - 1;
-        // The new sheet's layout reaches the view before the user types.
-        view.sheetModel()->syncNow();
-        QApplication::processEvents();
         view.setCurrentIndex(view.sheetModel()->index(0, 0));
         for (int k = 1; k <= cols * rows; ++k) typeAndEnter(view, QString::number(k));
         for (int col = 1; col <= cols; ++col)
@@ -83,6 +93,46 @@ TEST(DesignSheetKeys, EnterWalksEveryResponseCell) {
                     << "cell " << col << "," << row;
         // The button row took nothing.
         for (int col = 1; col <= cols; ++col) EXPECT_EQ(s.text(col, rows + 1), "");
+    }
+}
+
+// A gauge types a response and Enter (down the columns) or Tab (along the rows) faster than the
+// event loop turns: however few turns it makes between the keys, each response lands whole in
+// its own cell.
+TEST(DesignSheetKeys, ResponsesTypedAtAnyPaceLandEachInItsOwnCell) {
+    const QStringList values = {"12", "34", "56", "78", "90"};
+    for (const SheetCase& c : kSheets) {
+        Harness h;
+        grid::SheetView* sheetView = openDesignSheet(h, c);
+        ASSERT_NE(sheetView, nullptr);
+        grid::SheetView& view = *sheetView;
+        grid::Sheet& s = view.sheet();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+        const int cols = s.MaxCols();
+        const int rows = s.MaxRows() - 1;  // above the button row
+        ASSERT_GT(cols * rows, values.size());
+        for (const bool tab : {false, true}) {
+            for (int keysPerTurn : {0, 1, 2, 3, 4}) {
+                SCOPED_TRACE(std::string(c.name) + (tab ? ", Tab" : ", Enter") +
+                             ", the loop turning every " + std::to_string(keysPerTurn) + " keys");
+                view.setFocus();  // an editor left open by the last case closes
+                s.ClearRange(1, 1, cols, rows);
+                view.setCurrentIndex(view.sheetModel()->index(0, 0));
+                const QChar end = QLatin1Char(tab ? '\t' : '\r');
+                ASSERT_TRUE(testing::typeAtPace(values.join(end) + end, keysPerTurn));
+                // The k-th response cell: down the columns for Enter, along the rows for Tab.
+                const auto cell = [&](int k) {
+                    return tab ? std::pair(k % cols + 1, k / cols + 1)
+                               : std::pair(k / rows + 1, k % rows + 1);
+                };
+                for (int k = 0; k < values.size(); ++k)
+                    EXPECT_EQ(s.text(cell(k).first, cell(k).second), values[k].toStdString())
+                        << "cell " << cell(k).first << "," << cell(k).second;
+                EXPECT_EQ(s.text(cell(values.size()).first, cell(values.size()).second), "");
+                EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()), cell(values.size()));
+            }
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QMetaObject>
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "platform/grid/font_map.h"
 
@@ -19,6 +22,13 @@ Qt::Alignment toQtAlignment(int code) {
         default:
             return Qt::AlignRight | Qt::AlignVCenter;  // 1 and any other code
     }
+}
+
+// The data lines (model rows or columns, 0-based) that a Sheet range a .. b touches, as
+// first > last when it names header lines only; -1 at either end is every line.
+std::pair<int, int> dataLines(int a, int b) {
+    if (a == kAll || b == kAll) return {0, std::numeric_limits<int>::max()};
+    return {std::max(std::min(a, b), 1) - 1, std::max(a, b) - 1};
 }
 
 bool spanHas(int a, int b, int v) {
@@ -130,7 +140,21 @@ void SheetModel::onSheetChange(const SheetChange& change) {
     switch (change.kind) {
         case SheetChange::Cells:
         case SheetChange::Formats: {
-            cellsDirty_ = true;
+            const auto [top, bottom] = dataLines(change.row1, change.row2);
+            const auto [left, right] = dataLines(change.col1, change.col2);
+            if (top <= bottom && left <= right) {
+                if (firstRow_ > lastRow_) {
+                    firstRow_ = top;
+                    lastRow_ = bottom;
+                    firstCol_ = left;
+                    lastCol_ = right;
+                } else {
+                    firstRow_ = std::min(firstRow_, top);
+                    lastRow_ = std::max(lastRow_, bottom);
+                    firstCol_ = std::min(firstCol_, left);
+                    lastCol_ = std::max(lastCol_, right);
+                }
+            }
             // -1 addresses data cells only; 0 and the negative header numbers
             // name the header row and the row-header column.
             auto names = [](int a) { return a <= 0 && a != kAll; };
@@ -183,7 +207,6 @@ void SheetModel::syncNow() {
             endRemoveColumns();
         }
         emit extentChangeFinished();
-        cellsDirty_ = true;
     }
     if (layoutDirty_) {
         layoutDirty_ = false;
@@ -191,10 +214,14 @@ void SheetModel::syncNow() {
         if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
         emit sheetLayoutChanged();
     }
-    if (cellsDirty_) {
-        cellsDirty_ = false;
-        // One notice for the whole grid: the view repaints what it shows.
-        if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    if (firstRow_ <= lastRow_) {
+        // One notice for the block that holds every changed cell, within the extent.
+        const int top = firstRow_, bottom = std::min(lastRow_, rows_ - 1);
+        const int left = firstCol_, right = std::min(lastCol_, cols_ - 1);
+        firstRow_ = 0;
+        lastRow_ = -1;
+        if (top <= bottom && left <= right)
+            emit dataChanged(index(top, left), index(bottom, right));
     }
     if (colHeadersDirty_) {
         colHeadersDirty_ = false;

@@ -1,7 +1,9 @@
 // The item-model face of a Sheet, for Qt's views. It answers only what a view
 // asks for (the visible cells), reads the Sheet live, and folds any number of
 // sheet changes into one notification per turn of the event loop, so that
-// filling a million cells costs the view one repaint.
+// filling a million cells costs the view one repaint. The notice names the
+// block of cells that changed: a view refreshes what lies in it, open cell
+// editors included.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -59,7 +61,9 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     bool posted_ = false;
-    bool cellsDirty_ = false;
+    // The model rows and columns of the cells changed since the last notice; empty while
+    // firstRow_ > lastRow_. Kept unclamped: the extent may grow before the notice goes out.
+    int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
     bool colHeadersDirty_ = false;
     bool rowHeadersDirty_ = false;
     bool extentDirty_ = false;

@@ -1,14 +1,18 @@
 #include "platform/grid/sheet_view.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/grid/font_map.h"
 #include "platform/grid/key_codes.h"
@@ -102,11 +106,33 @@ std::vector<SectionRun> sectionRuns(Walk walk, ToPixels toPixels, int count) {
 }
 
 // Button cells are drawn as push buttons with their caption in its colour;
-// every other cell as the item view draws it.
+// every other cell as the item view draws it. The cell editor belongs to its
+// user: filled once as it opens, written back only when the user typed in it,
+// and Enter commits it and moves on before the next key is handled.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(const Sheet& sheet, QObject* parent)
-        : QStyledItemDelegate(parent), sheet_(sheet) {}
+    CellDelegate(const Sheet& sheet, std::function<void()> moveOnAfterEnter, QObject* parent)
+        : QStyledItemDelegate(parent),
+          sheet_(sheet),
+          moveOnAfterEnter_(std::move(moveOnAfterEnter)) {}
+
+    // The view calls this as the editor opens and again on every notice of a
+    // change over its cell; a change made by code must not replace what the
+    // user is typing.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (editor->property(kFilledProperty).toBool()) return;
+        editor->setProperty(kFilledProperty, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // An editor the user has not typed in still holds the text the cell had
+    // when it opened; writing it back would undo a change code made since.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (const auto* line = qobject_cast<QLineEdit*>(editor); line && !line->isModified())
+            return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -131,8 +157,31 @@ public:
         painter->restore();
     }
 
+protected:
+    // Qt commits a cell on Enter at the next turn of the event loop, so keys
+    // typed before it (a gauge or scanner types a value and Enter in a few
+    // milliseconds) would still reach this editor. Here the cell is committed,
+    // the editor closed and the active cell moved while Enter is handled.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // A syllable still being composed (Hangul) is part of the value.
+                QGuiApplication::inputMethod()->commit();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                moveOnAfterEnter_();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
+    static constexpr const char* kFilledProperty = "tarvoCellEditorFilled";
     const Sheet& sheet_;
+    std::function<void()> moveOnAfterEnter_;
 };
 
 // The cells where the header rows meet the row-header columns: their texts,
@@ -218,7 +267,8 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setHorizontalHeader(colHeader_);
     setVerticalHeader(rowHeader_);
     setModel(model_);
-    setItemDelegate(new CellDelegate(*sheet_, this));
+    const auto moveOnAfterEnter = [this] { moveToNextInputCell(); };
+    setItemDelegate(new CellDelegate(*sheet_, moveOnAfterEnter, this));
     corner_ = new CornerView(*sheet_, this);
     corner_->hide();
     colHeader_->setMinimumSectionSize(kMinSectionPixels);
@@ -637,17 +687,15 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
-    // The cell editor ends with this hint only on Enter; losing the focus
-    // commits without it, Esc reverts.
-    if (hint == QAbstractItemDelegate::SubmitModelCache) moveToNextInputCell();
+void SheetView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                            const QList<int>& roles) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    // A text runs on over the empty cells beside it, and a neighbour's text over a cell that
+    // was emptied: the changed cells alone are not all that is drawn anew.
+    viewport()->update();
 }
 
 void SheetView::moveToNextInputCell() {
-    // The committed text's notice goes out now: one still queued when the next cell's editor
-    // opens would reset that editor to the cell's old text.
-    model_->syncNow();
     const QModelIndex from = currentIndex();
     if (!from.isValid() || sheet_->readOnly()) return;
     const int rows = model_->rowCount();

@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/grid/font_map.h"
@@ -19,6 +21,7 @@
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_model.h"
 #include "platform/ui/font_families.h"
+#include "testing/typing_pace.h"
 
 namespace tarvo::grid {
 namespace {
@@ -196,8 +199,7 @@ TEST_F(SheetViewTest, TypingStoresTheTextAsTyped) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, ",000");
     EXPECT_EQ(editor->text(), "1,000");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the editor commits on the next turn
+    QTest::keyClick(editor, Qt::Key_Return);  // commits at once
     EXPECT_EQ(view.sheet().text(3, 4), "1,000");
     EXPECT_EQ(view.sheet().DataRowCnt(), 4);
     EXPECT_GE(presses.count(), 1);
@@ -229,8 +231,8 @@ TEST_F(SheetViewTest, EnterCommitsAndMovesToTheNextInputCellDown) {
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, text + 1);
         QTest::keyClick(editor, key);
-        QApplication::processEvents();  // the editor commits on the next turn
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
     };
 
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 1));
@@ -252,6 +254,90 @@ TEST_F(SheetViewTest, EnterCommitsAndMovesToTheNextInputCellDown) {
     s.setReadOnly(true);
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(active(), std::pair(3, 2));
+}
+
+// A gauge types a value and Enter (down a column) or Tab (along a row) faster than the event
+// loop turns. However few turns the loop makes between the keys, each value lands whole in its
+// own cell, each cell is written once and the active cell moves once per value.
+TEST_F(SheetViewTest, ValuesTypedAtAnyPaceLandEachInItsOwnCell) {
+    Sheet& s = view.sheet();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QStringList values = {"12", "34", "56", "78", "90"};
+    struct Walk {
+        const char* name;
+        QChar end;
+        int dc, dr;
+    };
+    const Walk walks[] = {{"Enter down a column", QLatin1Char('\r'), 0, 1},
+                          {"Tab along a row", QLatin1Char('\t'), 1, 0}};
+    std::map<std::pair<int, int>, int> writes;  // (col, row) -> texts written there
+    const int handle = s.subscribe([&](const SheetChange& c) {
+        if (c.kind == SheetChange::Cells && c.col1 == c.col2 && c.row1 == c.row2)
+            ++writes[{c.col1, c.row1}];
+    });
+    QSignalSpy moves(&view, &SheetView::LeaveCell);
+    for (const Walk& walk : walks) {
+        int origin = walk.dr ? 1 : 10;  // each case types into cells of its own
+        for (int keysPerTurn : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(walk.name) + ", the loop turning every " +
+                         std::to_string(keysPerTurn) + " keys");
+            const int col = walk.dc ? 1 : origin;
+            const int row = walk.dr ? 1 : origin;
+            ++origin;
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(col, row));
+            writes.clear();
+            moves.clear();
+            ASSERT_TRUE(tarvo::testing::typeAtPace(values.join(walk.end) + walk.end, keysPerTurn));
+            for (int k = 0; k < values.size(); ++k) {
+                const std::pair cell{col + k * walk.dc, row + k * walk.dr};
+                EXPECT_EQ(s.text(cell.first, cell.second), values[k].toStdString())
+                    << "cell " << cell.first << "," << cell.second;
+                EXPECT_EQ(writes[cell], 1) << "cell " << cell.first << "," << cell.second;
+            }
+            EXPECT_EQ(s.text(col + 5 * walk.dc, row + 5 * walk.dr), "");
+            EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()),
+                      std::pair(col + 5 * walk.dc, row + 5 * walk.dr));
+            EXPECT_EQ(moves.size(), values.size());
+        }
+    }
+    s.unsubscribe(handle);
+}
+
+// A change made by code reaches the cells and leaves the open editor as its user left it: what
+// was typed there is committed whole, even over a text that code put into the edited cell since;
+// an editor the user has not typed in puts nothing back over such a text.
+TEST_F(SheetViewTest, ChangesByCodeLeaveTheOpenEditorToItsUser) {
+    Sheet& s = view.sheet();
+    s.setText(2, 3, "old");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCenter(2, 2));
+    QTest::keyClick(&view, '4');  // opens the editor with the key
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, '5');
+    s.setText(5, 5, "7.5");  // another cell
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text(), "45");
+    s.setText(2, 2, "99");  // the edited cell itself
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text(), "45");
+    QTest::keyClick(editor, '6');
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(s.text(2, 2), "456");
+    EXPECT_EQ(s.text(5, 5), "7.5");
+
+    // Opened on the cell's text (F2 or a double click) and left untouched.
+    ASSERT_EQ(s.ActiveRow(), 3);
+    QTest::keyClick(&view, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    s.setText(2, 3, "new");
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text(), "old");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(s.text(2, 3), "new");
 }
 
 TEST_F(SheetViewTest, ShiftArrowGrowsTheBlockFromTheActiveCell) {
@@ -482,6 +568,70 @@ TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
     EXPECT_GT(inkIn(view, image, 1, 4), 0);
     EXPECT_GT(inkIn(view, image, 2, 5), 0);
     EXPECT_GT(inkIn(view, image, 3, 5), 0);
+}
+
+// A text typed into one cell runs on over its empty neighbour at once: the neighbour is drawn
+// anew with it, though only the typed cell changed.
+TEST_F(SheetViewTest, ATypedLongTextIsDrawnOverItsNeighbourAtOnce) {
+    struct PaintedRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    QApplication::processEvents();
+    view.viewport()->installEventFilter(&painted);
+    view.sheet().setText(2, 3, std::string(40, 'x'));
+    view.sheetModel()->syncNow();
+    QApplication::processEvents();
+    view.viewport()->removeEventFilter(&painted);
+    EXPECT_TRUE(painted.region.contains(cellCenter(3, 3)));
+}
+
+// The model announces the cells that changed in a turn of the event loop (the smallest block
+// holding them all), not the whole grid.
+TEST(SheetModel, AnnouncesTheCellsThatChanged) {
+    SheetView view;
+    Sheet& s = view.sheet();
+    SheetModel& m = *view.sheetModel();
+    m.syncNow();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        // The model rows and columns announced; no notice for first row -1.
+        int row1, col1, row2, col2;
+    };
+    const int lastRow = m.rowCount() - 1;
+    const int lastCol = m.columnCount() - 1;
+    const Case cases[] = {
+        {"one cell", [&] { s.setText(3, 4, "x"); }, 3, 2, 3, 2},
+        {"two cells, one notice",
+         [&] {
+             s.setText(2, 5, "x");
+             s.setText(6, 3, "y");
+         },
+         2, 1, 4, 5},
+        {"a column's format", [&] { s.setFontBold(4, kAll, true); }, 0, 3, lastRow, 3},
+        {"every data cell", [&] { s.setTypeHAlign(kAll, kAll, kAlignCenter); }, 0, 0, lastRow,
+         lastCol},
+        {"a column title only", [&] { s.setText(3, 0, "title"); }, -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+        c.change();
+        m.syncNow();
+        if (c.row1 < 0) {
+            EXPECT_EQ(changed.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(changed.size(), 1);
+        const auto from = changed[0][0].value<QModelIndex>();
+        const auto to = changed[0][1].value<QModelIndex>();
+        EXPECT_EQ((std::array{from.row(), from.column(), to.row(), to.column()}),
+                  (std::array{c.row1, c.col1, c.row2, c.col2}));
+    }
 }
 
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
