@@ -18,9 +18,6 @@
 namespace tarvo::grid {
 namespace {
 
-// Smallest section the user can drag a column or row to, in pixels.
-constexpr int kMinSectionPixels = 2;
-
 // How far left of the first column in view a cell may lie and still run its text into view.
 constexpr int kMaxOverflowColumns = 256;
 
@@ -45,10 +42,11 @@ struct SectionRun {
 // every other one `fallback` pixels. The size most sections share becomes the header's default
 // and only the others are resized one by one, so that a grid whose rows all carry one stored
 // height costs no resize at all. `exceptions` holds the sections resized apart at the last
-// layout: those that no longer differ go back to the default. Linear in the sections stored,
-// or in the header's count where the fallback itself cannot be the default.
+// layout: those that no longer differ go back to the default. The sections of no size are added
+// to `sizeless`. Linear in the sections stored, or in the header's count where the fallback
+// itself cannot be the default.
 void layOutSections(QHeaderView& header, const std::vector<SectionRun>& runs, int fallback,
-                    std::vector<int>& exceptions) {
+                    std::vector<int>& exceptions, std::vector<int>& sizeless) {
     const int count = header.count();
     std::map<int, long long> tally;  // pixels -> sections of that size
     long long stored = 0;
@@ -77,6 +75,7 @@ void layOutSections(QHeaderView& header, const std::vector<SectionRun>& runs, in
         for (int i = first; i <= last; ++i) {
             header.resizeSection(i, pixels);
             exceptions.push_back(i);
+            if (pixels == 0) sizeless.push_back(i);
         }
     };
     int next = 0;  // the first section not walked yet
@@ -221,8 +220,9 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setItemDelegate(new CellDelegate(*sheet_, this));
     corner_ = new CornerView(*sheet_, this);
     corner_->hide();
-    colHeader_->setMinimumSectionSize(kMinSectionPixels);
-    rowHeader_->setMinimumSectionSize(kMinSectionPixels);
+    // A drag of a section's edge stops at the smallest size a row or column can have.
+    colHeader_->setMinimumSectionSize(widthUnitsToPixels(kMinColWidth));
+    rowHeader_->setMinimumSectionSize(pointsToPixels(kMinRowHeight));
 
     // The Sheet holds the selection; Qt's selection model stays empty and the
     // block is drawn from the Sheet's corners.
@@ -297,12 +297,26 @@ void SheetView::applyLayout() {
         hiddenCols_.clear();
         hiddenRows_.clear();
 
+        // Sections of no size are hidden as well: Qt walks every shown section from the last one
+        // in view to the end of the header, and a sheet of a million rows of no height would cost
+        // a million steps per paint.
+        std::vector<int> sizelessCols, sizelessRows;
         const auto colRuns = sectionRuns([&](const auto& fn) { s.forEachColWidthRun(fn); },
                                          widthUnitsToPixels, cols);
-        layOutSections(*colHeader_, colRuns, widthUnitsToPixels(s.ColWidth(kAll)), customCols_);
+        layOutSections(*colHeader_, colRuns, widthUnitsToPixels(s.ColWidth(kAll)), customCols_,
+                       sizelessCols);
         const auto rowRuns =
             sectionRuns([&](const auto& fn) { s.forEachRowHeightRun(fn); }, pointsToPixels, rows);
-        layOutSections(*rowHeader_, rowRuns, pointsToPixels(s.RowHeight(kAll)), customRows_);
+        layOutSections(*rowHeader_, rowRuns, pointsToPixels(s.RowHeight(kAll)), customRows_,
+                       sizelessRows);
+        for (int i : sizelessCols) {
+            setColumnHidden(i, true);
+            hiddenCols_.push_back(i + 1);
+        }
+        for (int i : sizelessRows) {
+            setRowHidden(i, true);
+            hiddenRows_.push_back(i + 1);
+        }
 
         s.forEachHiddenCol([&](int col) {
             if (col < 1 || col > cols) return;

@@ -312,20 +312,23 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     EXPECT_FALSE(view.verticalHeader()->isHidden());
 }
 
-// Every section shows what the Sheet stores for it: its own size, the default, or hidden.
+// Every section shows what the Sheet stores for it: its own size, the default, or hidden (by
+// the Sheet, or by a size of no pixels).
 void expectSectionsFollowTheSheet(const SheetView& view) {
     const Sheet& s = view.sheet();
     const QHeaderView* cols = view.horizontalHeader();
     const QHeaderView* rows = view.verticalHeader();
     for (int c = 1; c <= cols->count(); ++c) {
         SCOPED_TRACE("column " + std::to_string(c));
-        ASSERT_EQ(view.isColumnHidden(c - 1), s.ColHidden(c));
-        if (!s.ColHidden(c)) ASSERT_EQ(cols->sectionSize(c - 1), widthUnitsToPixels(s.ColWidth(c)));
+        const int pixels = widthUnitsToPixels(s.ColWidth(c));
+        ASSERT_EQ(view.isColumnHidden(c - 1), s.ColHidden(c) || pixels == 0);
+        if (!view.isColumnHidden(c - 1)) ASSERT_EQ(cols->sectionSize(c - 1), pixels);
     }
     for (int r = 1; r <= rows->count(); ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        ASSERT_EQ(view.isRowHidden(r - 1), s.RowHidden(r));
-        if (!s.RowHidden(r)) ASSERT_EQ(rows->sectionSize(r - 1), pointsToPixels(s.RowHeight(r)));
+        const int pixels = pointsToPixels(s.RowHeight(r));
+        ASSERT_EQ(view.isRowHidden(r - 1), s.RowHidden(r) || pixels == 0);
+        if (!view.isRowHidden(r - 1)) ASSERT_EQ(rows->sectionSize(r - 1), pixels);
     }
 }
 
@@ -346,6 +349,7 @@ TEST_F(SheetViewTest, StoredSizesShownThroughEveryChange) {
     s.setRowHidden(50, true);
     for (int c = 1; c <= kCols; c += 2) s.setColWidth(c, 12);
     s.setColWidth(4, 20);
+    s.setColWidth(8, 0);
     s.setColHidden(6, true);
 
     const struct Step {
