@@ -448,15 +448,19 @@ TEST_F(SheetViewTest, RowHeaderColumnsWidenTheRowHeaderAndHiddenRowsGo) {
 }
 
 // Dark pixels inside a cell, away from its grid lines: the ink of a text drawn there.
-int inkIn(SheetView& view, const QImage& image, int col, int row) {
-    const QRect cell = view.visualRect(view.sheetModel()->index(row - 1, col - 1))
-                           .translated(view.viewport()->pos())
-                           .adjusted(2, 2, -2, -2);
+// The dark pixels inside a cell, its lines left out.
+int inkInside(const QImage& image, const QRect& cell) {
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
     int ink = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (qGray(image.pixel(x, y)) < 128) ++ink;
     return ink;
+}
+
+int inkIn(SheetView& view, const QImage& image, int col, int row) {
+    return inkInside(image, view.visualRect(view.sheetModel()->index(row - 1, col - 1))
+                                .translated(view.viewport()->pos()));
 }
 
 // Like every spreadsheet grid, a left-aligned or centred text wider than its cell runs on over
@@ -486,6 +490,32 @@ TEST_F(SheetViewTest, LongTextsRunOnOverEmptyCellsToTheirRight) {
     EXPECT_GT(inkIn(view, image, 1, 4), 0);
     EXPECT_GT(inkIn(view, image, 2, 5), 0);
     EXPECT_GT(inkIn(view, image, 3, 5), 0);
+}
+
+// A row title merged down the row header is centred over its run of equal titles, and the run
+// follows the titles as they change.
+TEST_F(SheetViewTest, MergedRowTitlesFollowTheirTexts) {
+    Sheet& s = view.sheet();
+    for (int r = 1; r <= 8; ++r) s.setText(kHeaderCol, r, r <= 4 ? "A" : "B");
+    s.setMergeDown(kHeaderCol, true);
+    view.sheetModel()->syncNow();
+    const QHeaderView* titles = view.verticalHeader();
+    const auto inkInTitle = [&](const QImage& image, int row) {
+        return inkInside(image, QRect(0, titles->sectionViewportPosition(row - 1), titles->width(),
+                                      titles->sectionSize(row - 1))
+                                    .translated(titles->viewport()->mapTo(&view, QPoint(0, 0))));
+    };
+    QImage image = view.grab().toImage();
+    EXPECT_EQ(inkInTitle(image, 1), 0);
+    EXPECT_GT(inkInTitle(image, 3), 0);  // "A" between rows 2 and 3
+
+    for (int r : {3, 4}) s.setText(kHeaderCol, r, "B");
+    view.sheetModel()->syncNow();
+    image = view.grab().toImage();
+    EXPECT_GT(inkInTitle(image, 1), 0);  // "A" between rows 1 and 2
+    EXPECT_EQ(inkInTitle(image, 3), 0);
+    EXPECT_EQ(inkInTitle(image, 4), 0);
+    EXPECT_GT(inkInTitle(image, 6), 0);  // "B" between rows 5 and 6
 }
 
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {
