@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "app/design_sheet/design_numbers.h"
 #include "app/design_sheet/design_test_support.h"
 #include "app/design_sheet/doe_doc.h"
+#include "app/document/document_archive.h"
 #include "app/doe/design_layout.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_services.h"
@@ -28,6 +30,7 @@
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_view.h"
+#include "platform/gridio/grid_file.h"
 #include "platform/numtext/numtext.h"
 #include "testing/harness.h"
 
@@ -80,6 +83,14 @@ DOEDoc* makeDesign(Harness& h, const DesignTool& t, int firstRow, int secondRow,
         Harness::clickButton(d, q(t.ok));
     });
     h.click(q(t.tool));
+    return designState(h.main()).CurrentDOESheet;
+}
+
+// Opens the document at `path`; its design sheet, or null.
+DOEDoc* openDesign(Harness& h, const QString& path) {
+    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+    h.click(QStringLiteral("mnuOpen"));
+    QCoreApplication::processEvents();
     return designState(h.main()).CurrentDOESheet;
 }
 
@@ -526,11 +537,7 @@ TEST(DesignDocuments, AVeryWideSheetReopensWithItsWidths) {
         h.click(QStringLiteral("mnuSaveAs"));
     }
     Harness h;
-    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
-    h.click(QStringLiteral("mnuOpen"));
-    QCoreApplication::processEvents();
-
-    DOEDoc* reopened = designState(h.main()).CurrentDOESheet;
+    DOEDoc* reopened = openDesign(h, path);
     ASSERT_NE(reopened, nullptr);
     const grid::Sheet& s = reopened->sheet();
     ASSERT_EQ(s.MaxCols(), kReps);
@@ -539,6 +546,58 @@ TEST(DesignDocuments, AVeryWideSheetReopensWithItsWidths) {
     ASSERT_EQ(cols->count(), kReps);
     for (int c = 1; c <= kReps; ++c)
         ASSERT_EQ(cols->sectionSize(c - 1), grid::widthUnitsToPixels(s.ColWidth(c))) << c;
+}
+
+// A design sheet laid out by the program and saved in a document whose file was then patched: a
+// default row height of almost nothing and a million rows. The sheet opens with the grid's
+// default height, so that its rows fill the view and a paint ends at the view's edge.
+TEST(DesignDocuments, ARowHeightNoUserCanGiveOpensAsTheDefault) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patched.tvo"));
+    {
+        Harness h;
+        DOEDoc* doc = beginDesignSheet(h.main(), q(doe::kTwoFactorCaption));
+        layOutTwoFactorSheet(doc->sheet(), 2, 2, 2);
+        showDesignSheet(h.main(), *doc);
+        h.main().activateChild(doc);
+        h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+        h.click(QStringLiteral("mnuSaveAs"));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::optional<std::vector<document::ArchiveMember>> members =
+        document::readArchive(file.readAll());
+    file.close();
+    ASSERT_TRUE(members.has_value());
+    const QString designKind = QString::number(static_cast<int>(WindowKind::DesignSheet));
+    int patched = 0;
+    for (document::ArchiveMember& m : *members) {
+        if (!m.name.startsWith(designKind)) continue;
+        std::optional<gridio::GridFile> grid = gridio::parseGridFile(m.data);
+        ASSERT_TRUE(grid.has_value());
+        grid->defaultRowHeight = 7.09e-308;
+        grid->maxRows = 1'000'000;
+        m.data = gridio::saveGridFile(*grid);
+        ++patched;
+    }
+    ASSERT_EQ(patched, 1);
+    const std::optional<QByteArray> bytes = document::buildArchive(*members);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*bytes);
+    file.close();
+
+    Harness h;
+    DOEDoc* reopened = openDesign(h, path);
+    ASSERT_NE(reopened, nullptr);
+    const grid::Sheet& s = reopened->sheet();
+    EXPECT_EQ(s.MaxRows(), 1'000'000);
+    EXPECT_EQ(s.RowHeight(grid::kAll), grid::kDefaultRowHeight);
+    EXPECT_EQ(s.RowHeight(1), 17);  // the layout's own heights stay
+    grid::SheetView& view = *reopened->DOESheet();
+    ASSERT_GT(view.viewport()->height(), 0);
+    EXPECT_GE(view.rowAt(view.viewport()->height() - 1), 0);
+    EXPECT_EQ(view.rowHeight(10), grid::pointsToPixels(grid::kDefaultRowHeight));
 }
 
 TEST(DesignDocuments, AFilledSheetPrints) {

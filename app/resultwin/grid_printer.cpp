@@ -1,5 +1,6 @@
 #include "app/resultwin/grid_printer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "platform/grid/font_map.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_header_view.h"
+#include "platform/grid/text_run.h"
 
 namespace tarvo {
 
@@ -64,6 +66,7 @@ GridPrinter::GridPrinter(const grid::Sheet& sheet, GridPrintSettings settings)
 GridPrintLayout GridPrinter::layout(const QRectF& paper, double dpi) const {
     GridPrintLayout out;
     const double scale = dpi / kScreenDpi;
+    out.scale = scale;
     const auto margin = [dpi](int twips) { return std::max(0, twips) / kTwipsPerInch * dpi; };
     out.content =
         paper.adjusted(margin(settings_.PrintMarginLeft), margin(settings_.PrintMarginTop),
@@ -128,16 +131,16 @@ bool GridPrinter::PrintSheet(QPrinter& printer, int firstPage, int lastPage) con
             painter.end();
             return false;
         }
-        drawPage(painter, lay, lay.pages[static_cast<std::size_t>(page - 1)], dpi / kScreenDpi);
+        drawPage(painter, lay, lay.pages[static_cast<std::size_t>(page - 1)]);
     }
     return painter.end();
 }
 
-void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const GridPage& page,
-                           double scale) const {
+void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay,
+                           const GridPage& page) const {
     const double left = lay.content.left();
     const double top = lay.content.top();
-    const double pad = kCellPadding * scale;
+    const double pad = kCellPadding * lay.scale;
     double width = lay.rowHeaderWidth;
     for (int i = page.firstCol; i <= page.lastCol; ++i)
         width += lay.colWidths[static_cast<std::size_t>(i)];
@@ -151,28 +154,33 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
     painter.setClipRect(area);
     const QPen gridPen(QColor(192, 192, 192), 0);
 
-    auto drawText = [&](const QRectF& cell, const QString& text, const grid::CellFormat& format) {
+    const auto fillCell = [&](const QRectF& cell, const grid::CellFormat& format) {
         if (settings_.PrintColor && format.BackColor != grid::kWhite)
             painter.fillRect(cell, toQColor(format.BackColor));
-        if (settings_.PrintGrid) {
-            painter.setPen(gridPen);
-            painter.drawRect(cell);
-        }
+    };
+    const auto frameCell = [&](const QRectF& cell) {
+        if (!settings_.PrintGrid) return;
+        painter.setPen(gridPen);
+        painter.drawRect(cell);
+    };
+    const auto drawText = [&](const QRectF& cell, const QString& text,
+                              const grid::CellFormat& format, int alignment) {
         if (text.isEmpty()) return;
         painter.setFont(grid::drawingFont(format));
         painter.setPen(settings_.PrintColor ? toQColor(format.ForeColor) : QColor(Qt::black));
         painter.save();
         painter.setClipRect(cell, Qt::IntersectClip);
         painter.drawText(cell.adjusted(pad, 0, -pad, 0),
-                         alignmentFlags(format.TypeHAlign) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         text);
+                         alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter.restore();
     };
-    auto headerCell = [&](const QRectF& cell, const QString& text) {
+    const auto headerCell = [&](const QRectF& cell, const QString& text) {
         grid::CellFormat format;
         format.TypeHAlign = grid::kAlignCenter;
         if (settings_.PrintShadows) format.BackColor = grid::rgbColor(224, 224, 224);
-        drawText(cell, text, format);
+        fillCell(cell, format);
+        frameCell(cell);
+        drawText(cell, text, format, Qt::AlignHCenter);
     };
 
     // Column headers: every header row, above the page's columns.
@@ -190,19 +198,47 @@ void GridPrinter::drawPage(QPainter& painter, const GridPrintLayout& lay, const 
             x += w;
         }
     }
+    // The cells as the window shows them: a text too wide for its cell runs on over the empty
+    // cells after it on the page, drawn from its cell's left edge.
+    const auto next = [&page](int i) { return i < page.lastCol ? i + 1 : -1; };
+    const auto colWidth = [&lay](int i) { return lay.colWidths[static_cast<std::size_t>(i)]; };
     double y = top + lay.headerHeight;
     for (int r = page.firstRow; r <= page.lastRow; ++r) {
         const int row = lay.rows[static_cast<std::size_t>(r)];
         const double h = lay.rowHeights[static_cast<std::size_t>(r)];
         if (lay.rowHeaderWidth > 0)
             headerCell(QRectF(left, y, lay.rowHeaderWidth, h), QString::number(row));
+        const auto textOf = [&](int i) {
+            return sheet_.displayText(lay.cols[static_cast<std::size_t>(i)], row);
+        };
+        const auto empty = [&](int i) { return textOf(i).empty(); };
         double x = left + lay.rowHeaderWidth;
-        for (int i = page.firstCol; i <= page.lastCol; ++i) {
-            const int col = lay.cols[static_cast<std::size_t>(i)];
-            const double w = lay.colWidths[static_cast<std::size_t>(i)];
-            drawText(QRectF(x, y, w, h), QString::fromStdString(sheet_.text(col, row)),
-                     sheet_.format(col, row));
-            x += w;
+        for (int i = page.firstCol; i <= page.lastCol;) {
+            const QString text = QString::fromStdString(textOf(i));
+            const grid::CellFormat format =
+                sheet_.format(lay.cols[static_cast<std::size_t>(i)], row);
+            grid::TextRun<double> run{i, colWidth(i)};
+            int alignment = alignmentFlags(format.TypeHAlign);
+            if (!text.isEmpty()) {
+                const double needed = QFontMetricsF(grid::drawingFont(format), painter.device())
+                                          .horizontalAdvance(text) +
+                                      2 * pad;
+                if (needed > run.room) {
+                    run = grid::textRun(i, format.TypeHAlign, needed, next, colWidth, empty);
+                    alignment = Qt::AlignLeft;
+                }
+            }
+            double cellX = x;
+            for (int k = i; k <= run.last; ++k) {
+                fillCell(QRectF(cellX, y, colWidth(k), h),
+                         sheet_.format(lay.cols[static_cast<std::size_t>(k)], row));
+                cellX += colWidth(k);
+            }
+            const QRectF piece(x, y, run.room, h);
+            frameCell(piece);
+            drawText(piece, text, format, alignment);
+            x += run.room;
+            i = run.last + 1;
         }
         y += h;
     }

@@ -1,7 +1,9 @@
 // Paged printing of a grid (worksheets, design sheets and result tables):
 // the cells that hold data are cut into pages that fit the paper inside the
 // margins, down the rows first and then across the columns, and each page is
-// drawn with the cells' texts, fonts and colours.
+// drawn with the cells' texts, fonts and colours as the window shows them: a
+// text too wide for its cell runs on over the empty cells after it, up to the
+// page's edge.
 #pragma once
 
 #include <QRectF>
@@ -50,6 +52,7 @@ struct GridPrintLayout {
     double headerHeight = 0;         // column-header band, device pixels (0 when not printed)
     double rowHeaderWidth = 0;       // row-number band, device pixels (0 when not printed)
     QRectF content;                  // printable area inside the margins, device pixels
+    double scale = 1;                // device pixels per pixel of the grid's 96-dpi screen
     std::vector<GridPage> pages;     // in print order
 };
 
@@ -70,10 +73,10 @@ public:
     // cannot be drawn on; a grid without data prints nothing and succeeds.
     bool PrintSheet(QPrinter& printer, int firstPage = 0, int lastPage = 0) const;
 
-private:
-    void drawPage(QPainter& painter, const GridPrintLayout& layout, const GridPage& page,
-                  double scale) const;
+    // Draws one page of `layout` with a painter on a device of the layout's resolution.
+    void drawPage(QPainter& painter, const GridPrintLayout& layout, const GridPage& page) const;
 
+private:
     const grid::Sheet& sheet_;
     GridPrintSettings settings_;
 };

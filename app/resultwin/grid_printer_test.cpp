@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "app/resultwin/test_page_texts.h"
 #include "app/resultwin/test_pdf.h"
 #include "platform/grid/sheet.h"
 
@@ -94,6 +95,53 @@ TEST(GridPrinter, PrintRunWritesTheChosenPagesOrAll) {
     EXPECT_EQ(run("all.pdf", 0, 0), pages);
     EXPECT_EQ(run("range.pdf", 2, 3), 2);
     EXPECT_EQ(run("beyond.pdf", 2, pages + 1), pages);
+}
+
+// Cells print as the window shows them: a left-aligned or centred text too wide for its cell runs
+// on over the empty cells to its right; a text before a filled cell and a right-aligned number
+// stay in their cell, the number showing its first digits.
+TEST(GridPrinter, TextsRunOnOverEmptyCellsAsOnTheScreen) {
+    grid::Sheet sheet;
+    const std::string longText = " A : 길이 7 이상의 점이 한쪽에 연속해서 발생함";
+    sheet.setText(1, 1, longText);
+    sheet.setText(1, 2, longText);
+    sheet.setTypeHAlign(1, 2, grid::kAlignCenter);
+    sheet.setText(1, 3, longText);
+    sheet.setText(2, 3, "x");
+    sheet.setText(1, 4, "1234567890123456789012345");
+    sheet.setTypeHAlign(1, 4, grid::kAlignRight);
+    sheet.setText(6, 5, "end");  // the printed area reaches column 6
+
+    constexpr int kDpi = 300;
+    const GridPrinter printer(sheet);
+    const GridPrintLayout lay = printer.layout(QRectF(0, 0, 8.5 * kDpi, 11 * kDpi), kDpi);
+    const std::vector<testing::DrawnText> texts = testing::printedTexts(printer, kDpi);
+    const double cellLeft = lay.content.left();
+    const double cellRight = cellLeft + lay.colWidths[0];
+    struct Row {
+        bool whole = true;
+        double left = 1e9, right = -1e9;
+    };
+    std::vector<Row> rows(5);
+    for (const testing::DrawnText& t : texts) {
+        double top = lay.content.top();
+        std::size_t r = 0;
+        while (r < rows.size() && t.rect.center().y() > top + lay.rowHeights[r])
+            top += lay.rowHeights[r++];
+        ASSERT_LT(r, rows.size()) << t.text.toStdString();
+        rows[r].whole = rows[r].whole && t.whole();
+        rows[r].left = std::min(rows[r].left, t.rect.left());
+        rows[r].right = std::max(rows[r].right, t.rect.right());
+    }
+    for (std::size_t r : {0u, 1u}) {
+        SCOPED_TRACE(r + 1);
+        EXPECT_TRUE(rows[r].whole);
+        EXPECT_GT(rows[r].right, cellRight);
+        EXPECT_NEAR(rows[r].left, cellLeft, lay.colWidths[0] / 4);  // drawn from the cell's edge
+    }
+    EXPECT_FALSE(rows[2].whole);
+    EXPECT_FALSE(rows[3].whole);
+    EXPECT_NEAR(rows[3].left, cellLeft, lay.colWidths[0] / 4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_view.h"
+#include "platform/grid/text_run.h"
 
 namespace tarvo {
 
@@ -90,14 +91,15 @@ public:
             const int width = texts_.width(format, QString::fromStdString(text)) + cellExtra_;
             if (width <= widths_[c]) continue;
             // The room of a text that runs on: its cell and the empty cells after it.
-            int room = widths_[c];
-            if (grid::textRunsOn(format.TypeHAlign)) {
-                const int last = std::min(sheet_.MaxCols(), c + kMaxRunColumns);
-                for (int k = c + 1; k <= last && room < width; ++k) {
-                    if (!sheet_.displayText(k, row).empty()) break;
-                    room += k <= cols_ ? widths_[k] : shownWidth(k);
-                }
-            }
+            const int last = std::min(sheet_.MaxCols(), c + kMaxRunColumns);
+            const auto next = [&](int k) {
+                while (++k <= last)
+                    if (!sheet_.ColHidden(k)) return k;
+                return -1;
+            };
+            const auto widthOf = [&](int k) { return k <= cols_ ? widths_[k] : shownWidth(k); };
+            const auto empty = [&](int k) { return sheet_.displayText(k, row).empty(); };
+            const int room = grid::textRun(c, format.TypeHAlign, width, next, widthOf, empty).room;
             if (width > room) needed_[c] = std::max(needed_[c], widths_[c] + width - room);
         }
     }

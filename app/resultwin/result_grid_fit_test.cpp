@@ -10,12 +10,15 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
+#include "app/resultwin/grid_printer.h"
 #include "app/resultwin/result_window_common.h"
+#include "app/resultwin/test_page_texts.h"
 #include "platform/grid/font_map.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_model.h"
@@ -61,6 +64,14 @@ const std::vector<QStringList> kPistonRings = {
 // R's InsectSprays, sprays C and D: insect counts, used as defect counts.
 const QStringList kCounts{"0", "1", "7",  "2", "3", "1", "2", "1", "3", "0", "1", "4",
                           "3", "5", "12", "6", "4", "3", "5", "5", "5", "5", "2", "4"};
+// R's warpbreaks: breaks per loom by wool (A, B) and tension (L, M, H), nine looms each.
+const std::vector<QStringList> kWarpbreaks = {
+    {"26", "30", "54", "25", "70", "52", "51", "26", "67"},
+    {"18", "21", "29", "17", "12", "18", "35", "30", "36"},
+    {"36", "21", "24", "18", "10", "43", "28", "15", "26"},
+    {"27", "14", "29", "19", "29", "31", "41", "20", "44"},
+    {"42", "26", "19", "16", "39", "28", "21", "39", "29"},
+    {"20", "21", "24", "17", "13", "15", "15", "16", "28"}};
 // R's npk: pea yields of the 2^3 nitrogen / phosphate / potassium trial, two blocks each.
 const std::vector<std::vector<QString>> kNpk = {
     {"49.5", "46.8"}, {"62.8", "57.0"}, {"59.8", "58.5"}, {"55.5", "56.0"},
@@ -101,11 +112,36 @@ void answer(Harness& h, const QString& form, const std::vector<std::pair<QString
 
 void selectionOk(Harness& h) { answer(h, "Selection", {}, {"SelOk"}); }
 
+// The two-way analysis of variance of rows (level of A, level of B, response) typed into
+// columns 1 to 3.
+void twoWay(Harness& h, const std::vector<std::array<QString, 3>>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 3; ++c) h.type(c + 1, static_cast<int>(r) + 1, rows[r][c]);
+    h.selectColumns(1, 3);
+    h.ui().onForm("Selection2", [](QDialog& d) {
+        Harness::chooseRow(d, "SelList1", 0);
+        Harness::chooseRow(d, "SelList2", 1);
+        Harness::chooseRow(d, "SelList3", 2);
+        Harness::clickButton(d, "SelOk");
+    });
+    h.click("mnuTwoway");
+}
+
 // The limit dialogs and the x-axis dialog of the control charts, answered by default.
 void controlDialogs(Harness& h) {
     answer(h, "ControlTwoLimit", {}, {"Okay"});
     answer(h, "ControlLimit", {}, {"Okay"});
     answer(h, "ControlData", {}, {"Ok"});
+}
+
+// The chart `tool` of the subgroup sizes and kCounts, in columns 1 and 2.
+void countsChart(Harness& h, const QStringList& sizes, const QString& tool) {
+    column(h, 1, sizes);
+    column(h, 2, kCounts);
+    h.selectBlock(1, 1, 2, static_cast<int>(kCounts.size()));
+    selectionOk(h);
+    controlDialogs(h);
+    h.click(tool);
 }
 
 // Presses the button in the last cell of the design sheet in front, as the user would.
@@ -244,26 +280,26 @@ const AnalysisRun kRuns[] = {
          selectionOk(h);
          h.click("mnuOneway");
      }},
+    {"two-way analysis of variance, effects found",
+     [](Harness& h) {
+         // Wool 1/2 (A, B) by tension 1/2/3 (L, M, H).
+         std::vector<std::array<QString, 3>> rows;
+         for (std::size_t cell = 0; cell < kWarpbreaks.size(); ++cell)
+             for (const QString& breaks : kWarpbreaks[cell])
+                 rows.push_back(
+                     {QString::number(cell / 3 + 1), QString::number(cell % 3 + 1), breaks});
+         twoWay(h, rows);
+     }},
     {"two-way analysis of variance",
      [](Harness& h) {
          // npk's yields by nitrogen (1/2) and phosphate (1/2).
          const char* n[] = {"1", "2", "1", "2", "1", "2", "1", "2"};
          const char* p[] = {"1", "1", "2", "2", "1", "1", "2", "2"};
-         int row = 1;
+         std::vector<std::array<QString, 3>> rows;
          for (int i = 0; i < 8; ++i)
-             for (const QString& y : kNpk[static_cast<std::size_t>(i)]) {
-                 h.type(1, row, n[i]);
-                 h.type(2, row, p[i]);
-                 h.type(3, row++, y);
-             }
-         h.selectColumns(1, 3);
-         h.ui().onForm("Selection2", [](QDialog& d) {
-             Harness::chooseRow(d, "SelList1", 0);
-             Harness::chooseRow(d, "SelList2", 1);
-             Harness::chooseRow(d, "SelList3", 2);
-             Harness::clickButton(d, "SelOk");
-         });
-         h.click("mnuTwoway");
+             for (const QString& y : kNpk[static_cast<std::size_t>(i)])
+                 rows.push_back({n[i], p[i], y});
+         twoWay(h, rows);
      }},
     {"one-factor design",
      [](Harness& h) {
@@ -394,16 +430,18 @@ const AnalysisRun kRuns[] = {
          controlDialogs(h);
          h.click("mnuC");
      }},
+    {"u chart",
+     [](Harness& h) {
+         // Units inspected, alternately 20 and 10.
+         QStringList units;
+         for (int i = 0; i < kCounts.size(); ++i) units << (i % 2 ? "10" : "20");
+         countsChart(h, units, "mnuU");
+     }},
     {"p chart",
      [](Harness& h) {
          QStringList sizes;
          for (int i = 0; i < kCounts.size(); ++i) sizes << "50";
-         column(h, 1, sizes);
-         column(h, 2, kCounts);
-         h.selectBlock(1, 1, 2, 24);
-         selectionOk(h);
-         controlDialogs(h);
-         h.click("mnuP");
+         countsChart(h, sizes, "mnuP");
      }},
     {"EWMA chart",
      [](Harness& h) {
@@ -623,7 +661,16 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
     }
 }
 
-TEST(ResultGridWidths, EveryResultWindowShowsEveryTextWhole) {
+// Every text the printed pages of a grid draw cut short.
+QStringList cutOnThePage(const grid::Sheet& sheet) {
+    constexpr int kPrintDpi = 300;
+    QStringList cut;
+    for (const testing::DrawnText& t : testing::printedTexts(GridPrinter(sheet), kPrintDpi))
+        if (!t.whole()) cut << QStringLiteral("'%1'").arg(t.text);
+    return cut;
+}
+
+TEST(ResultGridWidths, EveryResultWindowShowsAndPrintsEveryTextWhole) {
     for (const AnalysisRun& r : kRuns) {
         SCOPED_TRACE(r.name);
         Harness h;
@@ -641,6 +688,9 @@ TEST(ResultGridWidths, EveryResultWindowShowsEveryTextWhole) {
             const QStringList cut = cutTexts(*view);
             EXPECT_TRUE(cut.isEmpty())
                 << caption.toStdString() << ":\n  " << cut.join("\n  ").toStdString();
+            const QStringList cutPrinted = cutOnThePage(view->sheet());
+            EXPECT_TRUE(cutPrinted.isEmpty()) << caption.toStdString() << ", printed:\n  "
+                                              << cutPrinted.join("\n  ").toStdString();
         }
     }
 }

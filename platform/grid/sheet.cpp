@@ -24,14 +24,8 @@ namespace {
 
 // Extent of a new grid in both directions, before any setting.
 constexpr int kDefaultExtent = 500;
-// Default column width in character units; the row-header column is narrower.
-constexpr double kDefaultColWidth = 8.0;
+// The row-header column is narrower than the default column width.
 constexpr double kDefaultRowHeaderWidth = 6.0;
-// Widest column the grid accepts, in character units.
-constexpr double kMaxColWidth = 255.0;
-// Default row height in points (one line of 8.25-point text with padding).
-constexpr double kDefaultRowHeight = 12.75;
-constexpr double kMaxRowHeight = 409.0;
 
 // Rows of one storage page of a column. A page keeps only its occupied rows:
 // one bit per row says which are, and their cells lie packed in row order. A
@@ -1145,7 +1139,7 @@ void Sheet::setFont(int col, int row, std::string_view faceName) {
 }
 
 void Sheet::setFontSize(int col, int row, float size) {
-    if (!std::isfinite(size) || size <= 0) return;
+    if (!isFontSize(size)) return;
     d->setField(col, row, FSize, [&](Patch& p) { p.size = size; });
 }
 
@@ -1400,7 +1394,7 @@ void Sheet::setFormatRange(int col1, int row1, int col2, int row2, FormatMember 
             break;
         }
         case FormatMember::FontSize:
-            if (!std::isfinite(value.FontSize) || value.FontSize <= 0) return;
+            if (!isFontSize(value.FontSize)) return;
             field = FSize;
             apply = [&](Patch& p) { p.size = value.FontSize; };
             break;

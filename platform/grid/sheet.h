@@ -65,6 +65,26 @@ constexpr ColorRef rgbColor(int r, int g, int b) {
 inline constexpr ColorRef kBlack = rgbColor(0, 0, 0);
 inline constexpr ColorRef kWhite = rgbColor(255, 255, 255);
 
+// The sizes a user can give. A row or column is 0 (hidden by its size) or from the 2-pixel
+// section a drag of its edge stops at up to the largest the grid keeps; the default sizes are
+// never 0. Font sizes are those a font can take. A size read from a file is held to these
+// before it is used.
+inline constexpr double kDefaultRowHeight = 12.75;  // points: a line of 8.25-point text
+inline constexpr double kMinRowHeight = 1.5;        // 2 pixels
+inline constexpr double kMaxRowHeight = 409.0;
+inline constexpr double kDefaultColWidth = 8.0;  // character units
+inline constexpr double kMinColWidth = 0.25;     // 2 pixels
+inline constexpr double kMaxColWidth = 255.0;
+inline constexpr float kMinFontSize = 1.0f;  // points
+inline constexpr float kMaxFontSize = 1638.0f;
+constexpr bool isRowHeight(double points) {
+    return points == 0 || (points >= kMinRowHeight && points <= kMaxRowHeight);
+}
+constexpr bool isColWidth(double units) {
+    return units == 0 || (units >= kMinColWidth && units <= kMaxColWidth);
+}
+constexpr bool isFontSize(float points) { return points >= kMinFontSize && points <= kMaxFontSize; }
+
 // The resolved format of one cell.
 struct CellFormat {
     std::string Font = "MS Sans Serif";  // face name as stored, not the drawn one

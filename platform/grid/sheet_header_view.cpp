@@ -147,7 +147,7 @@ void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
             look.format = sheet_.format(index, row);
             look.back = back;
             if (sheet_.MergeAcross(row) && !look.text.isEmpty()) {
-                const auto [first, lastCol] = equalRun(index, 1, count(), [&](int c) {
+                const auto [first, lastCol] = mergedRun(row, index, [&](int c) {
                     return QString::fromStdString(sheet_.headerDisplayText(c, row));
                 });
                 const auto [x, w] = span(first, lastCol);
@@ -173,7 +173,7 @@ void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
             look.back = back;
             if (sheet_.MergeDown(col) && !look.text.isEmpty()) {
                 const auto [first, lastRow] =
-                    equalRun(index, 1, count(), [&](int r) { return rowHeaderText(col, r); });
+                    mergedRun(col, index, [&](int r) { return rowHeaderText(col, r); });
                 const auto [y, height] = span(first, lastRow);
                 look.textRect = QRect(left, y, w, height);
                 look.bottomLine = index == lastRow;
@@ -183,6 +183,34 @@ void SheetHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
         }
     }
     painter->restore();
+}
+
+void SheetHeaderView::setModel(QAbstractItemModel* model) {
+    for (const QMetaObject::Connection& c : modelWatch_) disconnect(c);
+    modelWatch_.clear();
+    mergedRuns_.clear();
+    QHeaderView::setModel(model);
+    if (!model) return;
+    const auto forget = [this] { mergedRuns_.clear(); };
+    modelWatch_ = {
+        connect(model, &QAbstractItemModel::headerDataChanged, this, forget),
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+        connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::modelReset, this, forget),
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+    };
+}
+
+std::pair<int, int> SheetHeaderView::mergedRun(int line, int index,
+                                               const std::function<QString(int)>& textAt) const {
+    std::map<int, int>& runs = mergedRuns_[line];
+    const auto after = runs.upper_bound(index);
+    if (after != runs.begin() && std::prev(after)->second >= index) return *std::prev(after);
+    const std::pair<int, int> run = equalRun(index, 1, count(), textAt);
+    runs.emplace(run.first, run.second);
+    return run;
 }
 
 bool SheetHeaderView::onSectionEdge(QPoint pos) const {

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <QHeaderView>
+#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/sheet.h"
@@ -19,6 +22,7 @@ public:
     SheetHeaderView(Qt::Orientation orientation, const Sheet& sheet, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    void setModel(QAbstractItemModel* model) override;
 
 signals:
     // Left press on a section (not on its edge), then the section under the
@@ -42,8 +46,16 @@ protected:
 private:
     bool onSectionEdge(QPoint pos) const;
     bool sectionSelected(int sheetIndex) const;
+    // The run of equal neighbours around section `index` of a merged header row or row-header
+    // column (`line`), their texts given by `textAt`, in sheet numbers. A run may reach across
+    // the whole sheet while a paint draws only the sections in view: each run is found once and
+    // kept until the model reports new header texts, sizes or extent.
+    std::pair<int, int> mergedRun(int line, int index,
+                                  const std::function<QString(int)>& textAt) const;
 
     const Sheet& sheet_;
+    mutable std::map<int, std::map<int, int>> mergedRuns_;  // line -> first -> last
+    std::vector<QMetaObject::Connection> modelWatch_;
     bool resizing_ = false;
     bool selecting_ = false;
 };

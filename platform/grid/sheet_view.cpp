@@ -18,12 +18,10 @@
 #include "platform/grid/key_codes.h"
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_model.h"
+#include "platform/grid/text_run.h"
 
 namespace tarvo::grid {
 namespace {
-
-// Smallest section the user can drag a column or row to, in pixels.
-constexpr int kMinSectionPixels = 2;
 
 // How far left of the first column in view a cell may lie and still run its text into view.
 constexpr int kMaxOverflowColumns = 256;
@@ -49,10 +47,11 @@ struct SectionRun {
 // every other one `fallback` pixels. The size most sections share becomes the header's default
 // and only the others are resized one by one, so that a grid whose rows all carry one stored
 // height costs no resize at all. `exceptions` holds the sections resized apart at the last
-// layout: those that no longer differ go back to the default. Linear in the sections stored,
-// or in the header's count where the fallback itself cannot be the default.
+// layout: those that no longer differ go back to the default. The sections of no size are added
+// to `sizeless`. Linear in the sections stored, or in the header's count where the fallback
+// itself cannot be the default.
 void layOutSections(QHeaderView& header, const std::vector<SectionRun>& runs, int fallback,
-                    std::vector<int>& exceptions) {
+                    std::vector<int>& exceptions, std::vector<int>& sizeless) {
     const int count = header.count();
     std::map<int, long long> tally;  // pixels -> sections of that size
     long long stored = 0;
@@ -81,6 +80,7 @@ void layOutSections(QHeaderView& header, const std::vector<SectionRun>& runs, in
         for (int i = first; i <= last; ++i) {
             header.resizeSection(i, pixels);
             exceptions.push_back(i);
+            if (pixels == 0) sizeless.push_back(i);
         }
     };
     int next = 0;  // the first section not walked yet
@@ -271,8 +271,9 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setItemDelegate(new CellDelegate(*sheet_, moveOnAfterEnter, this));
     corner_ = new CornerView(*sheet_, this);
     corner_->hide();
-    colHeader_->setMinimumSectionSize(kMinSectionPixels);
-    rowHeader_->setMinimumSectionSize(kMinSectionPixels);
+    // A drag of a section's edge stops at the smallest size a row or column can have.
+    colHeader_->setMinimumSectionSize(widthUnitsToPixels(kMinColWidth));
+    rowHeader_->setMinimumSectionSize(pointsToPixels(kMinRowHeight));
 
     // The Sheet holds the selection; Qt's selection model stays empty and the
     // block is drawn from the Sheet's corners.
@@ -347,12 +348,26 @@ void SheetView::applyLayout() {
         hiddenCols_.clear();
         hiddenRows_.clear();
 
+        // Sections of no size are hidden as well: Qt walks every shown section from the last one
+        // in view to the end of the header, and a sheet of a million rows of no height would cost
+        // a million steps per paint.
+        std::vector<int> sizelessCols, sizelessRows;
         const auto colRuns = sectionRuns([&](const auto& fn) { s.forEachColWidthRun(fn); },
                                          widthUnitsToPixels, cols);
-        layOutSections(*colHeader_, colRuns, widthUnitsToPixels(s.ColWidth(kAll)), customCols_);
+        layOutSections(*colHeader_, colRuns, widthUnitsToPixels(s.ColWidth(kAll)), customCols_,
+                       sizelessCols);
         const auto rowRuns =
             sectionRuns([&](const auto& fn) { s.forEachRowHeightRun(fn); }, pointsToPixels, rows);
-        layOutSections(*rowHeader_, rowRuns, pointsToPixels(s.RowHeight(kAll)), customRows_);
+        layOutSections(*rowHeader_, rowRuns, pointsToPixels(s.RowHeight(kAll)), customRows_,
+                       sizelessRows);
+        for (int i : sizelessCols) {
+            setColumnHidden(i, true);
+            hiddenCols_.push_back(i + 1);
+        }
+        for (int i : sizelessRows) {
+            setRowHidden(i, true);
+            hiddenRows_.push_back(i + 1);
+        }
 
         s.forEachHiddenCol([&](int col) {
             if (col < 1 || col > cols) return;
@@ -406,83 +421,73 @@ int SheetView::widthToShow(const QString& text, const QFont& font) const {
     return QFontMetrics(font).horizontalAdvance(text) + 2 * textMargin() + (showGrid() ? 1 : 0);
 }
 
-// As in every spreadsheet: a left-aligned or centred text wider than its cell is drawn on across
-// the empty cells to its right, up to the first cell that holds something, starting at its cell's
-// left edge (a centred text cut on both sides would lose its first characters too). The run is
-// painted over the cells' own drawing: their backgrounds first (covering the grid lines between
-// them), then the whole text.
+// A left-aligned or centred text wider than its cell is drawn on across the empty cells to its
+// right (text_run.h), starting at its cell's left edge (a centred text cut on both sides would
+// lose its first characters too). The run is painted over the cells' own drawing: their
+// backgrounds first (covering the grid lines between them), then the whole text. Only the rows
+// and columns in view are visited, found by their positions, however many hidden ones lie
+// between them.
 void SheetView::paintOverflowingTexts() {
     if (!model_ || model_->rowCount() == 0 || model_->columnCount() == 0) return;
     const Sheet& s = *sheet_;
     const QRect area = viewport()->rect();
-    const int firstRow = std::max(0, rowAt(area.top()));
-    int lastRow = rowAt(area.bottom());
-    if (lastRow < 0) lastRow = model_->rowCount() - 1;
-    const int firstCol = std::max(0, columnAt(area.left()));
-    int lastCol = columnAt(area.right());
-    if (lastCol < 0) lastCol = model_->columnCount() - 1;
+    // The shown section after `i` (-1 for the first) that begins before `edge`, or -1.
+    const auto nextShown = [](const QHeaderView& header, int i, int edge) {
+        const int at = i < 0 ? 0 : header.sectionViewportPosition(i) + header.sectionSize(i);
+        return at <= edge ? header.logicalIndexAt(at) : -1;
+    };
+    const auto nextCol = [&](int c) { return nextShown(*colHeader_, c, area.right()); };
+    const int firstCol = nextCol(-1);
+    if (firstCol < 0) return;
     const int margin = textMargin();
     const int gridLine = showGrid() ? 1 : 0;
 
     QPainter painter(viewport());
-    for (int r = firstRow; r <= lastRow; ++r) {
-        if (isRowHidden(r)) continue;
+    for (int r = nextShown(*rowHeader_, -1, area.bottom()); r >= 0;
+         r = nextShown(*rowHeader_, r, area.bottom())) {
         const int row = r + 1;
+        const auto empty = [&](int k) { return s.displayText(k + 1, row).empty(); };
         // A text that starts left of the view may reach into it.
         int c = firstCol;
         for (int back = firstCol - 1; back >= 0 && back >= firstCol - kMaxOverflowColumns; --back) {
-            if (!s.displayText(back + 1, row).empty()) {
+            if (!isColumnHidden(back) && !empty(back)) {
                 c = back;
                 break;
             }
         }
-        while (c <= lastCol) {
+        for (; c >= 0; c = nextCol(c)) {
             const std::string text = s.displayText(c + 1, row);
-            if (text.empty() || isColumnHidden(c)) {
-                ++c;
-                continue;
-            }
+            if (text.empty()) continue;
             const CellFormat format = s.format(c + 1, row);
-            const bool runsOn = textRunsOn(format.TypeHAlign);
             const QString shown = QString::fromStdString(text);
             const QFont font = drawingFont(format);
             const int needed = widthToShow(shown, font);
-            const int own = columnWidth(c);
-            if (needed <= own) {
-                ++c;
-                continue;
-            }
-            int end = c;
-            int width = own;
-            while (runsOn && width < needed && end + 1 < model_->columnCount() &&
-                   s.displayText(end + 2, row).empty()) {
-                ++end;
-                if (!isColumnHidden(end)) width += columnWidth(end);
-            }
+            if (needed <= columnWidth(c)) continue;
+            const TextRun<int> run = textRun(
+                c, format.TypeHAlign, needed, nextCol, [&](int k) { return columnWidth(k); },
+                empty);
             // Too wide for its cell: a right-aligned number shows its leading digits, cut at the
             // cell's edge, rather than a tail that reads as another number; any other text starts
             // at its cell's left edge and runs on as far as it may.
             const int top = rowViewportPosition(r);
             const int height = rowHeight(r) - gridLine;
-            for (int k = c; k <= end; ++k) {
-                if (isColumnHidden(k)) continue;
-                const QModelIndex cell = model_->index(r, k);
-                const QVariant back = model_->data(cell, Qt::BackgroundRole);
+            for (int k = c; k >= 0 && k <= run.last; k = nextCol(k)) {
+                const QVariant back = model_->data(model_->index(r, k), Qt::BackgroundRole);
                 // The run covers the grid lines between its cells, not the last one.
-                const int w = columnWidth(k) - (k == end ? gridLine : 0);
+                const int w = columnWidth(k) - (k == run.last ? gridLine : 0);
                 painter.fillRect(QRect(columnViewportPosition(k), top, w, height),
                                  back.canConvert<QColor>() ? back.value<QColor>()
                                                            : palette().color(QPalette::Base));
             }
-            const QRect run(columnViewportPosition(c) + margin, top, width - gridLine - 2 * margin,
-                            height);
+            const int left = columnViewportPosition(c);
+            const QRect runRect(left + margin, top, run.room - gridLine - 2 * margin, height);
             painter.save();
-            painter.setClipRect(QRect(columnViewportPosition(c), top, width - gridLine, height));
+            painter.setClipRect(QRect(left, top, run.room - gridLine, height));
             painter.setFont(font);
             painter.setPen(model_->data(model_->index(r, c), Qt::ForegroundRole).value<QColor>());
-            painter.drawText(run, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            painter.drawText(runRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
             painter.restore();
-            c = end + 1;
+            c = run.last;
         }
     }
 }

@@ -13,13 +13,6 @@
 
 namespace tarvo::grid {
 
-// Whether a text too wide for its cell runs on over the empty cells to its right (left-aligned
-// and centred texts, as in every spreadsheet); right-aligned texts, numbers mostly, stay in
-// their cell.
-constexpr bool textRunsOn(int typeHAlign) {
-    return typeHAlign == kAlignLeft || typeHAlign == kAlignCenter;
-}
-
 class SheetModel;
 class SheetHeaderView;
 

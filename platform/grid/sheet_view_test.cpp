@@ -398,20 +398,23 @@ TEST_F(SheetViewTest, SizesAndHiddenColumnsFollowTheSheetBothWays) {
     EXPECT_FALSE(view.verticalHeader()->isHidden());
 }
 
-// Every section shows what the Sheet stores for it: its own size, the default, or hidden.
+// Every section shows what the Sheet stores for it: its own size, the default, or hidden (by
+// the Sheet, or by a size of no pixels).
 void expectSectionsFollowTheSheet(const SheetView& view) {
     const Sheet& s = view.sheet();
     const QHeaderView* cols = view.horizontalHeader();
     const QHeaderView* rows = view.verticalHeader();
     for (int c = 1; c <= cols->count(); ++c) {
         SCOPED_TRACE("column " + std::to_string(c));
-        ASSERT_EQ(view.isColumnHidden(c - 1), s.ColHidden(c));
-        if (!s.ColHidden(c)) ASSERT_EQ(cols->sectionSize(c - 1), widthUnitsToPixels(s.ColWidth(c)));
+        const int pixels = widthUnitsToPixels(s.ColWidth(c));
+        ASSERT_EQ(view.isColumnHidden(c - 1), s.ColHidden(c) || pixels == 0);
+        if (!view.isColumnHidden(c - 1)) ASSERT_EQ(cols->sectionSize(c - 1), pixels);
     }
     for (int r = 1; r <= rows->count(); ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        ASSERT_EQ(view.isRowHidden(r - 1), s.RowHidden(r));
-        if (!s.RowHidden(r)) ASSERT_EQ(rows->sectionSize(r - 1), pointsToPixels(s.RowHeight(r)));
+        const int pixels = pointsToPixels(s.RowHeight(r));
+        ASSERT_EQ(view.isRowHidden(r - 1), s.RowHidden(r) || pixels == 0);
+        if (!view.isRowHidden(r - 1)) ASSERT_EQ(rows->sectionSize(r - 1), pixels);
     }
 }
 
@@ -432,6 +435,7 @@ TEST_F(SheetViewTest, StoredSizesShownThroughEveryChange) {
     s.setRowHidden(50, true);
     for (int c = 1; c <= kCols; c += 2) s.setColWidth(c, 12);
     s.setColWidth(4, 20);
+    s.setColWidth(8, 0);
     s.setColHidden(6, true);
 
     const struct Step {
@@ -530,15 +534,19 @@ TEST_F(SheetViewTest, RowHeaderColumnsWidenTheRowHeaderAndHiddenRowsGo) {
 }
 
 // Dark pixels inside a cell, away from its grid lines: the ink of a text drawn there.
-int inkIn(SheetView& view, const QImage& image, int col, int row) {
-    const QRect cell = view.visualRect(view.sheetModel()->index(row - 1, col - 1))
-                           .translated(view.viewport()->pos())
-                           .adjusted(2, 2, -2, -2);
+// The dark pixels inside a cell, its lines left out.
+int inkInside(const QImage& image, const QRect& cell) {
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
     int ink = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (qGray(image.pixel(x, y)) < 128) ++ink;
     return ink;
+}
+
+int inkIn(SheetView& view, const QImage& image, int col, int row) {
+    return inkInside(image, view.visualRect(view.sheetModel()->index(row - 1, col - 1))
+                                .translated(view.viewport()->pos()));
 }
 
 // Like every spreadsheet grid, a left-aligned or centred text wider than its cell runs on over
@@ -632,6 +640,32 @@ TEST(SheetModel, AnnouncesTheCellsThatChanged) {
         EXPECT_EQ((std::array{from.row(), from.column(), to.row(), to.column()}),
                   (std::array{c.row1, c.col1, c.row2, c.col2}));
     }
+}
+
+// A row title merged down the row header is centred over its run of equal titles, and the run
+// follows the titles as they change.
+TEST_F(SheetViewTest, MergedRowTitlesFollowTheirTexts) {
+    Sheet& s = view.sheet();
+    for (int r = 1; r <= 8; ++r) s.setText(kHeaderCol, r, r <= 4 ? "A" : "B");
+    s.setMergeDown(kHeaderCol, true);
+    view.sheetModel()->syncNow();
+    const QHeaderView* titles = view.verticalHeader();
+    const auto inkInTitle = [&](const QImage& image, int row) {
+        return inkInside(image, QRect(0, titles->sectionViewportPosition(row - 1), titles->width(),
+                                      titles->sectionSize(row - 1))
+                                    .translated(titles->viewport()->mapTo(&view, QPoint(0, 0))));
+    };
+    QImage image = view.grab().toImage();
+    EXPECT_EQ(inkInTitle(image, 1), 0);
+    EXPECT_GT(inkInTitle(image, 3), 0);  // "A" between rows 2 and 3
+
+    for (int r : {3, 4}) s.setText(kHeaderCol, r, "B");
+    view.sheetModel()->syncNow();
+    image = view.grab().toImage();
+    EXPECT_GT(inkInTitle(image, 1), 0);  // "A" between rows 1 and 2
+    EXPECT_EQ(inkInTitle(image, 3), 0);
+    EXPECT_EQ(inkInTitle(image, 4), 0);
+    EXPECT_GT(inkInTitle(image, 6), 0);  // "B" between rows 5 and 6
 }
 
 TEST(SheetModel, ResultGridHasOneCaptionRowAndNoEditing) {

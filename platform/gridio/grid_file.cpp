@@ -5,7 +5,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -34,11 +33,6 @@ constexpr std::size_t kMaxSymbolLength = 16;
 constexpr std::size_t kMaxButtonTextLength = 1024;
 // Longest Tag a grid file may carry.
 constexpr std::size_t kMaxTagLength = 4096;
-// Largest width and height the grid accepts (characters, points).
-constexpr double kMaxColWidth = 255.0;
-constexpr double kMaxRowHeight = 409.0;
-// Largest font size a format may carry.
-constexpr float kMaxFontSize = 1638.0f;
 
 // CRC-32 (the reflected polynomial 0xEDB88320) by slicing eight bytes at a time: table k gives
 // the remainder of a byte followed by k zero bytes, so that eight table lookups take in eight
@@ -311,8 +305,8 @@ public:
         f.TypeHAlign = int32();
         f.ForeColor = uint32() & 0xFFFFFFu;
         f.BackColor = uint32() & 0xFFFFFFu;
-        if (!std::isfinite(f.FontSize) || f.FontSize <= 0 || f.FontSize > kMaxFontSize)
-            fail(QStringLiteral("the grid file holds an invalid font size"));
+        // A size no user can give reads as the default one.
+        if (!grid::isFontSize(f.FontSize)) f.FontSize = grid::CellFormat{}.FontSize;
         return f;
     }
 
@@ -592,28 +586,27 @@ std::optional<GridFile> parse(const QByteArray& bytes, QString* error, TextRecor
     if (f.colHeaderRows < 1 || f.colHeaderRows > grid::kMaxHeaderRows ||
         f.colHeadersAutoTextIndex < 0 || f.colHeadersAutoTextIndex >= grid::kMaxHeaderRows)
         in.fail(QStringLiteral("the grid file holds invalid header settings"));
-    const auto validWidth = [](double w) {
-        return std::isfinite(w) && w >= 0 && w <= kMaxColWidth;
-    };
-    const auto validHeight = [](double h) {
-        return std::isfinite(h) && h >= 0 && h <= kMaxRowHeight;
-    };
-    if (!validWidth(f.defaultColWidth) || !validHeight(f.defaultRowHeight))
-        in.fail(QStringLiteral("the grid file holds an invalid width or height"));
+    // A size no user can give is read as the default: the grid's own for a default size, the
+    // file's default for a row or column that has a size of its own. A size of 0 hides its row
+    // or column, as an analysis hides one; the defaults are never 0.
+    if (!grid::isColWidth(f.defaultColWidth) || f.defaultColWidth == 0)
+        f.defaultColWidth = grid::kDefaultColWidth;
+    if (!grid::isRowHeight(f.defaultRowHeight) || f.defaultRowHeight == 0)
+        f.defaultRowHeight = grid::kDefaultRowHeight;
 
     for (quint32 n = reserved(f.colWidths, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
          ++i) {
         const GridFile::Size s{in.int32(), in.real()};
-        if (!validCol(s.index) || !validWidth(s.size))
-            in.fail(QStringLiteral("the grid file holds an invalid column width"));
-        f.colWidths.push_back(s);
+        if (!validCol(s.index))
+            in.fail(QStringLiteral("the grid file holds the width of a column outside the grid"));
+        if (grid::isColWidth(s.size)) f.colWidths.push_back(s);
     }
     for (quint32 n = reserved(f.rowHeights, in.count(kMinSizeRecord)), i = 0; in.ok() && i < n;
          ++i) {
         const GridFile::Size s{in.int32(), in.real()};
-        if (!validRow(s.index) || !validHeight(s.size))
-            in.fail(QStringLiteral("the grid file holds an invalid row height"));
-        f.rowHeights.push_back(s);
+        if (!validRow(s.index))
+            in.fail(QStringLiteral("the grid file holds the height of a row outside the grid"));
+        if (grid::isRowHeight(s.size)) f.rowHeights.push_back(s);
     }
     for (quint32 n = in.count(kMinIndexRecord), i = 0; in.ok() && i < n; ++i) {
         const int c = in.int32();

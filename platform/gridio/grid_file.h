@@ -89,8 +89,9 @@ QByteArray saveGridFile(const GridFile& file);
 QByteArray saveSheetToBytes(const grid::Sheet& sheet);
 
 // Checks and reads the whole file; nullopt with an error text for a file that
-// is truncated, damaged, of another version or holds addresses or sizes
-// outside the grid.
+// is truncated, damaged, of another version or holds addresses outside the
+// grid. A width, height or font size that no user can give (grid::isRowHeight,
+// isColWidth, isFontSize) is read as the default one.
 std::optional<GridFile> parseGridFile(const QByteArray& bytes, QString* error = nullptr);
 
 // Writes the content into a sheet: its texts, header rows, row-header column,

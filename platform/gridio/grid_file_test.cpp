@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <limits>
 #include <optional>
 
 namespace tarvo::gridio {
@@ -195,7 +196,7 @@ TEST(GridFile, StraightFromTheSheetAndBackAsThroughTheContent) {
     EXPECT_EQ(loaded.text(8, 3), std::string(300, 'L'));
 }
 
-TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
+TEST(GridFile, RefusesAddressesOutsideTheGrid) {
     // Files with a valid checksum but content no sheet can hold.
     GridFile outside;
     outside.texts.push_back({-5, 1, "x"});
@@ -203,11 +204,10 @@ TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
     belowHeaders.texts.push_back({1, -5, "x"});
     GridFile hugeExtent;
     hugeExtent.maxCols = grid::kMaxExtent + 1;
-    GridFile badWidth;
-    badWidth.colWidths.push_back({1, -3.0});
-    GridFile badFont;
-    badFont.formats.push_back({1, 1, 1, 1, grid::CellFormat{}});
-    badFont.formats.back().format.FontSize = 0;
+    GridFile widthOutside;
+    widthOutside.colWidths.push_back({-5, 10.0});
+    GridFile heightOutside;
+    heightOutside.rowHeights.push_back({grid::kMaxExtent + 1, 10.0});
     GridFile backwardsRun;
     backwardsRun.formats.push_back({1, 9, 1, 3, grid::CellFormat{}});
     GridFile headerType;
@@ -220,11 +220,93 @@ TEST(GridFile, RefusesAddressesAndSizesOutsideTheGrid) {
     GridFile mergeOnData;
     mergeOnData.mergeDown.push_back(3);
     for (const GridFile* f :
-         {&outside, &belowHeaders, &hugeExtent, &badWidth, &badFont, &backwardsRun, &headerType,
-          &unknownType, &badHeaderColumns, &mergeOnData}) {
+         {&outside, &belowHeaders, &hugeExtent, &widthOutside, &heightOutside, &backwardsRun,
+          &headerType, &unknownType, &badHeaderColumns, &mergeOnData}) {
         QString error;
         EXPECT_FALSE(parseGridFile(saveGridFile(*f), &error).has_value());
         EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// A width, height or font size that no user can give reads as the default one; those the program
+// writes read as written, 0 (a row or column hidden by its size) among them.
+TEST(GridFile, SizesNoUserCanGiveReadAsTheDefault) {
+    const struct {
+        const char* name;
+        double (*size)(double smallest, double largest);
+        bool kept;
+    } sizes[] = {
+        {"hidden", [](double, double) { return 0.0; }, true},
+        {"smallest", [](double lo, double) { return lo; }, true},
+        {"between", [](double lo, double hi) { return (lo + hi) / 2; }, true},
+        {"largest", [](double, double hi) { return hi; }, true},
+        {"almost nothing", [](double, double) { return 7.09e-308; }, false},
+        {"denormal", [](double, double) { return 3.4e-315; }, false},
+        {"below the smallest", [](double lo, double) { return lo * 0.9; }, false},
+        {"negative", [](double, double) { return -3.0; }, false},
+        {"above the largest", [](double, double hi) { return hi + 1; }, false},
+        {"not a number", [](double, double) { return std::numeric_limits<double>::quiet_NaN(); },
+         false},
+        {"infinite", [](double, double) { return std::numeric_limits<double>::infinity(); }, false},
+    };
+    constexpr double kFileHeight = 20, kFileWidth = 10;
+    const auto read = [](const GridFile& f, grid::Sheet& sheet) {
+        QString error;
+        const std::optional<GridFile> parsed = parseGridFile(saveGridFile(f), &error);
+        ASSERT_TRUE(parsed.has_value()) << error.toStdString();
+        applyGridFile(*parsed, sheet);
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.name);
+        const double height = c.size(grid::kMinRowHeight, grid::kMaxRowHeight);
+        const double width = c.size(grid::kMinColWidth, grid::kMaxColWidth);
+        GridFile own;
+        own.defaultRowHeight = kFileHeight;
+        own.defaultColWidth = kFileWidth;
+        own.rowHeights.push_back({3, height});
+        own.colWidths.push_back({3, width});
+        grid::Sheet sheet;
+        read(own, sheet);
+        EXPECT_EQ(sheet.RowHeight(3), c.kept ? height : kFileHeight);
+        EXPECT_EQ(sheet.ColWidth(3), c.kept ? width : kFileWidth);
+
+        // No default hides every row or column.
+        GridFile defaults;
+        defaults.defaultRowHeight = height;
+        defaults.defaultColWidth = width;
+        read(defaults, sheet);
+        const bool keptAsDefault = c.kept && height > 0;
+        EXPECT_EQ(sheet.RowHeight(kAll), keptAsDefault ? height : grid::kDefaultRowHeight);
+        EXPECT_EQ(sheet.ColWidth(kAll), keptAsDefault ? width : grid::kDefaultColWidth);
+    }
+
+    const struct {
+        float size;
+        bool kept;
+    } fonts[] = {{1, true},     {9, true},     {1638, true},
+                 {0.5f, false}, {0, false},    {-1, false},
+                 {1639, false}, {5000, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const auto& c : fonts) {
+        SCOPED_TRACE(c.size);
+        GridFile f;
+        grid::CellFormat format;
+        format.FontSize = c.size;
+        f.formats.push_back({1, 1, 1, 1, format});
+        f.formats.push_back({2, 1, 2, 1, format, static_cast<int>(grid::FormatMember::FontSize)});
+        grid::Sheet sheet;
+        read(f, sheet);
+        const float shown = c.kept ? c.size : grid::CellFormat{}.FontSize;
+        EXPECT_EQ(sheet.format(1, 1).FontSize, shown);
+        EXPECT_EQ(sheet.format(2, 1).FontSize, shown);
+
+        // The sheet takes no size that its file could not give back.
+        grid::Sheet typed;
+        typed.setFontSize(1, 1, c.size);
+        typed.setFormatRange(2, 1, 2, 1, grid::FormatMember::FontSize, format);
+        grid::Sheet loaded;
+        ASSERT_TRUE(loadSheetFromBytes(saveSheetToBytes(typed), loaded));
+        EXPECT_EQ(loaded.format(1, 1).FontSize, shown);
+        EXPECT_EQ(loaded.format(2, 1).FontSize, shown);
     }
 }
 
