@@ -1,9 +1,12 @@
-// Enter and Esc in every dialog of the program: Enter presses the OK button and Esc the cancel
-// button, exactly as a click would, so a cancel logs its line once whichever way it came.
+// Keys in every dialog of the program: Enter presses the OK button and Esc the cancel button,
+// exactly as a click would, so a cancel logs its line once whichever way it came; Alt with the
+// underlined letter of a label moves the focus to the label's box.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include "app/anova/selection2.h"
 #include "app/attribute/pn_sub_form.h"
 #include "app/capability/cpk_form.h"
+#include "app/chartprop/chart_property.h"
 #include "app/ctlchart/control_data_dialog.h"
 #include "app/ctlchart/control_limit_dialog.h"
 #include "app/dialog_keys_cases.h"
@@ -212,6 +216,44 @@ TEST(DialogKeys, EnterPressesOkAndEscPressesCancel) {
         if (!oneButton) EXPECT_EQ(esc.ok, 0);
         EXPECT_TRUE(closed);
         if (!c.cancelLine.isEmpty()) EXPECT_EQ(h.log().count(c.cancelLine), logLines + 1);
+    }
+}
+
+// A label with an underlined letter ("찾기(&F):") has a box: the letter shows underlined, not as
+// "&F", and Alt with it moves the focus to that box wherever the box can take it. Beside the
+// dialogs of the key table: the find window in replace mode and the chart property editor.
+TEST(DialogKeys, AltWithALabelsLetterMovesTheFocusToItsBox) {
+    std::vector<DialogCase> cases = dialogCases();
+    cases.push_back({"FindWorkSheet in replace mode",
+                     owned([](Harness& h) { return new FindWorkSheet(h.main(), 3); }),
+                     "",
+                     "",
+                     {}});
+    cases.push_back({"ChartProperty",
+                     owned([](Harness& h) { return new chartprop::ChartProperty(h.main()); }),
+                     "",
+                     "",
+                     {}});
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        c.open(h, [](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            for (QLabel* label : d.findChildren<QLabel*>()) {
+                const QKeySequence letter = QKeySequence::mnemonic(label->text());
+                if (letter.isEmpty()) continue;
+                SCOPED_TRACE(label->text().toStdString());
+                QWidget* box = label->buddy();
+                EXPECT_NE(box, nullptr) << "no box: the caption shows its \"&\"";
+                if (!box || !box->isVisible() || !box->isEnabled() ||
+                    box->focusPolicy() == Qt::NoFocus)
+                    continue;
+                QTest::keySequence(&d, letter);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+        });
     }
 }
 

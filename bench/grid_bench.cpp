@@ -36,12 +36,14 @@ void fillColumn(Sheet& sheet, int col, int rows) {
         sheet.setText(col, r, tarvo::numtext::formatGeneral(r * 0.25 - 1000.0));
 }
 
+// The second argument 1: the sheet counts its text shapes, as a result grid does.
 void BM_FillColumn(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     double grown = 0;
     for (auto _ : state) {
         const double before = residentBytes();
         auto sheet = std::make_unique<Sheet>();
+        sheet->setKeepsTextShapes(state.range(1) == 1);
         fillColumn(*sheet, 1, rows);
         benchmark::DoNotOptimize(sheet->DataRowCnt());
         grown = residentBytes() - before;
@@ -52,7 +54,7 @@ void BM_FillColumn(benchmark::State& state) {
     state.counters["sheet_MB"] = grown / (1024.0 * 1024.0);
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_FillColumn)->Arg(kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillColumn)->Args({kRows, 0})->Args({kRows, 1})->Unit(benchmark::kMillisecond);
 
 // The way an analysis reads its block: the extent, then each cell's text
 // tested and read as a number.
@@ -78,7 +80,8 @@ void BM_ReadColumnAsNumbers(benchmark::State& state) {
 BENCHMARK(BM_ReadColumnAsNumbers)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 // A result column written as numbers in one call (as the result grids write their statistics):
-// the peak memory per cell while it is written and held (counter peak_bytes_per_cell).
+// the peak memory per cell while it is written and held (counter peak_bytes_per_cell). The
+// second argument 1: the sheet counts its text shapes, as a result grid does.
 void BM_SetNumbersColumn(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     std::vector<double> values(static_cast<std::size_t>(rows));
@@ -89,6 +92,7 @@ void BM_SetNumbersColumn(benchmark::State& state) {
         const tarvo::bench::PeakMemory peak;
         state.ResumeTiming();
         auto sheet = std::make_unique<Sheet>();
+        sheet->setKeepsTextShapes(state.range(1) == 1);
         sheet->setNumbers(1, 1, values);
         benchmark::DoNotOptimize(sheet->DataRowCnt());
         state.PauseTiming();
@@ -99,7 +103,7 @@ void BM_SetNumbersColumn(benchmark::State& state) {
     state.counters["peak_bytes_per_cell"] = grown / rows;
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_SetNumbersColumn)->Arg(kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetNumbersColumn)->Args({kRows, 0})->Args({kRows, 1})->Unit(benchmark::kMillisecond);
 
 void BM_DataRowCnt(benchmark::State& state) {
     Sheet sheet;

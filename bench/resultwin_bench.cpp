@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/result_grid_fit.h"
@@ -15,6 +17,7 @@
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
+#include "platform/numtext/numtext.h"
 
 namespace {
 
@@ -72,8 +75,8 @@ void BM_ControlFormCreateFillShow(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlFormCreateFillShow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Widening the columns of a filled result grid to their texts: the rows beyond those measured
-// must cost nothing, so the time stays flat from 10,000 rows on.
+// Widening the columns of a filled result grid to their texts: every row counts, measured by the
+// text shapes the sheet keeps as it is written, so a million rows cost a few milliseconds.
 void BM_FitResultGridColumns(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     std::unique_ptr<grid::SheetView> view(makeResultGrid(nullptr));
@@ -90,6 +93,35 @@ void BM_FitResultGridColumns(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_FitResultGridColumns)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same for a grid of statistics written as numbers (fits and residuals rounded to 10 places):
+// many shapes per column, and the widest, one outlying value, half-way down.
+void BM_FitResultGridColumnsOfNumbers(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::unique_ptr<grid::SheetView> view(makeResultGrid(nullptr));
+    grid::Sheet& sheet = view->sheet();
+    std::vector<double> column(static_cast<std::size_t>(rows));
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 0; r < rows; ++r)
+            column[static_cast<std::size_t>(r)] =
+                numtext::roundHalfEven(std::sin(r * 0.37 + c) * std::pow(10.0, r % 5), 10);
+        column[static_cast<std::size_t>(rows / 2)] = -123442213.604025;
+        sheet.setNumbers(c, 1, column);
+        sheet.setTypeHAlign(c, grid::kAll, grid::kAlignRight);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        sheet.setColWidth(-1, 2);
+        state.ResumeTiming();
+        fitResultGridColumns(*view);
+        benchmark::DoNotOptimize(sheet.ColWidth(1));
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_FitResultGridColumnsOfNumbers)
     ->RangeMultiplier(10)
     ->Range(1000, 1'000'000)
     ->Unit(benchmark::kMillisecond);

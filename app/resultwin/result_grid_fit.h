@@ -9,14 +9,10 @@ class SheetView;
 
 namespace tarvo {
 
-// Rows measured from the top and from the bottom of a long grid. The texts of a result column
-// share their form (the same statistic, the same number format), so a long grid is judged by
-// these rows: widening stays quick at a million rows.
-inline constexpr int kFitHeadRows = 2000;
-inline constexpr int kFitTailRows = 500;
-
-// Widens the columns of `view`'s grid whose texts (cells and column headers) would be cut.
-// Never narrows a column and leaves hidden columns alone.
+// Widens the columns of `view`'s grid whose texts (cells, column headers and row titles) would
+// be cut. Never narrows a column and leaves hidden columns alone. Every row counts; a grid whose
+// sheet keeps its text shapes (as result grids do) is measured by them, so that a million rows
+// of one look cost about what a hundred do.
 void fitResultGridColumns(grid::SheetView& view);
 
 }  // namespace tarvo

@@ -11,8 +11,10 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/resultwin/control_form.h"
 #include "app/resultwin/data_chart.h"
@@ -530,8 +532,9 @@ QStringList cutTexts(const grid::SheetView& view) {
             const bool runsOn =
                 format.TypeHAlign == grid::kAlignLeft || format.TypeHAlign == grid::kAlignCenter;
             for (int next = col + 1; runsOn && room < needed && next <= s.MaxCols(); ++next) {
+                if (view.isColumnHidden(next - 1)) continue;
                 if (!s.displayText(next, row).empty()) break;
-                if (!view.isColumnHidden(next - 1)) room += view.columnWidth(next - 1);
+                room += view.columnWidth(next - 1);
             }
             if (needed > room) report(col, row, text, needed, room);
         }
@@ -564,7 +567,29 @@ QStringList cutTexts(const grid::SheetView& view) {
     return cut;
 }
 
-// --- The widening rule on small grids ---------------------------------------------------------
+// --- The widening rule ----------------------------------------------------------------------
+
+// Grids up to this many rows are checked cell by cell after widening.
+constexpr int kRowsCheckedCellByCell = 1000;
+// The row of the one outlying text of a long grid, half-way down.
+constexpr int kLongRow = 150'000;
+
+// A long result grid as the analyses write it: column 2 right-aligned numbers written as numbers
+// ("12.5"), column 3 beside it filled; the rows `wide` picks hold an outlying residual instead,
+// with nothing beside it.
+template <typename Pick>
+void longGrid(grid::Sheet& s, int wideRow, Pick wide) {
+    const auto rows = static_cast<std::size_t>(2 * wideRow);
+    std::vector<double> numbers(rows, 12.5), beside(rows, 1);
+    for (std::size_t k = 0; k < rows; ++k)
+        if (wide(static_cast<int>(k) + 1)) {
+            numbers[k] = -123442213.604025;
+            beside[k] = std::nan("");
+        }
+    s.setNumbers(2, 1, numbers);
+    s.setNumbers(3, 1, beside);
+    s.setTypeHAlign(2, -1, grid::kAlignRight);
+}
 
 TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
     const std::string kLong = "13.880175182481752";
@@ -598,6 +623,15 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
              s.setText(3, 3, "x");
          },
          true},
+        // A hidden column is no neighbour: the text runs on past it, as the grid draws it.
+        {"left text before a hidden filled column",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, "13.880175182");  // wider than one column, narrower than two
+             s.setTypeHAlign(2, 3, grid::kAlignLeft);
+             s.setText(3, 3, "x");
+             s.setColHidden(3, true);
+         },
+         false},
         {"larger font",
          [&](grid::Sheet& s) {
              s.setText(2, 1, "12.5");
@@ -640,6 +674,72 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
              s.setTypeHAlign(2, -1, grid::kAlignRight);
          },
          true},
+        {"number type showing more places",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, "2.5");
+             s.setTypeHAlign(2, -1, grid::kAlignRight);
+             grid::CellTypeSettings fixed;
+             fixed.CellType = grid::kCellTypeNumber;
+             fixed.DecPlaces = 10;
+             s.setCellType(2, 3, 2, 3, fixed);
+         },
+         true},
+        {"wide text overwritten by a narrow one",
+         [&](grid::Sheet& s) {
+             s.setText(2, 3, kLong);
+             s.setText(2, 3, "1");
+             s.setTypeHAlign(2, -1, grid::kAlignRight);
+         },
+         false},
+        // Every row of a long grid counts, measured by the shapes of its texts: one outlying
+        // row among many of one shape, wherever it lies.
+        {"one wide number in the middle of a long grid",
+         [&](grid::Sheet& s) { longGrid(s, kLongRow, [](int row) { return row == kLongRow; }); },
+         true},
+        {"the wide number in a hidden row",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row == kLongRow; });
+             s.setRowHidden(kLongRow, true);
+         },
+         false},
+        {"the wide number left-aligned before an empty cell",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row == kLongRow; });
+             s.setTypeHAlign(2, kLongRow, grid::kAlignLeft);
+         },
+         false},
+        {"a column left-aligned, the wide number before a filled cell",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row == kLongRow; });
+             s.setTypeHAlign(2, -1, grid::kAlignLeft);
+             s.setText(3, kLongRow, "x");
+         },
+         true},
+        {"a column left-aligned, every row before an empty cell",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row % 1000 == 0; });
+             s.setTypeHAlign(2, -1, grid::kAlignLeft);
+         },
+         false},
+        {"the wide numbers overwritten by narrow ones",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row % 1000 == 0; });
+             const double narrow[] = {1.5};
+             for (int row = 1000; row <= kLongRow * 2; row += 1000) s.setNumbers(2, row, narrow);
+         },
+         false},
+        {"the wide numbers' rows deleted",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int row) { return row == kLongRow; });
+             s.DeleteRows(kLongRow, 1);
+         },
+         false},
+        {"a wide row title in the middle of a long grid",
+         [&](grid::Sheet& s) {
+             longGrid(s, kLongRow, [](int) { return false; });
+             s.setText(0, kLongRow, "가장 긴 행 제목입니다");
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -650,11 +750,13 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
         s.setColWidth(-1, 6);
         c.fill(s);
         const double before = s.ColWidth(2);
+        const double rowTitlesBefore = s.ColWidth(0);
         fitResultGridColumns(*view);
         view->sheetModel()->syncNow();
         EXPECT_EQ(s.ColWidth(2) > before, c.widened);
         EXPECT_GE(s.ColWidth(2), before);
-        if (s.MaxRows() < kFitHeadRows) {
+        EXPECT_EQ(s.ColWidth(0) > rowTitlesBefore, s.text(0, kLongRow) != "");
+        if (s.MaxRows() <= kRowsCheckedCellByCell) {
             const QStringList cut = cutTexts(*view);
             EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         }
@@ -693,6 +795,37 @@ TEST(ResultGridWidths, EveryResultWindowShowsAndPrintsEveryTextWhole) {
                                               << cutPrinted.join("\n  ").toStdString();
         }
     }
+}
+
+// A regression of 6,000 pairs with one outlying response half-way down: that row's residual is
+// the widest text of its column, and it shows whole.
+TEST(ResultGridWidths, AnOutlyingResidualInTheMiddleOfALongTableShowsWhole) {
+    Harness h;
+    constexpr int kPairs = 6000;
+    constexpr int kOutlier = 3000;
+    for (int row = 1; row <= kPairs; ++row) {
+        h.sheet().setText(1, row, std::to_string(row));
+        h.sheet().setText(2, row,
+                          row == kOutlier ? "-123456789.25" : std::to_string(row % 97 + 100));
+    }
+    h.selectBlock(1, 1, 2, kPairs);
+    h.ui().onForm("Selection", [](QDialog& d) {
+        Harness::chooseRow(d, "SelList1", 0);
+        Harness::chooseRow(d, "SelList2", 1);
+        Harness::clickButton(d, "SelOk");
+    });
+    h.click("mnuSimpleReg");
+    const auto grids = resultGrids(h);
+    ASSERT_FALSE(grids.empty());
+    bool residuals = false;
+    for (const auto& [caption, view] : grids) {
+        view->sheetModel()->syncNow();
+        residuals = residuals || view->sheet().text(4, kOutlier).size() > 15;
+        const QStringList cut = cutTexts(*view);
+        EXPECT_TRUE(cut.isEmpty())
+            << caption.toStdString() << ":\n  " << cut.join("\n  ").toStdString();
+    }
+    EXPECT_TRUE(residuals) << "no table holds the outlying residual";
 }
 
 }  // namespace

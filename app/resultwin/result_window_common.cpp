@@ -19,6 +19,8 @@ void applyResultGridSettings(grid::Sheet& sheet) {
     sheet.setColHeaderRows(1);
     sheet.setReadOnly(true);
     sheet.setAllowDragDrop(false);
+    // The widening of the columns to their texts measures a long grid by them.
+    sheet.setKeepsTextShapes(true);
 }
 
 grid::SheetView* makeResultGrid(QWidget* parent) {

@@ -31,7 +31,7 @@ inline const QString kDataChartPrintCaption = QStringLiteral("챠트 인쇄하�
 inline constexpr int kRightButton = 2;
 
 // The settings of a result grid: read only, one header row whose texts the
-// analysis writes (no automatic column numbers).
+// analysis writes (no automatic column numbers), its text shapes counted.
 void applyResultGridSettings(grid::Sheet& sheet);
 grid::SheetView* makeResultGrid(QWidget* parent);
 

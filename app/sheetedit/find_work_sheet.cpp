@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 #include "app/sheetedit/sheet_targets.h"
@@ -45,6 +46,12 @@ void inform(const QString& text, const QString& title) {
     ui::messageBox(text, title, ui::Icon::Information, ui::Buttons::Ok);
 }
 
+// A label is as wide as its caption (never narrower than placed): no letter of it is cut.
+QLabel* fitCaption(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
+}
+
 }  // namespace
 
 FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
@@ -54,13 +61,20 @@ FindWorkSheet::FindWorkSheet(TarvoMainMDI& main, int mode, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(px(4635), px(2025));
 
-    place(new QLabel(QStringLiteral("찾기(&F):"), this), "lbl1", twips(195, 210, 780, 255));
+    auto* lbl1 =
+        place(new QLabel(QStringLiteral("찾기(&F):"), this), "lbl1", twips(195, 210, 780, 255));
     txtFind_ = place(new QLineEdit(QStringLiteral("찾는 문자"), this), "txtFind",
                      twips(1200, 195, 2160, 285));
     lblReplace_ = place(new QLabel(QStringLiteral("바꾸기(&R):"), this), "lblReplace",
                         twips(195, 555, 900, 255));
     txtReplace_ = place(new QLineEdit(this), "txtReplace", twips(1200, 540, 2160, 285));
-    place(new QLabel(QStringLiteral("찾는 범위:"), this), "lbl3", twips(195, 900, 900, 255));
+    // Alt with a label's underlined letter moves the focus to its box.
+    lbl1->setBuddy(txtFind_);
+    lblReplace_->setBuddy(txtReplace_);
+    fitCaption(lbl1);
+    fitCaption(lblReplace_);
+    fitCaption(
+        place(new QLabel(QStringLiteral("찾는 범위:"), this), "lbl3", twips(195, 900, 900, 255)));
     findcboSearch_ = place(new QComboBox(this), "FindcboSearch", twips(1200, 840, 2145, 300));
     findcboSearch_->addItems({QStringLiteral("모든 영역에서"), QStringLiteral("선택된 행에서만"),
                               QStringLiteral("선택된 열에서만")});

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
@@ -686,6 +687,22 @@ TEST_F(FindReplace, WindowStartsFromItsStoredStateInEachMode) {
     });
     h.click("mnuReplace");
     EXPECT_TRUE(h.messages().empty());
+}
+
+// Each label of the find window shows its whole caption, its letter underlined rather than
+// "&R" and its colon whole.
+TEST_F(FindReplace, LabelsShowTheirWholeCaptions) {
+    h.ui().onForm("FindWorkSheet", [](QDialog& d) {
+        for (const char* name : {"lbl1", "lblReplace", "lbl3"}) {
+            SCOPED_TRACE(name);
+            auto* label = d.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+        }
+        Harness::clickButton(d, "cmdCancel");
+    });
+    h.click("mnuReplace");
 }
 
 // --- Renaming and the date ----------------------------------------------------------

@@ -132,6 +132,16 @@ public:
         return removed;
     }
 
+    // The occupied rows: bit i % 64 of word i / 64 for row i.
+    const Mask& occupied() const { return mask_; }
+    // The lowest occupied row of the page, -1 when it is empty.
+    int first() const {
+        for (int w = 0; w < kMaskWords; ++w) {
+            const std::uint64_t m = mask_[static_cast<std::size_t>(w)];
+            if (m) return w * kMaskBits + std::countr_zero(m);
+        }
+        return -1;
+    }
     // The highest occupied row of the page, -1 when it is empty.
     int last() const {
         for (int w = kMaskWords - 1; w >= 0; --w) {
@@ -273,10 +283,91 @@ private:
     mutable std::vector<std::unique_ptr<std::string>> shown_;
 };
 
+// What textShape makes of a text, in place.
+void writeDigitsAsZero(std::string& text) {
+    for (char& c : text)
+        if (c >= '1' && c <= '9') c = '0';
+}
+
+// The shapes of a column's texts and how many cells hold each (Sheet::keepsTextShapes). A column
+// of texts in more than kMaxTextShapes shapes (names, say) stops counting, and costs neither the
+// memory nor the time, until it is emptied.
+class ShapeTally {
+public:
+    bool known() const { return known_; }
+    void addText(std::string_view text) { changeText(text, true); }
+    void removeText(std::string_view text) { changeText(text, false); }
+    void addNumber(double v) { add(numtext::generalShape(v), 1); }
+    void removeNumber(double v) { remove(numtext::generalShape(v)); }
+    // A cell as a page walk gives it: its text, or null and its number.
+    void removeCell(const std::string* text, double number) {
+        if (text)
+            removeText(*text);
+        else
+            removeNumber(number);
+    }
+
+    void add(std::string_view shape, std::size_t cells) {
+        if (!known_) return;
+        const auto it = counts_.find(shape);
+        if (it != counts_.end()) {
+            it->second += cells;
+        } else if (counts_.size() < kMaxTextShapes) {
+            counts_.emplace(shape, cells);
+        } else {
+            known_ = false;
+            counts_ = {};
+        }
+    }
+
+    template <typename Fn>
+    void forEach(Fn&& fn) const {
+        for (const auto& [shape, cells] : counts_) fn(shape, cells);
+    }
+
+private:
+    void changeText(std::string_view text, bool adding) {
+        if (!known_) return;
+        scratch_.assign(text);
+        writeDigitsAsZero(scratch_);
+        if (adding)
+            add(scratch_, 1);
+        else
+            remove(scratch_);
+    }
+    void remove(std::string_view shape) {
+        if (!known_) return;
+        const auto it = counts_.find(shape);
+        // A cell the tally never counted: it no longer tells the truth, so it tells nothing.
+        if (it == counts_.end()) {
+            known_ = false;
+            counts_ = {};
+            return;
+        }
+        if (--it->second == 0) counts_.erase(it);
+    }
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> counts_;
+    std::string scratch_;  // the shape being looked up, kept to spare an allocation per cell
+    bool known_ = true;
+};
+
 struct Column {
     std::map<int, Page> pages;  // page number -> page, never an empty one
     std::size_t count = 0;
+    std::unique_ptr<ShapeTally> shapes;  // while the sheet keeps text shapes
 
+    int firstRow() const {
+        if (pages.empty()) return 0;
+        const auto& [number, page] = *pages.begin();
+        return number * kPageRows + page.first();
+    }
     int lastRow() const {
         if (pages.empty()) return 0;
         const auto& [number, page] = *pages.rbegin();
@@ -527,6 +618,12 @@ bool equalsFoldingCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string textShape(std::string_view text) {
+    std::string shape(text);
+    writeDigitsAsZero(shape);
+    return shape;
+}
+
 struct Sheet::Impl {
     int maxCols = kDefaultExtent;
     int maxRows = kDefaultExtent;
@@ -581,6 +678,8 @@ struct Sheet::Impl {
     int selCol1 = 1, selRow1 = 1, selCol2 = 1, selRow2 = 1;
     int activeCol = 1, activeRow = 1;
 
+    bool keepShapes = false;
+
     int nextHandle = 1;
     std::vector<std::pair<int, Listener>> listeners;
 
@@ -625,6 +724,21 @@ struct Sheet::Impl {
         return putDataIn(c, c.pages[row / kPageRows], col, row, text);
     }
 
+    // The shape tally of a column, made on its first cell; null while shapes are not kept.
+    ShapeTally* tallyOf(Column& c) {
+        if (!keepShapes) return nullptr;
+        if (!c.shapes) c.shapes = std::make_unique<ShapeTally>();
+        return c.shapes.get();
+    }
+
+    // Counts the cells of rows from..to of a page out of the column's shapes.
+    static void untally(Column& c, const Page& p, int from, int to) {
+        if (!c.shapes) return;
+        p.walk(from, to, [&c](int, const std::string* text, double number) {
+            c.shapes->removeCell(text, number);
+        });
+    }
+
     // putData of a non-empty text into the column and page that hold the cell.
     bool putDataIn(Column& c, Page& p, int col, int row, std::string_view text) {
         bool added = false;
@@ -634,6 +748,10 @@ struct Sheet::Impl {
             ++cellCount;
         } else if (slot == text) {
             return false;
+        }
+        if (ShapeTally* shapes = tallyOf(c)) {
+            if (!added) shapes->removeText(slot);
+            shapes->addText(text);
         }
         slot.assign(text);
         if (col >= 1 && !rowCntDirty && row > rowCnt) rowCnt = row;
@@ -645,6 +763,7 @@ struct Sheet::Impl {
         if (c == columns.end()) return false;
         auto p = c->second.pages.find(row / kPageRows);
         if (p == c->second.pages.end()) return false;
+        untally(c->second, p->second, row % kPageRows, row % kPageRows);
         if (p->second.erase(row % kPageRows, row % kPageRows) == 0) return false;
         --cellCount;
         --c->second.count;
@@ -660,12 +779,15 @@ struct Sheet::Impl {
         const int lo = rows.all ? 1 : std::max(rows.lo, 1);
         const int hi = rows.all ? kMaxExtent : rows.hi;
         if (hi < lo) return;
+        // A column emptied whole takes its shapes along; only what stays needs them counted.
+        if (lo <= column.firstRow() && hi >= column.lastRow()) column.shapes.reset();
         auto p = column.pages.lower_bound(lo / kPageRows);
         while (p != column.pages.end() && p->first <= hi / kPageRows) {
             Page& page = p->second;
             const int base = p->first * kPageRows;
-            const auto removed = static_cast<std::size_t>(
-                page.erase(std::max(lo - base, 0), std::min(hi - base, kPageRows - 1)));
+            const int from = std::max(lo - base, 0), to = std::min(hi - base, kPageRows - 1);
+            untally(column, page, from, to);
+            const auto removed = static_cast<std::size_t>(page.erase(from, to));
             column.count -= removed;
             cellCount -= removed;
             p = page.count() == 0 ? column.pages.erase(p) : std::next(p);
@@ -780,10 +902,16 @@ struct Sheet::Impl {
             };
             page.takeEach(
                 [&](int i, std::string& t) {
-                    if (const int dest = keep(i)) cells.push_back({dest, false, 0.0, std::move(t)});
+                    if (const int dest = keep(i))
+                        cells.push_back({dest, false, 0.0, std::move(t)});
+                    else if (column.shapes)
+                        column.shapes->removeText(t);
                 },
                 [&](int i, double v) {
-                    if (const int dest = keep(i)) cells.push_back({dest, true, v, {}});
+                    if (const int dest = keep(i))
+                        cells.push_back({dest, true, v, {}});
+                    else if (column.shapes)
+                        column.shapes->removeNumber(v);
                 });
         }
         std::sort(cells.begin(), cells.end(),
@@ -798,6 +926,7 @@ struct Sheet::Impl {
                 page.slot(cell.dest % kPageRows, added) = std::move(cell.text);
             ++moved.count;
         }
+        moved.shapes = std::move(column.shapes);
         column = std::move(moved);
     }
 
@@ -972,16 +1101,24 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
     Column* column = nullptr;
     Page* page = nullptr;
     int pageNumber = -1;
+    bool pageWasEmpty = true;
     int last = 0;
+    // The shapes of the numbers written, counted by key and made text once per shape.
+    ShapeTally* shapes = nullptr;
+    std::unordered_map<std::uint32_t, std::size_t> shapeKeys;
     const std::size_t room = static_cast<std::size_t>(kMaxExtent - row) + 1;
     for (std::size_t i = 0; i < values.size() && i < room; ++i) {
         const double v = values[i];
         if (std::isnan(v)) continue;
         const int r = row + static_cast<int>(i);
-        if (!column) column = &d->columns[col];
+        if (!column) {
+            column = &d->columns[col];
+            shapes = d->tallyOf(*column);
+        }
         if (r / kPageRows != pageNumber) {
             pageNumber = r / kPageRows;
             page = &column->pages[pageNumber];
+            pageWasEmpty = page->count() == 0;
             // The same number down the rest of an empty page is kept once.
             const std::size_t end = std::min(
                 {values.size(), room, i + static_cast<std::size_t>(kPageRows - r % kPageRows)});
@@ -993,6 +1130,7 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
                             })) {
                 const auto run = static_cast<int>(end - i);
                 page->putEqual(r % kPageRows, r % kPageRows + run - 1, v);
+                if (shapes) shapeKeys[numtext::generalShapeKey(v)] += static_cast<std::size_t>(run);
                 column->count += static_cast<std::size_t>(run);
                 d->cellCount += static_cast<std::size_t>(run);
                 last = r + run - 1;
@@ -1004,6 +1142,10 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
                                    values.size() - i - 1 + static_cast<std::size_t>(r % kPageRows),
                                    static_cast<std::size_t>(kPageRows - 1))));
         }
+        if (shapes) {
+            if (!pageWasEmpty) Impl::untally(*column, *page, r % kPageRows, r % kPageRows);
+            ++shapeKeys[numtext::generalShapeKey(v)];
+        }
         bool added = false;
         page->putNumber(r % kPageRows, v, added);
         if (added) {
@@ -1012,6 +1154,7 @@ bool Sheet::setNumbers(int col, int row, std::span<const double> values) {
         }
         last = r;
     }
+    for (const auto& [key, cells] : shapeKeys) shapes->add(numtext::generalShapeText(key), cells);
     if (last == 0) return true;
     if (!d->rowCntDirty && last > d->rowCnt) d->rowCnt = last;
     // Writing beyond the extent grows it: no written value is lost.
@@ -1107,6 +1250,70 @@ void Sheet::forEachDataCell(
                          [&](int i, const std::string& t) { fn(c->first, base + i, t); });
         }
     }
+}
+
+bool Sheet::keepsTextShapes() const { return d->keepShapes; }
+
+void Sheet::setKeepsTextShapes(bool keep) {
+    if (keep == d->keepShapes) return;
+    d->keepShapes = keep;
+    for (auto& [col, column] : d->columns) {
+        column.shapes.reset();
+        if (!keep) continue;
+        ShapeTally* shapes = d->tallyOf(column);
+        for (const auto& [number, page] : column.pages)
+            page.walk(0, kPageRows - 1, [shapes](int, const std::string* text, double value) {
+                if (text)
+                    shapes->addText(*text);
+                else
+                    shapes->addNumber(value);
+            });
+    }
+}
+
+bool Sheet::forEachTextShape(
+    int col, const std::function<void(const std::string& shape, std::size_t cells)>& fn) const {
+    if (!d->keepShapes) return false;
+    const auto c = d->columns.find(normCol(col));
+    if (c == d->columns.end()) return true;
+    const ShapeTally* shapes = c->second.shapes.get();
+    if (!shapes || !shapes->known()) return false;
+    shapes->forEach(fn);
+    return true;
+}
+
+std::vector<std::uint64_t> Sheet::occupiedRows(int col, int lastRow) const {
+    lastRow = std::clamp(lastRow, 0, kMaxExtent);
+    std::vector<std::uint64_t> bits(static_cast<std::size_t>(lastRow / kMaskBits) + 1);
+    const auto c = d->columns.find(normCol(col));
+    if (c == d->columns.end()) return bits;
+    const Column& column = c->second;
+    const int first = column.firstRow(), last = std::min(column.lastRow(), lastRow);
+    if (column.count == static_cast<std::size_t>(column.lastRow() - first + 1)) {
+        // A column without a gap (as result columns are) is its first and last rows.
+        for (int w = first / kMaskBits; first <= last && w <= last / kMaskBits; ++w) {
+            std::uint64_t word = ~std::uint64_t{0};
+            if (w == first / kMaskBits) word &= ~std::uint64_t{0} << (first % kMaskBits);
+            if (w == last / kMaskBits)
+                word &= ~std::uint64_t{0} >> (kMaskBits - 1 - last % kMaskBits);
+            bits[static_cast<std::size_t>(w)] = word;
+        }
+        bits.front() &= ~std::uint64_t{1};
+        return bits;
+    }
+    for (const auto& [number, page] : column.pages) {
+        if (number * kPageRows > lastRow) break;
+        const Mask& mask = page.occupied();
+        for (int w = 0; w < kMaskWords; ++w) {
+            const auto at = static_cast<std::size_t>(number * kMaskWords + w);
+            if (at < bits.size()) bits[at] = mask[static_cast<std::size_t>(w)];
+        }
+    }
+    // Nothing past lastRow, nor row 0 (a header row, never a data cell).
+    const int spare = kMaskBits - 1 - lastRow % kMaskBits;
+    bits.back() &= ~std::uint64_t{0} >> spare;
+    bits.front() &= ~std::uint64_t{1};
+    return bits;
 }
 
 CellFormat Sheet::format(int col, int row) const {

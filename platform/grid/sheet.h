@@ -27,6 +27,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo::grid {
 
@@ -128,6 +129,12 @@ inline constexpr std::int64_t kMaxBlockTextCells = 20'000'000;
 // Decimal places a number or currency cell shows, at most.
 inline constexpr int kMaxTypeDecPlaces = 10;
 
+// A text's shape: the text with every digit 0-9 written as 0. Texts of one shape take one width
+// in a font whose digits share one width.
+std::string textShape(std::string_view text);
+// Shapes a column counts at most (Sheet::forEachTextShape); a column of more stops counting.
+inline constexpr std::size_t kMaxTextShapes = 1024;
+
 // The type of a cell and its display options.
 struct CellTypeSettings {
     int CellType = kCellTypeGeneral;
@@ -222,6 +229,21 @@ public:
     // column by column and down each column, visiting stored cells only.
     void forEachDataCell(
         const std::function<void(int col, int row, const std::string& text)>& fn) const;
+
+    // --- Text shapes --------------------------------------------------------
+    // Whether the sheet counts, per column, the shapes (textShape) of the texts it holds, as
+    // cells are written and emptied: what measures a million-row column by a handful of texts.
+    // Off by default; turning it on counts the cells already there.
+    bool keepsTextShapes() const;
+    void setKeepsTextShapes(bool keep);
+    // Calls fn(shape, cells) for each shape the texts of a column have (numbers written as
+    // numbers by their text), in no particular order, and returns true; false, calling nothing,
+    // where they are not counted: keepsTextShapes is off, or the column has held texts of more
+    // than kMaxTextShapes shapes since it was last empty.
+    bool forEachTextShape(
+        int col, const std::function<void(const std::string& shape, std::size_t cells)>& fn) const;
+    // Which rows 1 .. lastRow of a column hold a text: bit r % 64 of word r / 64 for row r.
+    std::vector<std::uint64_t> occupiedRows(int col, int lastRow) const;
 
     // --- Formats ------------------------------------------------------------
     // Setters address a cell, a whole column (row -1), a whole row (col -1) or

@@ -417,12 +417,33 @@ TEST(Sheet, SortingCanLeaveTheLastRowsEmpty) {
 // The sheet against a plain map of cells, through a long run of writes,
 // clears, insertions, deletions and sorts that hit the same storage pages
 // from every side.
+// The shapes of a column's texts as its cells show them.
+std::map<std::string, std::size_t> shapesOfCells(const Sheet& s, int col) {
+    std::map<std::string, std::size_t> shapes;
+    s.forEachInColumn(col, 1, kMaxExtent,
+                      [&](int, const std::string& t) { ++shapes[textShape(t)]; });
+    return shapes;
+}
+
+// The shapes the sheet keeps for a column; none when it keeps none.
+std::optional<std::map<std::string, std::size_t>> keptShapes(const Sheet& s, int col) {
+    std::map<std::string, std::size_t> shapes;
+    if (!s.forEachTextShape(col, [&](const std::string& shape, std::size_t cells) {
+            EXPECT_TRUE(shapes.emplace(shape, cells).second);
+        }))
+        return std::nullopt;
+    return shapes;
+}
+
+// Random writes, erasures, runs of numbers, clears, row moves and sorts, against a plain map;
+// the shapes each column keeps are those of its cells all along.
 TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
     std::mt19937 random(20240611);
     const auto pick = [&](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(random);
     };
     Sheet s;
+    s.setKeepsTextShapes(true);
     std::map<std::pair<int, int>, std::string> model;  // (col, row) -> text
     // A walk sees number cells as their texts and leaves them numbers; a read writes the text
     // out: the walk comes first, so that later steps meet cells of both kinds.
@@ -440,6 +461,7 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
         }
         EXPECT_EQ(s.DataRowCnt(), lastRow);
         EXPECT_EQ(s.DataColCnt(), lastCol);
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(keptShapes(s, c), shapesOfCells(s, c)) << c;
     };
     for (int step = 0; step < 3000; ++step) {
         const int col = pick(1, 3);
@@ -455,7 +477,7 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
         } else if (what < 70) {  // a write or an erase near a page boundary
             const int row = pick(0, 3) * 128 + pick(-3, 130);
             if (row < 1) continue;
-            const std::string text = pick(0, 4) == 0 ? "" : std::to_string(step);
+            const std::string text = pick(0, 4) == 0 ? "" : std::to_string(step * (step % 3 - 1));
             s.setText(col, row, text);
             if (text.empty())
                 model.erase({col, row});
@@ -495,6 +517,79 @@ TEST(Sheet, CellsMatchAPlainMapThroughEveryChange) {
         if (step % 100 == 0) check();
     }
     check();
+}
+
+// What the counts of text shapes must survive beyond writes and moves: a wide text overwritten by
+// a narrow one, whole columns moved or emptied, the extent shrunk, block writes, a column of too
+// many shapes (counted again once emptied), and shapes switched on over cells already there.
+TEST(Sheet, TextShapesFollowTheCellsOfEachColumn) {
+    Sheet s;
+    EXPECT_FALSE(s.forEachTextShape(1, [](const std::string&, std::size_t) {}));
+    s.setText(1, 1, "-123442213.604025");
+    const double numbers[] = {1.5, -2.25, 1e20, 7};
+    s.setNumbers(2, 3, numbers);
+    s.setText(0, 2, "평균");
+    s.setKeepsTextShapes(true);
+    using Shapes = std::map<std::string, std::size_t>;
+    EXPECT_EQ(keptShapes(s, 1), (Shapes{{"-000000000.000000", 1}}));
+    EXPECT_EQ(keptShapes(s, 2), (Shapes{{"0.0", 1}, {"-0.00", 1}, {"0E+00", 1}, {"0", 1}}));
+    EXPECT_EQ(keptShapes(s, 0), (Shapes{{"평균", 1}}));
+    EXPECT_EQ(keptShapes(s, 7), Shapes{});
+
+    s.setText(1, 1, "12.5");  // the wide text is gone
+    EXPECT_EQ(keptShapes(s, 1), (Shapes{{"00.0", 1}}));
+    s.setText(2, 4, "x");  // a number overwritten by a text, one erased
+    s.setText(2, 5, "");
+    EXPECT_EQ(keptShapes(s, 2), (Shapes{{"0.0", 1}, {"x", 1}, {"0", 1}}));
+    const double over[] = {100, 200};  // numbers over a text and a number
+    s.setNumbers(2, 4, over);
+    EXPECT_EQ(keptShapes(s, 2), (Shapes{{"0.0", 1}, {"000", 2}, {"0", 1}}));
+
+    const Sheet::CellText block[] = {{3, 1, "a1"}, {3, 2, "b22"}, {3, 3, ""}, {4, 1, "9"}};
+    s.setTexts(block);
+    s.pasteText(3, 3, "c\t5\r\n");
+    EXPECT_EQ(keptShapes(s, 3), (Shapes{{"a0", 1}, {"b00", 1}, {"c", 1}}));
+    EXPECT_EQ(keptShapes(s, 4), (Shapes{{"0", 2}}));
+
+    s.DeleteCols(1, 1);  // the columns move with their shapes
+    s.InsertCols(2, 2);
+    EXPECT_EQ(keptShapes(s, 1), (Shapes{{"0.0", 1}, {"000", 2}, {"0", 1}}));
+    EXPECT_EQ(keptShapes(s, 4), (Shapes{{"a0", 1}, {"b00", 1}, {"c", 1}}));
+    s.setMaxRows(4);  // the rows beyond go
+    EXPECT_EQ(keptShapes(s, 1), (Shapes{{"0.0", 1}, {"000", 1}}));
+    s.ClearRange(1, -1, 1, -1);
+    EXPECT_EQ(keptShapes(s, 1), Shapes{});
+
+    for (std::size_t k = 0; k <= kMaxTextShapes; ++k)
+        s.setText(6, static_cast<int>(k) + 1, std::string(k + 1, 'w'));
+    EXPECT_EQ(keptShapes(s, 6), std::nullopt);
+    for (int r = 1; r <= 3; ++r) s.setText(6, r, "");
+    EXPECT_EQ(keptShapes(s, 6), std::nullopt);  // still too many to have been counted
+    s.ClearRange(6, -1, 6, -1);
+    s.setText(6, 2, "1");
+    EXPECT_EQ(keptShapes(s, 6), (Shapes{{"0", 1}}));
+
+    s.setKeepsTextShapes(false);
+    EXPECT_EQ(keptShapes(s, 4), std::nullopt);
+}
+
+TEST(Sheet, OccupiedRowsAreTheRowsHoldingTexts) {
+    Sheet s;
+    for (int r : {1, 63, 64, 127, 128, 300}) s.setText(2, r, "x");
+    const std::vector<std::uint64_t> bits = s.occupiedRows(2, 200);
+    ASSERT_EQ(bits.size(), 4u);
+    EXPECT_EQ(bits[0], (std::uint64_t{1} << 1) | (std::uint64_t{1} << 63));
+    EXPECT_EQ(bits[1], (std::uint64_t{1} << 0) | (std::uint64_t{1} << 63));
+    EXPECT_EQ(bits[2], std::uint64_t{1});
+    EXPECT_EQ(bits[3], 0u);  // row 300 lies beyond the rows asked for
+    EXPECT_EQ(s.occupiedRows(5, 10), std::vector<std::uint64_t>{0});
+    // A column without a gap, to beyond the rows asked for.
+    for (int r = 60; r <= 300; ++r) s.setText(3, r, "y");
+    const std::vector<std::uint64_t> full = s.occupiedRows(3, 130);
+    ASSERT_EQ(full.size(), 3u);
+    EXPECT_EQ(full[0], ~std::uint64_t{0} << 60);
+    EXPECT_EQ(full[1], ~std::uint64_t{0});
+    EXPECT_EQ(full[2], std::uint64_t{7});
 }
 
 // Numbers written as numbers read as their general form, as if that text had been written;
@@ -537,7 +632,7 @@ TEST(Sheet, NumbersWrittenAsNumbersReadAsTheirText) {
 // read: numbers written, some read (their references held while others are read), others
 // overwritten, erased, moved by row insertions and deletions and by sorts; runs of one number
 // among them. Walks and block
-// text must show the numbers never read as well.
+// text must show the numbers never read as well, and the shapes kept must follow.
 TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
     enum Op { Numbers, Same, Read, Write, Clear, Insert, Delete, Sort };
     struct Step {
@@ -576,6 +671,7 @@ TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
         {Clear, 3, 1, 1000},
     };
     Sheet s;
+    s.setKeepsTextShapes(true);
     std::map<std::pair<int, int>, std::string> model;  // (col, row) -> text
     auto put = [&](int c, int r, const std::string& t) {
         if (t.empty())
@@ -601,6 +697,7 @@ TEST(Sheet, NumbersAndTextsMixedInAPageReadAsAPlainMap) {
             block += "\r\n";
         }
         ASSERT_EQ(s.blockText(1, 1, 3, rows), std::optional<std::string>(block));
+        for (int c = 2; c <= 3; ++c) ASSERT_EQ(keptShapes(s, c), shapesOfCells(s, c)) << c;
     };
     for (std::size_t n = 0; n < std::size(steps); ++n) {
         const Step& step = steps[n];

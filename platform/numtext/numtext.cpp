@@ -1,9 +1,12 @@
 #include "platform/numtext/numtext.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace tarvo::numtext {
@@ -295,6 +298,109 @@ std::string formatSignificant(double value, int digits) {
 constexpr int kGeneralDigits = 15;
 
 std::string formatGeneral(double value) { return formatSignificant(value, kGeneralDigits); }
+
+namespace {
+
+// A shape key: the digit count (bits 0-4), the order offset by kKeyOrderBias (bits 5-15) and
+// the sign (bit 16). A count of 0 marks a text without digits to count, told apart by its order
+// field: zero, an infinity or NaN.
+constexpr int kKeyOrderShift = 5;
+constexpr int kKeyOrderBias = 1024;
+constexpr std::uint32_t kKeyOrderMask = 0x7FF;
+constexpr std::uint32_t kKeyNegative = 1u << 16;
+enum SpecialOrder : std::uint32_t { kKeyZero = 0, kKeyInfinity = 1, kKeyNaN = 2 };
+
+std::uint32_t shapeKey(bool negative, int order, int count) {
+    return (negative ? kKeyNegative : 0u) |
+           (static_cast<std::uint32_t>(order + kKeyOrderBias) & kKeyOrderMask) << kKeyOrderShift |
+           static_cast<std::uint32_t>(count);
+}
+
+// Powers of ten from 1E-08 to 1E+15: the orders the quick way below handles need an exact power
+// of ten (at most 10^22) for |value| * 10^(15 - order), so they run from -7 to 15.
+constexpr double kOrderBounds[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                                   1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kOrderOfFirstBound = -7;
+// floor(e * log10(2)) for binary exponents e of either sign up to a few hundred: e * 1233 / 4096.
+constexpr int kLog10Of2Times4096 = 1233;
+constexpr int kLog10Of2Shift = 12;
+// Adding and taking away 2^52 rounds a double below it to the nearest integer (ties to even).
+constexpr double kTwoTo52 = 4503599627370496.0;
+
+// The order and the count of the general form's significant digits by arithmetic, where that is
+// safe: with the order right, y = |value| * 10^(15 - order) lies in [10^14, 10^15), below 2^50,
+// so it is off the exact product by at most 1/16; away from a half its nearest integer holds
+// the 15 digits the library would write, and their trailing zeros are those the general form
+// drops. False leaves the value to the library.
+bool quickGeneralDigits(double a, int& order, int& count) {
+    if (!(a >= kOrderBounds[1]) || !(a < kOrderBounds[std::size(kOrderBounds) - 1])) return false;
+    // The order from the binary exponent (the value is a normal double here), one too low at
+    // most, then checked against the powers of ten. One that is still off by one (1E-03 is not
+    // exact) puts y out of its range, and the value goes the library's way.
+    constexpr int kMantissaBits = 52, kExponentBias = 1023;
+    const int binary =
+        static_cast<int>(std::bit_cast<std::uint64_t>(a) >> kMantissaBits) - kExponentBias;
+    order = ((binary * kLog10Of2Times4096) >> kLog10Of2Shift) + 1;
+    if (order < kOrderOfFirstBound || order > kGeneralDigits) return false;
+    if (a >= kOrderBounds[order - kOrderOfFirstBound + 1]) ++order;
+    const double y = a * kPowersOfTen[kGeneralDigits - order];
+    constexpr double kLow = 1e14 + 1, kHigh = 1e15 - 1;
+    if (y < kLow || y > kHigh) return false;
+    const double nearest = (y + kTwoTo52) - kTwoTo52;
+    constexpr double kNearHalf = 0.125;
+    if (std::fabs(y - nearest) > 0.5 - kNearHalf) return false;
+    // The trailing zeros of the 15 digits (at most 14), by 8, 4, 2 and 1.
+    auto digits = static_cast<std::uint64_t>(nearest);
+    count = kGeneralDigits;
+    if (digits % 100'000'000 == 0) {
+        digits /= 100'000'000;
+        count -= 8;
+    }
+    if (digits % 10'000 == 0) {
+        digits /= 10'000;
+        count -= 4;
+    }
+    if (digits % 100 == 0) {
+        digits /= 100;
+        count -= 2;
+    }
+    if (digits % 10 == 0) --count;
+    return true;
+}
+
+}  // namespace
+
+std::uint32_t generalShapeKey(double value) {
+    if (std::isnan(value)) return kKeyNaN << kKeyOrderShift;
+    if (std::isinf(value)) return (value < 0 ? kKeyNegative : 0u) | kKeyInfinity << kKeyOrderShift;
+    if (value == 0.0) return kKeyZero << kKeyOrderShift;
+    int order = 0, count = 0;
+    if (quickGeneralDigits(std::fabs(value), order, count))
+        return shapeKey(value < 0, order, count);
+    const ShortDecimal d = decompose(value, kGeneralDigits);
+    return shapeKey(d.negative, d.order, static_cast<int>(d.count));
+}
+
+std::string generalShapeText(std::uint32_t key) {
+    const bool negative = (key & kKeyNegative) != 0;
+    const auto order = static_cast<int>((key >> kKeyOrderShift) & kKeyOrderMask);
+    const auto count = static_cast<std::size_t>(key & 0x1F);
+    if (count == 0) {
+        if (order == kKeyInfinity) return negative ? "-Inf" : "Inf";
+        if (order == kKeyNaN) return "NaN";
+        return "0";
+    }
+    ShortDecimal d;
+    d.count = std::min(count, kShortDigits);
+    std::fill(d.digits, d.digits + d.count, '0');
+    d.order = order - kKeyOrderBias;
+    d.negative = negative;
+    std::string shape = layout(d, kGeneralDigits);
+    for (char& c : shape)
+        if (isDigit(c)) c = '0';
+    return shape;
+}
 
 std::string formatShort(double value) {
     std::string t = formatGeneral(value);

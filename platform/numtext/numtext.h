@@ -7,6 +7,7 @@
 // written ("1,000" is not a number, see isNumeric).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ double leadingNumber(std::string_view text);
 // and above or below 1E-04 use exponent form: "1.5E+20", "2.5E-07".
 // -0 is written "0"; NaN as "NaN", infinities as "Inf" and "-Inf".
 std::string formatGeneral(double value);
+
+// The shape of formatGeneral's text: that text with every digit written as "0" ("-0.00E+00").
+// Numbers of one shape take the same width wherever a font's digits share one width. The key
+// is found without writing any digit, so that a million numbers cost little more than reading
+// them; numbers of one shape share their key, and generalShapeText turns it into the shape.
+std::uint32_t generalShapeKey(double value);
+std::string generalShapeText(std::uint32_t key);
+inline std::string generalShape(double value) { return generalShapeText(generalShapeKey(value)); }
 
 // As formatGeneral with at most `digits` significant digits (1 to 17; values
 // outside are clamped); exponent form from 1E+digits. Used for the font-size

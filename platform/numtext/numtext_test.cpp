@@ -203,15 +203,28 @@ TEST(NumText, HalfToEvenRoundingAndFixedForm) {
     }
 }
 
+// Pseudo-random numbers, the same on every run (a linear congruential generator).
+class Sequence {
+public:
+    explicit Sequence(std::uint64_t seed) : state_(seed) {}
+    // 53 random bits.
+    std::uint64_t next() {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state_ >> 11;
+    }
+    // In [0, 1).
+    double unit() { return static_cast<double>(next()) / static_cast<double>(1ULL << 53); }
+
+private:
+    std::uint64_t state_;
+};
+
 // The library's fixed form rounds the exact binary value, a true tie to the even digit: the
 // rounding must agree with it for values of every kind and size, ties and near-ties included.
 TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
-    std::uint64_t state = 2024;
-    const auto next = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return state >> 11;
-    };
-    const auto unit = [&] { return static_cast<double>(next()) / static_cast<double>(1ULL << 53); };
+    Sequence random(2024);
+    const auto next = [&random] { return random.next(); };
+    const auto unit = [&random] { return random.unit(); };
     std::vector<double> values = {0.125,  2.675,  1.005,    0.7071067811865,
                                   12.375, 9.995,  -2.5,     4503599627370495.5,
                                   1e-300, 5e-324, 0.1 + 0.2};
@@ -243,6 +256,48 @@ TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
                 ASSERT_FALSE(got == 0 && std::signbit(got));
             }
         }
+    }
+}
+
+// A number's shape is found without writing its digits: it must be the general text with every
+// digit written as 0, for numbers of every size, rounded ones and those whose fifteenth digit
+// is a near-tie included.
+TEST(NumText, GeneralShapeIsTheGeneralTextWithItsDigitsAsZeros) {
+    Sequence random(77);
+    const auto next = [&random] { return random.next(); };
+    const auto unit = [&random] { return random.unit(); };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> values = {0, -0.0, 1, 10, 0.1, 1e-4, 9.9e-5, 1e-5, inf, -inf, nan};
+    for (double v : {999999999999999.5, 99999999999999.95, 0.000123456789012345, -123442213.604025,
+                     1.5e300, 5e-324})
+        values.push_back(v);
+    for (int e = -12; e <= 17; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)});
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(next() % 40) - 20);
+        switch (i % 4) {
+            case 0:  // a statistic rounded to 10 places, as the result grids write them
+                values.push_back(roundHalfEven((unit() - 0.5) * scale, 10));
+                break;
+            case 1:  // a decimal as typed
+                values.push_back(std::round(unit() * 1e7) /
+                                 std::pow(10.0, static_cast<int>(next() % 12)));
+                break;
+            case 2:  // a half at the sixteenth digit, exactly or nearly
+                values.push_back((std::round(unit() * 1e14) + 1e14 + 0.5) * scale * 1e-15);
+                break;
+            default:
+                values.push_back((unit() - 0.5) * scale);
+        }
+    }
+    for (double v : values) {
+        std::string want = formatGeneral(v);
+        for (char& c : want)
+            if (c >= '0' && c <= '9') c = '0';
+        ASSERT_EQ(generalShape(v), want) << formatSignificant(v, 17);
     }
 }
 
