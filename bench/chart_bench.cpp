@@ -70,28 +70,38 @@ void BM_ChartFileWriteAndRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 // A control chart of n subgroups as its window shows it: the points labelled 1 … n on the x
-// axis. Shown in a window that the user resizes: each step is one redraw (goal: under 50 ms at
-// 100,000 points).
+// axis, the limits named at the right edge. Shown in a window `width` pixels wide that the user
+// resizes: each step is one redraw (goal: under 50 ms at 100,000 points). A narrow window (one
+// of six tiled side by side) lays the chart out anew, giving way to its plot, at every step.
 void BM_RedrawOnResize(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
     Chart2D chart = LineAndSymbolChart(n);
     Axis& x = chart.Axes(1);
     x.AnnotationMode = kAnnotateValueLabels;
     for (int p = 1; p <= n; ++p) x.AddValueLabel(p, QString::number(p));
+    Axis& limits = chart.Axes(3);
+    limits.AnnotationMode = kAnnotateValueLabels;
+    limits.AddValueLabel(14.0, QStringLiteral("UCL= 14.0000371"));
+    limits.AddValueLabel(6.0, QStringLiteral("LCL= 5.99996290"));
     ChartView view;
-    view.resize(800, 400);
+    view.resize(width, 400);
     view.SetChart(chart);
     view.show();
     QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         ++step;
-        view.resize(800 + (step % 2) * 40, 400 + (step % 2) * 20);
+        view.resize(width + (step % 2) * width / 20, 400 + (step % 2) * 20);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_RedrawOnResize)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawOnResize)
+    ->Args({10000, 800})
+    ->Args({100000, 800})
+    ->Args({100000, 200})
+    ->Unit(benchmark::kMillisecond);
 
 // A line graph of n jagged points drawn with a line 2 pixels wide and no symbols (goal: as
 // quick as a thin line, whatever the width).

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+
+#include "platform/numtext/numtext.h"
 
 namespace tarvo::chart {
 namespace {
@@ -28,7 +31,87 @@ double AxisLength(const QCPAxis& axis) {
     return axis.orientation() == Qt::Horizontal ? rect->width() : rect->height();
 }
 
+// The plain decimal number a text ends with ("UCL= -0.0146"), where it starts.
+struct TrailingNumber {
+    qsizetype start = 0;
+    int decimals = 0;
+    double value = 0.0;
+};
+
+std::optional<TrailingNumber> FindTrailingNumber(const QString& text) {
+    const auto digit = [&text](qsizetype i) { return text[i] >= u'0' && text[i] <= u'9'; };
+    qsizetype i = text.size();
+    while (i > 0 && digit(i - 1)) --i;
+    const qsizetype decimals = text.size() - i;
+    if (decimals == 0 || i == 0 || text[i - 1] != u'.') return std::nullopt;
+    const qsizetype point = --i;
+    while (i > 0 && digit(i - 1)) --i;
+    if (i == point) return std::nullopt;
+    if (i > 0 && (text[i - 1] == u'-' || text[i - 1] == u'+')) --i;
+    // Digits glued to a word or to another number ("x1.5", "1.2.5", "1E-2.5") are no number of
+    // their own.
+    if (i > 0 && (text[i - 1].isLetterOrNumber() || text[i - 1] == u'.')) return std::nullopt;
+    const std::optional<double> value = numtext::parseNumber(text.mid(i).toStdString());
+    if (!value) return std::nullopt;
+    return TrailingNumber{i, static_cast<int>(decimals), *value};
+}
+
+// Significant digits a number keeps when written with `decimals` places.
+int SignificantDigits(double value, int decimals) {
+    if (value == 0.0) return decimals + 1;
+    return static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1 + decimals;
+}
+
 }  // namespace
+
+int TrailingDecimals(const QString& text) {
+    const std::optional<TrailingNumber> number = FindTrailingNumber(text);
+    return number ? number->decimals : -1;
+}
+
+QString WithTrailingDecimals(const QString& text, int decimals) {
+    const std::optional<TrailingNumber> number = FindTrailingNumber(text);
+    if (!number || number->decimals <= decimals) return text;
+    return text.left(number->start) +
+           QString::fromStdString(numtext::formatFixed(number->value, std::max(decimals, 0)));
+}
+
+int LeastReadableDecimals(const QStringList& texts) {
+    // Kept significant digits: enough to tell a limit from the tick numbers beside it.
+    constexpr int kLeastSignificant = 2;
+    std::vector<TrailingNumber> numbers;
+    int most = 0;
+    for (const QString& t : texts) {
+        if (const std::optional<TrailingNumber> n = FindTrailingNumber(t)) {
+            numbers.push_back(*n);
+            most = std::max(most, n->decimals);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end(),
+              [](const TrailingNumber& a, const TrailingNumber& b) { return a.value < b.value; });
+    const auto written = [](const TrailingNumber& n, int d) {
+        return numtext::formatFixed(n.value, std::min(d, n.decimals));
+    };
+    for (int d = 0; d < most; ++d) {
+        bool reads = true;
+        for (std::size_t i = 0; i < numbers.size() && reads; ++i) {
+            const TrailingNumber& n = numbers[i];
+            if (n.decimals > d && SignificantDigits(n.value, d) < kLeastSignificant) reads = false;
+            // Rounding keeps the order: neighbours that differ are the ones that could meet.
+            if (i > 0 && numbers[i - 1].value != n.value &&
+                written(numbers[i - 1], d) == written(n, d))
+                reads = false;
+        }
+        if (reads) return d;
+    }
+    return most;
+}
+
+std::pair<double, double> SpreadSpan(const QRectF& plot, const QRectF& bounds, double tallest) {
+    const double lo = std::max(bounds.top(), plot.top() - tallest / 2.0);
+    const double hi = std::min(bounds.bottom(), plot.bottom() + tallest / 2.0);
+    return {lo, hi};
+}
 
 double LabelFootprint(const QSizeF& size, double rotationDeg, Qt::Orientation orientation) {
     const double turn = rotationDeg * std::numbers::pi / 180.0;
@@ -266,6 +349,7 @@ void AxisLabelPainter::draw(QCPPainter* painter) {
     placed_.clear();
     next_ = 0;
     drawn_.clear();
+    tickLabelsSize_ = QSize();
     const int n = std::min(tickPositions.size(), tickLabels.size());
     if (spread_ && QCPAxis::orientation(type) == Qt::Vertical && n > 1 && n <= kMaxSpreadLabels) {
         // Each label's box relative to its tick; spread the boxes, then move the ticks' anchors
@@ -285,16 +369,44 @@ void AxisLabelPainter::draw(QCPPainter* painter) {
             tallest = std::max(tallest, height);
         }
         // Labels may reach half a label beyond the plot's ends, as they do at their ticks, but
-        // not beyond the widget, where QCustomPlot leaves them out.
-        const double lo = std::max<double>(viewportRect.top(), axisRect.top() - tallest / 2.0);
-        const double hi =
-            std::min<double>(viewportRect.bottom(), axisRect.bottom() + tallest / 2.0);
+        // not beyond the plot's margins, nor the widget, where QCustomPlot leaves them out.
+        const QRectF bounds = bounds_.isValid() ? bounds_.intersected(viewportRect) : viewportRect;
+        const auto [lo, hi] = SpreadSpan(axisRect, bounds, tallest);
         const std::vector<double> moved = SpreadApart(centres, sizes, 1.0, lo, hi);
         placed_.assign(tickPositions.begin(), tickPositions.begin() + n);
         for (std::size_t k = 0; k < shown.size(); ++k)
             placed_[static_cast<std::size_t>(shown[k])] = moved[k] - lift[k];
     }
     QCPAxisPainterPrivate::draw(painter);
+    if (ledger_ && !label.isEmpty()) ledger_->add(TextKind::AxisTitle, titleRect());
+}
+
+QRectF AxisLabelPainter::titleRect() const {
+    int margin = std::max({0, tickLengthOut, subTickLengthOut});
+    if (!tickLabels.isEmpty() && tickLabelSide == QCPAxis::lsOutside)
+        margin += tickLabelPadding + (QCPAxis::orientation(type) == Qt::Horizontal
+                                          ? tickLabelsSize_.height()
+                                          : tickLabelsSize_.width());
+    margin += labelPadding;
+    const QRect text = QFontMetrics(labelFont).boundingRect(0, 0, 0, 0, Qt::TextDontClip, label);
+    const double along = text.width();
+    const double across = text.height();
+    // Centred along the plot, beyond the axis's margin.
+    const double midX = axisRect.left() + axisRect.width() / 2.0;
+    const double midY = axisRect.bottom() - axisRect.height() / 2.0;
+    switch (type) {
+        case QCPAxis::atLeft:
+            return QRectF(axisRect.left() - offset - margin - across, midY - along / 2.0, across,
+                          along);
+        case QCPAxis::atRight:
+            return QRectF(axisRect.right() + offset + margin, midY - along / 2.0, across, along);
+        case QCPAxis::atTop:
+            return QRectF(midX - along / 2.0, axisRect.top() - offset - margin - across, along,
+                          across);
+        case QCPAxis::atBottom:
+            return QRectF(midX - along / 2.0, axisRect.bottom() + offset + margin, along, across);
+    }
+    return {};
 }
 
 void AxisLabelPainter::placeTickLabel(QCPPainter* painter, double position, int distanceToAxis,
@@ -303,8 +415,7 @@ void AxisLabelPainter::placeTickLabel(QCPPainter* painter, double position, int 
     double at = position;
     if (next_ < placed_.size()) at = placed_[next_];
     ++next_;
-    QCPAxisPainterPrivate::placeTickLabel(painter, at, distanceToAxis, text, tickLabelsSize);
-    if (!recording_ || text.isEmpty()) return;
+    if (text.isEmpty()) return;
     QPointF anchor;
     switch (type) {
         case QCPAxis::atLeft:
@@ -324,14 +435,17 @@ void AxisLabelPainter::placeTickLabel(QCPPainter* painter, double position, int 
     const QRectF box(anchor + getTickLabelDrawOffset(data) + data.rotatedTotalBounds.topLeft(),
                      QSizeF(data.rotatedTotalBounds.size()));
     // QCustomPlot leaves out an outside label the widget's border would cut.
-    if (tickLabelSide == QCPAxis::lsOutside) {
-        const bool cut =
-            QCPAxis::orientation(type) == Qt::Horizontal
-                ? box.right() > viewportRect.right() || box.left() < viewportRect.left()
-                : box.bottom() > viewportRect.bottom() || box.top() < viewportRect.top();
-        if (cut) return;
-    }
+    const bool cut = tickLabelSide == QCPAxis::lsOutside &&
+                     (QCPAxis::orientation(type) == Qt::Horizontal
+                          ? box.right() > viewportRect.right() || box.left() < viewportRect.left()
+                          : box.bottom() > viewportRect.bottom() || box.top() < viewportRect.top());
+    // A label that would cover a text drawn before it is left out.
+    if (!cut && ledger_ && !ledger_->isFree(box)) return;
+    QCPAxisPainterPrivate::placeTickLabel(painter, at, distanceToAxis, text, tickLabelsSize);
+    if (tickLabelsSize) tickLabelsSize_ = *tickLabelsSize;
+    if (cut) return;
     drawn_.push_back(box);
+    if (ledger_) ledger_->add(TextKind::TickLabel, box);
 }
 
 }  // namespace tarvo::chart

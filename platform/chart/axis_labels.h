@@ -1,15 +1,19 @@
 // Tick labels that stay readable on a small plot: numbered ticks are thinned to what the axis
 // can show, labels that name lines (the limit lines at the right edge) are all shown and moved
-// apart where they would touch, and the rectangles of the labels drawn can be read back.
+// apart where they would touch, no label is drawn over a text drawn before it, and the
+// rectangles of the labels drawn can be read back.
 #pragma once
 
 #include <qcustomplot.h>
 
 #include <QList>
 #include <QRectF>
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/chart/chart2d.h"
+#include "platform/chart/drawn_text.h"
 
 namespace tarvo::chart {
 
@@ -31,6 +35,22 @@ int RoundStride(int least, double step);
 // inside [lo, hi] where they fit there. The order of the spans along the line is kept.
 std::vector<double> SpreadApart(const std::vector<double>& centres,
                                 const std::vector<double>& sizes, double gap, double lo, double hi);
+
+// Decimals of the plain decimal number that ends `text` ("UCL= 74.0146" has 4); -1 when the text
+// ends in no number with a decimal point (or in one written with an exponent).
+int TrailingDecimals(const QString& text);
+
+// `text` with the number that ends it rounded to `decimals` places; unchanged where it has no
+// more decimals than that.
+QString WithTrailingDecimals(const QString& text, int decimals);
+
+// The fewest decimals at which the numbers ending `texts` still read: each keeps two significant
+// digits, and numbers that differ stay different. Never more than the most any of them has.
+int LeastReadableDecimals(const QStringList& texts);
+
+// The stretch (top, bottom) along a vertical axis over which labels that are moved apart may lie:
+// the plot's height and half the tallest label beyond each end, inside `bounds`.
+std::pair<double, double> SpreadSpan(const QRectF& plot, const QRectF& bounds, double tallest);
 
 // Numbered ticks at multiples of a fixed step; where the labels would run into one another,
 // only every k-th multiple of the step is numbered (k the least that fits), so the ticks
@@ -85,9 +105,10 @@ private:
 QVector<double> ThinVerticalValueLabels(const QVector<double>& ticks,
                                         const ValueLabelTicker& texts, QCPAxis* axis);
 
-// Draws an axis's tick labels as QCustomPlot does; on a vertical axis that spreads its labels,
-// labels that would touch are moved apart along the axis (the ticks stay at their values). It
-// can record the rectangle of every label it draws.
+// Draws an axis's tick labels and title as QCustomPlot does; on a vertical axis that spreads its
+// labels, labels that would touch are moved apart along the axis (the ticks stay at their
+// values). With a ledger, a tick label that would cover a text drawn before it is left out, and
+// every text drawn is entered there.
 class AxisLabelPainter : public QCPAxisPainterPrivate {
 public:
     AxisLabelPainter(QCustomPlot* plot, bool spread);
@@ -97,11 +118,10 @@ public:
 
     void draw(QCPPainter* painter) override;
 
-    void setRecording(bool on) {
-        recording_ = on;
-        drawn_.clear();
-    }
-    // Rectangles of the labels of the last drawing made while recording, in plot pixels.
+    void setLedger(TextLedger* ledger) { ledger_ = ledger; }
+    // Where spread labels may go: the plot with the margins around it (default: the widget).
+    void setSpreadBounds(const QRectF& bounds) { bounds_ = bounds; }
+    // Rectangles of the tick labels of the last drawing, in plot pixels.
     const std::vector<QRectF>& drawnRects() const { return drawn_; }
 
 protected:
@@ -109,9 +129,14 @@ protected:
                         const QString& text, QSize* tickLabelsSize) override;
 
 private:
+    // Where the axis title is drawn, as QCustomPlot places it beyond the tick labels.
+    QRectF titleRect() const;
+
     bool spread_;
-    bool recording_ = false;
+    TextLedger* ledger_ = nullptr;
+    QRectF bounds_;
     std::vector<QRectF> drawn_;
+    QSize tickLabelsSize_;
     // Where each label of the drawing in progress goes, in the order they are placed.
     std::vector<double> placed_;
     std::size_t next_ = 0;

@@ -62,8 +62,9 @@ std::vector<PiePlottable::Geometry> PiePlottable::geometry(const QRectF& rect,
 constexpr double kLabelGap = 12.0;
 constexpr double kMinPieRadius = 10.0;
 
-double PiePlottable::pieRadius(const QRectF& rect) const {
+double PiePlottable::pieRadius(const QRectF& rect, bool withLabels) const {
     double radius = kPolarRadiusShare * std::min(rect.width(), rect.height());
+    if (!withLabels) return std::max(radius, kMinPieRadius);
     // Leave room for the widest label on either side and the tallest above and below.
     double widest = 0.0, tallest = 0.0;
     for (const Label& label : labels_) {
@@ -124,13 +125,14 @@ std::vector<PiePlottable::PlacedLabel> PiePlottable::placeLabels(
 
 PiePlottable::Layout PiePlottable::layout() const {
     const QRectF rect = PlotRect(mKeyAxis.data());
-    double radius = pieRadius(rect);
+    double radius = pieRadius(rect, true);
     Layout result;
+    double beyond = 0.0;
     for (int round = 0; round < kFitRounds; ++round) {
         result.slices = geometry(rect, radius);
         result.labels = placeLabels(result.slices);
         // The pie is made smaller by as much as a label reaches beyond the plot area.
-        double beyond = 0.0;
+        beyond = 0.0;
         for (const PlacedLabel& p : result.labels) {
             beyond =
                 std::max({beyond, rect.left() - p.covered.left(), p.covered.right() - rect.right(),
@@ -138,6 +140,19 @@ PiePlottable::Layout PiePlottable::layout() const {
         }
         if (beyond <= 0.0 || radius <= kMinPieRadius) break;
         radius = std::max(kMinPieRadius, radius - std::ceil(beyond));
+    }
+    const auto covering = [&result](std::size_t i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (result.labels[j].covered.intersects(result.labels[i].covered)) return true;
+        return false;
+    };
+    bool apart = true;
+    for (std::size_t i = 0; i < result.labels.size() && apart; ++i) apart = !covering(i);
+    // A plot too small for its labels shows the pie alone (the legend names the slices) rather
+    // than labels cut at its edge or drawn over one another.
+    if (beyond > 0.0 || !apart) {
+        result.slices = geometry(rect, pieRadius(rect, false));
+        result.labels.clear();
     }
     return result;
 }
@@ -308,6 +323,35 @@ bool RadarPlottable::pointPixel(int seriesIndex, int point, QPointF& pixel) cons
     return true;
 }
 
+QString RadarPlottable::spokeLabel(int point) const {
+    return point - 1 < spokeLabels_.size() ? spokeLabels_[point - 1] : QString::number(point);
+}
+
+std::vector<QRectF> RadarPlottable::labelRects() const {
+    // Labels stand this far beyond the rim, along their spokes.
+    constexpr double kLabelDistance = 14.0;
+    std::vector<QRectF> rects;
+    const QFontMetrics metrics(labelFont_);
+    for (int p = 1; p <= numSpokes_; ++p) {
+        const QPointF rim = spokePoint(p, max_);
+        const QPointF dir = rim - center();
+        const double len = std::hypot(dir.x(), dir.y());
+        QRectF box = metrics.boundingRect(spokeLabel(p));
+        box.moveCenter(len > 0 ? rim + dir / len * kLabelDistance : rim);
+        rects.push_back(box);
+    }
+    const QCPAxisRect* plot = mKeyAxis ? mKeyAxis->axisRect() : nullptr;
+    const QRectF room = plot ? QRectF(plot->outerRect()) : QRectF();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        bool fits = room.contains(rects[i]);
+        for (std::size_t j = 0; j < i && fits; ++j) fits = !rects[j].intersects(rects[i]);
+        // A chart too small for its labels shows the radar alone rather than labels cut or
+        // drawn over one another.
+        if (!fits) return {};
+    }
+    return rects;
+}
+
 double RadarPlottable::selectTest(const QPointF&, bool, QVariant*) const { return -1.0; }
 
 QCPRange RadarPlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {
@@ -338,19 +382,12 @@ void RadarPlottable::draw(QCPPainter* painter) {
         }
     }
     painter->setFont(labelFont_);
-    for (int p = 1; p <= numSpokes_; ++p) {
-        const QPointF rim = spokePoint(p, max_);
-        painter->setPen(gridPen_);
-        painter->drawLine(center(), rim);
-        const QString text = p - 1 < spokeLabels_.size() ? spokeLabels_[p - 1] : QString::number(p);
-        const QPointF dir = rim - center();
-        const double len = std::hypot(dir.x(), dir.y());
-        const QPointF at = len > 0 ? rim + dir / len * 14.0 : rim;
-        QRectF box = painter->fontMetrics().boundingRect(text);
-        box.moveCenter(at);
-        painter->setPen(QColor(0, 0, 0));
-        painter->drawText(box, Qt::AlignCenter, text);
-    }
+    painter->setPen(gridPen_);
+    for (int p = 1; p <= numSpokes_; ++p) painter->drawLine(center(), spokePoint(p, max_));
+    const std::vector<QRectF> labels = labelRects();
+    painter->setPen(QColor(0, 0, 0));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        painter->drawText(labels[i], Qt::AlignCenter, spokeLabel(static_cast<int>(i) + 1));
     // One closed line per series; a hole breaks it.
     for (const Series& s : series_) {
         painter->setPen(s.pen);
@@ -436,9 +473,17 @@ constexpr double kThinPenWidth = 1.0;
 
 QVector<QPointF> SpreadSymbols(const QVector<QPointF>& points, double symbolSize,
                                const QRect& area) {
-    if (points.size() <= kAllSymbols || area.isEmpty()) return points;
-    const double cell = std::max(1.0, symbolSize / 2);
     const double reach = symbolSize / 2;
+    if (points.size() <= kAllSymbols) {
+        const QRectF shown = QRectF(area).adjusted(-reach, -reach, reach, reach);
+        QVector<QPointF> kept;
+        kept.reserve(points.size());
+        for (const QPointF& p : points)
+            if (!p.isNull() && shown.contains(p)) kept.push_back(p);
+        return kept;
+    }
+    if (area.isEmpty()) return {};
+    const double cell = std::max(1.0, symbolSize / 2);
     const double left = area.left() - reach;
     const double top = area.top() - reach;
     const auto columns =
@@ -447,6 +492,7 @@ QVector<QPointF> SpreadSymbols(const QVector<QPointF>& points, double symbolSize
     std::vector<bool> taken(columns * rows, false);
     QVector<QPointF> kept;
     for (const QPointF& p : points) {
+        if (p.isNull()) continue;
         const double cx = (p.x() - left) / cell;
         const double cy = (p.y() - top) / cell;
         // Outside the area by more than a symbol's reach (or no number): nothing of it shows.
@@ -482,25 +528,64 @@ void ForEachLinePiece(const QVector<QPointF>& lines,
         draw(lines.mid(start, std::min<qsizetype>(kLinePiece + 1, lines.size() - start)));
 }
 
+int SymbolReach(const QCPScatterStyle& style) {
+    if (style.isNone()) return 0;
+    const double reach = (style.size() + style.pen().widthF()) / 2.0;
+    return std::isfinite(reach)
+               ? std::clamp(static_cast<int>(std::ceil(reach)), 0, kMostSymbolReach)
+               : 0;
+}
+
+namespace {
+
+// The plot grown by what a symbol reaches beyond its point.
+QRect SymbolClip(const QRect& plot, const QCPScatterStyle& style) {
+    const int reach = SymbolReach(style);
+    return plot.adjusted(-reach, -reach, reach, reach);
+}
+
+// Clips to the plot alone while a line is drawn; QCustomPlot's own clip is one pixel up.
+class PlotClip {
+public:
+    PlotClip(QCPPainter* painter, const QRect& plot) : painter_(painter) {
+        painter_->save();
+        painter_->setClipRect(plot.translated(0, -1), Qt::IntersectClip);
+    }
+    ~PlotClip() { painter_->restore(); }
+    PlotClip(const PlotClip&) = delete;
+    PlotClip& operator=(const PlotClip&) = delete;
+
+private:
+    QCPPainter* painter_;
+};
+
+}  // namespace
+
+QRect DenseGraph::clipRect() const { return SymbolClip(QCPGraph::clipRect(), scatterStyle()); }
+
 void DenseGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
                                  const QCPScatterStyle& style) const {
-    QCPGraph::drawScatterPlot(
-        painter, SpreadSymbols(scatters, style.size(), mParentPlot->viewport()), style);
+    QCPGraph::drawScatterPlot(painter, SpreadSymbols(scatters, style.size(), QCPGraph::clipRect()),
+                              style);
 }
 
 void DenseGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const {
+    const PlotClip clip(painter, QCPGraph::clipRect());
     const auto piece = [&](const QVector<QPointF>& part) { drawPolyline(painter, part); };
     if (!DrawDenseThickLine(painter, lines, mParentPlot->viewport(), piece))
         QCPGraph::drawLinePlot(painter, lines);
 }
 
+QRect DenseCurve::clipRect() const { return SymbolClip(QCPCurve::clipRect(), scatterStyle()); }
+
 void DenseCurve::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
                                  const QCPScatterStyle& style) const {
-    QCPCurve::drawScatterPlot(painter, SpreadSymbols(points, style.size(), mParentPlot->viewport()),
+    QCPCurve::drawScatterPlot(painter, SpreadSymbols(points, style.size(), QCPCurve::clipRect()),
                               style);
 }
 
 void DenseCurve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const {
+    const PlotClip clip(painter, QCPCurve::clipRect());
     const auto piece = [&](const QVector<QPointF>& part) { drawPolyline(painter, part); };
     if (!DrawDenseThickLine(painter, lines, mParentPlot->viewport(), piece))
         QCPCurve::drawCurveLine(painter, lines);

@@ -89,7 +89,7 @@ private:
     std::vector<Geometry> geometry() const { return layout().slices; }
     std::vector<Geometry> geometry(const QRectF& rect, double radius) const;
     std::vector<PlacedLabel> placeLabels(const std::vector<Geometry>& slices) const;
-    double pieRadius(const QRectF& rect) const;
+    double pieRadius(const QRectF& rect, bool withLabels) const;
 
     std::vector<Slice> slices_;
     std::vector<Label> labels_;
@@ -118,6 +118,9 @@ public:
     // Pixel of a point; false for a hole or an unknown point.
     bool pointPixel(int seriesIndex, int point, QPointF& pixel) const;
     const std::vector<Series>& series() const { return series_; }
+    // The spoke labels as they are drawn, in plot pixels: none where they would not all lie
+    // apart inside the plot and its margins.
+    std::vector<QRectF> labelRects() const;
 
     double selectTest(const QPointF& pos, bool onlySelectable,
                       QVariant* details = nullptr) const override;
@@ -130,6 +133,7 @@ protected:
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
 private:
+    QString spokeLabel(int point) const;
     QPointF spokePoint(int point, double value) const;
     QPointF center() const;
     double radius() const;
@@ -142,16 +146,23 @@ private:
     QPen gridPen_ = QPen(QColor(192, 192, 192));
 };
 
+// Pixels a symbol of the style reaches beyond its point (half its size and its outline), at most
+// kMostSymbolReach: a symbol at the edge of the plot is drawn whole over the margin this wide.
+inline constexpr int kMostSymbolReach = 16;
+int SymbolReach(const QCPScatterStyle& style);
+
 // Symbols and thick lines drawn in time bounded by the pixels, not by the points. Where more
 // symbols fall into the plot than it has room for side by side, a symbol that would be drawn on
 // one already drawn there is left out (a closer view, showing fewer points, draws every one);
 // a line thicker than a pixel through more points than there are pixel columns is drawn
 // without smoothing, in short pieces. Few points are drawn exactly as given.
+// Lines stay inside the plot; a symbol on its edge is drawn whole, reaching over the margin.
 class DenseGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
 
 protected:
+    QRect clipRect() const override;
     void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
                          const QCPScatterStyle& style) const override;
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
@@ -163,14 +174,16 @@ public:
     using QCPCurve::QCPCurve;
 
 protected:
+    QRect clipRect() const override;
     void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
                          const QCPScatterStyle& style) const override;
     void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 };
 
-// The symbols of `points` worth drawing in `area` (pixels): every one while they are few;
-// beyond that, one symbol in each cell of half a symbol's size (the first to fall there), none
-// that would lie wholly outside the area.
+// The symbols of `points` worth drawing in `area` (pixels, the plot): none that would lie wholly
+// outside the area, nor one at the widget's corner (0, 0), where QCustomPlot leaves the symbol of
+// a point without a value; of the others every one while they are few, beyond that one symbol
+// in each cell of half a symbol's size (the first to fall there).
 QVector<QPointF> SpreadSymbols(const QVector<QPointF>& points, double symbolSize,
                                const QRect& area);
 

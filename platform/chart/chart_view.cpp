@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/chart/axis_labels.h"
@@ -34,10 +35,18 @@ constexpr double kMaxTicks = 500.0;
 constexpr int kMaxFrameWidth = 3;
 // Pixels between the legend and the chart area's frame.
 constexpr int kLegendAir = 4;
-// Below this many pixels of plot height the header, footer and axis titles give way to the
-// plot: five tiled windows on a small screen leave a chart about ninety pixels.
-constexpr int kMinPlotHeight = 60;
+// The plot keeps at least this many pixels of height and this share of the chart's width: what
+// stands beside it gives way first (see ChartView::FitTo). Six windows tiled side by side on a
+// small screen leave a chart about two hundred pixels wide; five tiled one above the other, one
+// about ninety pixels high.
+constexpr int kMinPlotHeight = 40;
+constexpr double kMinPlotWidthShare = 0.5;
+// A title shortened to fewer characters than this is left out.
+constexpr int kLeastTitleCharacters = 3;
 constexpr char kChartAreaLayer[] = "chartarea";
+// The x axis draws its labels after the y axes', so that where they would meet in a corner the
+// x label gives way.
+constexpr char kXAxisLayer[] = "xaxis";
 // The second y axis, at the right edge, whose value labels name the limit lines.
 constexpr int kLimitAxis = 3;
 // Text is drawn at most this large (twice the largest size a font dialog offers): the axes
@@ -215,7 +224,15 @@ public:
     SpacedTextTicker(QCPAxis* axis, bool keepAll, QList<ValueLabel> labels)
         : ValueLabelTicker(std::move(labels)), axis_(axis), keepAll_(keepAll) {}
 
+    // The numbers ending the labels are shown with at most this many decimals (-1: as written);
+    // the labels themselves keep their full values.
+    void setDecimals(int decimals) { decimals_ = decimals; }
+
 protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        return decimals_ < 0 ? TextAt(tick) : WithTrailingDecimals(TextAt(tick), decimals_);
+    }
+
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
         QVector<double> ticks = ValueLabelTicker::createTickVector(tickStep, range);
         QCPAxisRect* rect = axis_ ? axis_->axisRect() : nullptr;
@@ -294,7 +311,62 @@ private:
 private:
     QCPAxis* axis_;
     bool keepAll_;
+    int decimals_ = -1;
 };
+
+// The first thing drawn in each drawing of the chart: it starts the text ledger afresh.
+class LedgerStart : public QCPLayerable {
+public:
+    LedgerStart(QCustomPlot* plot, const QString& layer, std::function<void()> start)
+        : QCPLayerable(plot, layer), start_(std::move(start)) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter*) const override {}
+    void draw(QCPPainter*) override { start_(); }
+
+private:
+    std::function<void()> start_;
+};
+
+// A label attached to a point, drawn as QCustomPlot draws its text items, but only where it
+// covers no text drawn before it and lies whole inside the chart.
+class PointLabelItem : public QCPItemText {
+public:
+    PointLabelItem(QCustomPlot* plot, TextLedger* ledger) : QCPItemText(plot), ledger_(ledger) {}
+
+protected:
+    void draw(QCPPainter* painter) override {
+        // The box QCustomPlot puts around the text, turned about the point.
+        const QPointF at = position->pixelPosition();
+        QTransform turn;
+        turn.translate(at.x(), at.y());
+        if (!qFuzzyIsNull(mRotation)) turn.rotate(mRotation);
+        const QRect text = QFontMetrics(mainFont())
+                               .boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
+        QRect box =
+            text.adjusted(-mPadding.left(), -mPadding.top(), mPadding.right(), mPadding.bottom());
+        box.moveTopLeft(getTextDrawPoint(QPointF(0, 0), box, mPositionAlignment).toPoint());
+        const QRectF covered = turn.mapRect(QRectF(box));
+        if (!QRectF(mParentPlot->viewport()).contains(covered) || !ledger_->isFree(covered)) return;
+        ledger_->add(TextKind::PointLabel, covered);
+        QCPItemText::draw(painter);
+    }
+
+private:
+    TextLedger* ledger_;
+};
+
+// The text of a title as it is shown in `width` pixels: whole, shortened with a mark, or left
+// out (empty) when too little of it would remain.
+QString ShownTitle(const QString& text, const QFont& font, int width) {
+    if (text.isEmpty()) return text;
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const QString shortened = metrics.elidedText(text, Qt::ElideRight, width);
+    const QString mark(QChar(0x2026));
+    const qsizetype kept = shortened.endsWith(mark) ? shortened.size() - 1 : shortened.size();
+    return kept >= kLeastTitleCharacters ? shortened : QString();
+}
 
 // The plot draws when it is painted, once for each change of the model or of its size: a window
 // that is laid out passes through sizes it is never shown at, and a hidden chart (another page,
@@ -343,12 +415,25 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     plot_->setNoAntialiasingOnDrag(true);
     plot_->setPlottingHint(QCP::phCacheLabels, true);
     plot_->addLayer(kChartAreaLayer, plot_->layer("background"), QCustomPlot::limBelow);
+    plot_->addLayer(kXAxisLayer, plot_->layer("axes"), QCustomPlot::limAbove);
+    // Created first on the lowest layer, it is the first thing drawn.
+    new LedgerStart(plot_, QString::fromLatin1(kChartAreaLayer), [this] { StartLedger(); });
 
     plot_->xAxis2->setVisible(false);
-    for (int a = 1; a <= 3; ++a)
+    plot_->xAxis->setLayer(QString::fromLatin1(kXAxisLayer));
+    for (int a = 1; a <= 3; ++a) {
         labelPainters_[a - 1] = AxisLabelPainter::Install(QcpAxis(a), a == kLimitAxis);
+        labelPainters_[a - 1]->setLedger(&ledger_);
+    }
+    plotAir_ = plot_->axisRect()->minimumMargins();
+    tickLabelPadding_ = plot_->xAxis->tickLabelPadding();
+    // The plot takes what its margins leave; how much that must be is FitTo's to decide.
+    plot_->axisRect()->setMinimumSize(1, 1);
     header_ = new QCPTextElement(plot_);
     footer_ = new QCPTextElement(plot_);
+    // One line, shortened where it is too wide, rather than wrapped into a row one line high.
+    header_->setTextFlags(Qt::AlignCenter);
+    footer_->setTextFlags(Qt::AlignCenter);
     plot_->axisRect()->insetLayout()->take(plot_->legend);
     plot_->legend->setVisible(false);
     legendColumn_ = new QCPLayoutGrid;
@@ -397,6 +482,7 @@ void ChartView::EnsureBuilt() {
 void ChartView::Refresh() {
     Rebuild();
     dirty_ = false;
+    fitted_ = false;
     LayOut();
     static_cast<ChartPlot*>(plot_)->invalidate();
 }
@@ -405,15 +491,283 @@ void ChartView::LayOut() {
     // The plot's own resize event waits until the widget is shown; pixel positions (hit
     // test) must match the widget's size at once.
     if (plot_->geometry() != rect()) plot_->setGeometry(rect());
-    plot_->setViewport(QRect(QPoint(0, 0), size()));
-    PlaceTitles();
-    // The legend keeps clear of the chart area's frame at the right edge.
-    const int legendRoom =
-        static_cast<int>(std::ceil(width() * kChartAreaInset)) + kMaxFrameWidth + kLegendAir;
-    legendColumn_->setMinimumMargins(QMargins(0, 0, legendRoom, 0));
-    plot_->plotLayout()->update(QCPLayoutElement::upPreparation);
-    plot_->plotLayout()->update(QCPLayoutElement::upMargins);
-    plot_->plotLayout()->update(QCPLayoutElement::upLayout);
+    if (fitted_ && fittedSize_ == size()) return;
+    FitTo(size());
+    fitted_ = true;
+    fittedSize_ = size();
+}
+
+// One rule for every size and chart kind: the chart shows all the model asks for where that
+// leaves the plot kMinPlotHeight pixels high and half the chart wide. Where it does not, what
+// stands beside the plot gives way, one thing at a time in this order, each only for the
+// dimension it frees: the air around the plot; the titles turned along the y axes; the header,
+// footer and axis titles; decimals of the limit labels, then the labels at the right edge; the
+// legend; the x axis's labels; the y axis's numbers. Tick labels are thinned to what each axis
+// holds at every size. Whatever the plot's size, a text that does not fit whole is left out.
+// Everything comes back as the chart grows.
+void ChartView::FitTo(const QSize& size) {
+    plot_->setViewport(QRect(QPoint(0, 0), size));
+    fit_ = Fit{};
+    ApplyFit(size);
+    struct Lever {
+        bool width, height;  // the dimensions it frees
+        bool (ChartView::*giveWay)(double shortfall);
+    };
+    static constexpr Lever kLevers[] = {
+        {true, true, &ChartView::GiveUpAir},          {true, false, &ChartView::GiveUpYTitles},
+        {false, true, &ChartView::GiveUpTitles},      {true, false, &ChartView::ShortenLimitLabels},
+        {true, false, &ChartView::GiveUpRightLabels}, {true, false, &ChartView::GiveUpLegend},
+        {false, true, &ChartView::GiveUpXNumbers},    {true, false, &ChartView::GiveUpYNumbers},
+    };
+    // Each round gives up more; a text left out for want of room may leave the plot short again.
+    for (bool again = true; again;) {
+        for (const Lever& lever : kLevers) {
+            const QRect plot = plot_->axisRect()->rect();
+            const double narrow = size.width() * kMinPlotWidthShare - plot.width();
+            const double low = kMinPlotHeight - plot.height();
+            if (narrow <= 0 && low <= 0) break;
+            const double shortfall = lever.width && narrow > 0 ? narrow : lever.height ? low : 0.0;
+            if (shortfall > 0 && (this->*lever.giveWay)(shortfall)) ApplyFit(size);
+        }
+        again = LeaveOutWhatDoesNotFit();
+        if (again) ApplyFit(size);
+    }
+}
+
+void ChartView::ApplyFit(const QSize& size) {
+    QCPLayoutGrid* grid = plot_->plotLayout();
+    for (QCPLayoutElement* element :
+         {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_),
+          static_cast<QCPLayoutElement*>(legendColumn_)}) {
+        for (int i = 0; i < grid->elementCount(); ++i)
+            if (grid->elementAt(i) == element) grid->takeAt(i);
+    }
+    grid->simplify();
+
+    // Inside a drawn frame the chart keeps clear of its line.
+    const QPen frame = FramePen(chart_.Border);
+    const int frameWidth = frame.style() == Qt::NoPen ? 0 : static_cast<int>(frame.widthF());
+    const int insetX = static_cast<int>(std::ceil(size.width() * kChartAreaInset));
+    const int insetY = static_cast<int>(std::ceil(size.height() * kChartAreaInset));
+    const QMargins inside = frameWidth > 0
+                                ? QMargins(insetX + frameWidth + 1, insetY + frameWidth + 1,
+                                           insetX + frameWidth + 1, insetY + frameWidth + 1)
+                                : QMargins();
+    grid->setMargins(inside);
+
+    const bool legend = chart_.Legend.IsShowing && fit_.legend;
+    plot_->legend->setVisible(legend);
+    int legendWidth = 0;
+    if (legend) {
+        // The legend keeps clear of the chart area's frame at the right edge.
+        const int legendRoom = frameWidth > 0 ? kLegendAir : insetX + kMaxFrameWidth + kLegendAir;
+        legendColumn_->setMinimumMargins(QMargins(0, 0, legendRoom, 0));
+        grid->addElement(0, 1, legendColumn_);
+        grid->setColumnStretchFactor(1, 0.001);
+        legendWidth = plot_->legend->minimumOuterSizeHint().width() + legendRoom;
+    }
+
+    // The header stands above the plot and the footer below it, each in one line.
+    const auto place = [&](QCPTextElement* element, const ChartTitle& title, bool top) {
+        const QMargins m = element->margins();
+        const int room =
+            size.width() - inside.left() - inside.right() - legendWidth - m.left() - m.right();
+        const QString shown =
+            fit_.titles ? ShownTitle(title.Text, ToQFont(title.Font), room) : QString();
+        // Elements out of the layout would still be drawn at their last place.
+        element->setVisible(!shown.isEmpty());
+        if (shown.isEmpty()) return;
+        element->setText(shown);
+        if (top) {
+            grid->insertRow(0);
+            grid->addElement(0, 0, element);
+        } else {
+            grid->addElement(grid->rowCount(), 0, element);
+        }
+    };
+    place(header_, chart_.Header, true);
+    place(footer_, chart_.Footer, false);
+
+    for (int a = 1; a <= 3; ++a) {
+        QCPAxis* axis = QcpAxis(a);
+        const QString title =
+            fit_.titles && fit_.axisTitles[a - 1] ? chart_.Axes(a).Title.Text : QString();
+        if (axis->label() != title) axis->setLabel(title);
+        const bool numbers = a == 1 ? fit_.xNumbers : a == 2 ? fit_.yNumbers : fit_.rightLabels;
+        if (axis->tickLabels() != numbers) axis->setTickLabels(numbers);
+        // A symbol on the plot's edge reaches over the margin: the labels keep beyond it.
+        axis->setTickLabelPadding(std::max(tickLabelPadding_, symbolReach_));
+    }
+    if (auto limits = QcpAxis(kLimitAxis)->ticker().dynamicCast<SpacedTextTicker>())
+        limits->setDecimals(fit_.limitDecimals);
+    const int reach = symbolReach_;
+    plot_->axisRect()->setMinimumMargins(
+        fit_.air ? QMargins(std::max(plotAir_.left(), reach), std::max(plotAir_.top(), reach),
+                            std::max(plotAir_.right(), reach), std::max(plotAir_.bottom(), reach))
+                 : QMargins(reach, reach, reach, reach));
+    MeasureLayout();
+    // Limit labels moved apart stay beside the plot, clear of the header and the footer.
+    labelPainters_[kLimitAxis - 1]->setSpreadBounds(plot_->axisRect()->outerRect());
+}
+
+void ChartView::MeasureLayout() {
+    // Thinned ticks follow the plot's size and the margins follow the ticks: a second round
+    // settles both.
+    for (int round = 0; round < 2; ++round) {
+        QCPLayoutGrid* layout = plot_->plotLayout();
+        layout->setOuterRect(plot_->viewport());
+        layout->update(QCPLayoutElement::upPreparation);
+        layout->update(QCPLayoutElement::upMargins);
+        layout->update(QCPLayoutElement::upLayout);
+    }
+}
+
+bool ChartView::GiveUpAir(double) {
+    if (!fit_.air) return false;
+    fit_.air = false;
+    return true;
+}
+
+bool ChartView::GiveUpYTitles(double) {
+    bool changed = false;
+    for (int a : {2, 3}) {
+        if (!fit_.axisTitles[a - 1] || QcpAxis(a)->label().isEmpty()) continue;
+        fit_.axisTitles[a - 1] = false;
+        changed = true;
+    }
+    return changed;
+}
+
+bool ChartView::GiveUpTitles(double) {
+    if (!fit_.titles) return false;
+    fit_.titles = false;
+    return true;
+}
+
+// The limit labels lose decimals, as few as frees the width the plot lacks, but never so many
+// that they no longer read; their values stay whole in the model, where the data page and the
+// tooltips take them.
+bool ChartView::ShortenLimitLabels(double shortfall) {
+    QCPAxis* axis = QcpAxis(kLimitAxis);
+    auto ticker = axis->ticker().dynamicCast<SpacedTextTicker>();
+    if (!ticker || !axis->visible() || !fit_.rightLabels) return false;
+    QStringList texts;
+    int most = -1;
+    for (double t : axis->tickVector()) {
+        const QString text = ticker->TextAt(t);
+        if (text.isEmpty()) continue;
+        texts << text;
+        most = std::max(most, TrailingDecimals(text));
+    }
+    const int current = fit_.limitDecimals < 0 ? most : std::min(most, fit_.limitDecimals);
+    const int least = LeastReadableDecimals(texts);
+    if (current <= least) return false;
+    const QFontMetricsF metrics(axis->tickLabelFont());
+    const auto widest = [&](int decimals) {
+        double w = 0.0;
+        for (const QString& text : texts) {
+            const QString shown = WithTrailingDecimals(text, decimals);
+            w = std::max(w,
+                         LabelFootprint(QSizeF(metrics.horizontalAdvance(shown), metrics.height()),
+                                        axis->tickLabelRotation(), Qt::Horizontal));
+        }
+        return w;
+    };
+    const double wanted = widest(current) - shortfall;
+    int chosen = least;
+    for (int d = current - 1; d > least; --d) {
+        if (widest(d) <= wanted) {
+            chosen = d;
+            break;
+        }
+    }
+    fit_.limitDecimals = chosen;
+    return true;
+}
+
+bool ChartView::GiveUpRightLabels(double) {
+    if (!fit_.rightLabels || !QcpAxis(kLimitAxis)->visible()) return false;
+    fit_.rightLabels = false;
+    return true;
+}
+
+bool ChartView::GiveUpLegend(double) {
+    if (!fit_.legend || !chart_.Legend.IsShowing) return false;
+    fit_.legend = false;
+    return true;
+}
+
+bool ChartView::GiveUpXNumbers(double) {
+    if (!fit_.xNumbers || !QcpAxis(1)->visible()) return false;
+    fit_.xNumbers = false;
+    return true;
+}
+
+bool ChartView::GiveUpYNumbers(double) {
+    if (!fit_.yNumbers || !QcpAxis(2)->visible()) return false;
+    fit_.yNumbers = false;
+    return true;
+}
+
+// Texts that would not be whole beside the plot as it is now laid out are left out: titles
+// squeezed lower than their text, a turned title longer than the plot is high, an x title wider
+// than it, a legend taller than its column, limit labels more than the right edge holds along
+// the plot.
+bool ChartView::LeaveOutWhatDoesNotFit() {
+    bool changed = false;
+    const QRect plot = plot_->axisRect()->rect();
+    // A layout without room for every row squeezes the titles.
+    for (QCPTextElement* title : {header_, footer_}) {
+        if (!fit_.titles || !title->visible()) continue;
+        if (title->rect().height() >= QFontMetrics(title->font()).height()) continue;
+        fit_.titles = false;
+        changed = true;
+    }
+    for (int a = 1; a <= 3; ++a) {
+        QCPAxis* axis = QcpAxis(a);
+        if (!fit_.axisTitles[a - 1] || axis->label().isEmpty() || !axis->visible()) continue;
+        const int length = QFontMetrics(axis->labelFont()).horizontalAdvance(axis->label());
+        if (length <= (a == 1 ? plot.width() : plot.height())) continue;
+        fit_.axisTitles[a - 1] = false;
+        changed = true;
+    }
+    if (plot_->legend->visible() &&
+        plot_->legend->minimumOuterSizeHint().height() > plot_->axisRect()->outerRect().height()) {
+        fit_.legend = false;
+        changed = true;
+    }
+    QCPAxis* limits = QcpAxis(kLimitAxis);
+    if (fit_.rightLabels && limits->visible() && limits->ticker().dynamicCast<SpacedTextTicker>()) {
+        const QFontMetricsF metrics(limits->tickLabelFont());
+        double total = 0.0, tallest = 0.0;
+        for (const QString& text : limits->tickVectorLabels()) {
+            if (text.isEmpty()) continue;
+            const double h =
+                LabelFootprint(QSizeF(metrics.horizontalAdvance(text), metrics.height()),
+                               limits->tickLabelRotation(), Qt::Vertical);
+            total += h + 1.0;
+            tallest = std::max(tallest, h);
+        }
+        const QRectF bounds = QRectF(plot_->axisRect()->outerRect()).intersected(plot_->viewport());
+        const auto [lo, hi] = SpreadSpan(plot, bounds, tallest);
+        if (total - 1.0 > hi - lo) {
+            fit_.rightLabels = false;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The ledger starts each drawing with the texts that are laid out rather than drawn one by one.
+void ChartView::StartLedger() {
+    ledger_.clear();
+    for (QCPTextElement* title : {header_, footer_}) {
+        if (!title->visible() || title->layout() == nullptr) continue;
+        ledger_.add(TextKind::Title,
+                    QFontMetricsF(title->font())
+                        .boundingRect(QRectF(title->rect()), title->textFlags(), title->text()));
+    }
+    if (plot_->legend->visible()) ledger_.add(TextKind::Legend, plot_->legend->outerRect());
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
@@ -437,12 +791,31 @@ QCPAxis* ChartView::QcpAxis(int axis) const {
 std::vector<QRectF> ChartView::TickLabelRects(int axis) {
     if (axis < 1 || axis > 3) return {};
     EnsureBuilt();
-    AxisLabelPainter* painter = labelPainters_[axis - 1];
-    painter->setRecording(true);
+    LayOut();
     plot_->replot(QCustomPlot::rpImmediateRefresh);
-    std::vector<QRectF> rects = painter->drawnRects();
-    painter->setRecording(false);
-    return rects;
+    return labelPainters_[axis - 1]->drawnRects();
+}
+
+std::vector<DrawnText> ChartView::DrawnTexts() {
+    EnsureBuilt();
+    LayOut();
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+    std::vector<DrawnText> texts = ledger_.texts();
+    for (int g = 0; g < 2; ++g) {
+        if (pies_[g])
+            for (const QRectF& r : pies_[g]->labelRects())
+                texts.push_back({TextKind::PointLabel, r});
+        if (radars_[g])
+            for (const QRectF& r : radars_[g]->labelRects())
+                texts.push_back({TextKind::PointLabel, r});
+    }
+    return texts;
+}
+
+QRect ChartView::PlotRect() {
+    EnsureBuilt();
+    LayOut();
+    return plot_->axisRect()->rect();
 }
 
 QCPAbstractPlottable* ChartView::SeriesPlottable(int group, int series) const {
@@ -467,18 +840,24 @@ void ChartView::Rebuild() {
     BuildAxes();
     for (int g = 1; g <= 2; ++g) BuildGroup(g);
     BuildLabelsAndMarkers();
+    // The symbols drawn: a series of marks without a value anywhere draws none. Runs of holes
+    // are kept as one point, so a series of a few marks is a few points to look through.
+    const auto drawsAny = [](const auto& data) {
+        return std::any_of(data.constBegin(), data.constEnd(),
+                           [](const auto& point) { return !std::isnan(point.value); });
+    };
+    symbolReach_ = 0;
+    for (int g = 0; g < 2; ++g) {
+        for (QCPAbstractPlottable* p : plottables_[g]) {
+            if (auto* graph = qobject_cast<QCPGraph*>(p); graph && drawsAny(*graph->data()))
+                symbolReach_ = std::max(symbolReach_, SymbolReach(graph->scatterStyle()));
+            else if (auto* curve = qobject_cast<QCPCurve*>(p); curve && drawsAny(*curve->data()))
+                symbolReach_ = std::max(symbolReach_, SymbolReach(curve->scatterStyle()));
+        }
+    }
 }
 
 void ChartView::BuildLayout() {
-    QCPLayoutGrid* grid = plot_->plotLayout();
-    for (QCPLayoutElement* element :
-         {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_),
-          static_cast<QCPLayoutElement*>(legendColumn_)}) {
-        for (int i = 0; i < grid->elementCount(); ++i)
-            if (grid->elementAt(i) == element) grid->takeAt(i);
-    }
-    grid->simplify();
-
     plot_->setBackground(QBrush(chart_.Interior.BackgroundColor));
     plot_->axisRect()->setBackground(QBrush(chart_.ChartArea.PlotArea.Interior.BackgroundColor));
 
@@ -495,10 +874,7 @@ void ChartView::BuildLayout() {
     area->setPen(FramePen(chart_.Border));
 
     const ChartLegend& legend = chart_.Legend;
-    plot_->legend->setVisible(legend.IsShowing);
     if (legend.IsShowing) {
-        grid->addElement(0, 1, legendColumn_);
-        grid->setColumnStretchFactor(1, 0.001);
         plot_->legend->setFont(ToQFont(legend.Font));
         plot_->legend->setBorderPen(FramePen(legend.Border));
         plot_->legend->setBrush(QBrush(chart_.ChartArea.Interior.BackgroundColor));
@@ -511,57 +887,8 @@ void ChartView::BuildLayout() {
             plot_->legend->addItem(title);
         }
     }
-    header_->setText(chart_.Header.Text);
     header_->setFont(ToQFont(chart_.Header.Font));
-    footer_->setText(chart_.Footer.Text);
     footer_->setFont(ToQFont(chart_.Footer.Font));
-    titlesPlaced_ = false;
-    PlaceTitles();
-}
-
-// The header above the plot and the footer below it, each when the chart has a text for it
-// and is high enough to show it whole beside a readable plot; the axis titles likewise.
-void ChartView::PlaceTitles() {
-    const auto textHeight = [](const QFont& font) { return QFontMetrics(font).height(); };
-    int titles = 0;
-    if (!chart_.Header.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Header.Font));
-    if (!chart_.Footer.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Footer.Font));
-    // The x axis's numbers stay; its title is one more line.
-    if (!chart_.Axes(1).Title.Text.isEmpty()) titles += textHeight(ToQFont(chart_.Axes(1).Title.Font));
-    const int numbers = textHeight(ToQFont(chart_.Axes(1).Font));
-    const int plotRoom = height() - titles - numbers;
-    const bool roomy = plotRoom >= kMinPlotHeight;
-    // A y title is drawn turned along its axis: it shows only when the plot is as high as it
-    // is long.
-    for (int a = 1; a <= 3; ++a) {
-        const QString& title = chart_.Axes(a).Title.Text;
-        const bool fits =
-            a == 1 || QFontMetrics(ToQFont(chart_.Axes(a).Title.Font)).horizontalAdvance(title) <=
-                          plotRoom;
-        const QString shown = roomy && fits ? title : QString();
-        if (QcpAxis(a)->label() != shown) QcpAxis(a)->setLabel(shown);
-    }
-    if (titlesPlaced_ && roomy == roomForTitles_) return;
-    titlesPlaced_ = true;
-    roomForTitles_ = roomy;
-
-    QCPLayoutGrid* grid = plot_->plotLayout();
-    for (QCPLayoutElement* element :
-         {static_cast<QCPLayoutElement*>(header_), static_cast<QCPLayoutElement*>(footer_)}) {
-        for (int i = 0; i < grid->elementCount(); ++i)
-            if (grid->elementAt(i) == element) grid->takeAt(i);
-    }
-    grid->simplify();
-    const bool header = roomy && !chart_.Header.Text.isEmpty();
-    const bool footer = roomy && !chart_.Footer.Text.isEmpty();
-    // Elements out of the layout would still be drawn at their last place.
-    header_->setVisible(header);
-    footer_->setVisible(footer);
-    if (header) {
-        grid->insertRow(0);
-        grid->addElement(0, 0, header_);
-    }
-    if (footer) grid->addElement(grid->rowCount(), 0, footer_);
 }
 
 void ChartView::BuildAxes() {
@@ -887,7 +1214,7 @@ void ChartView::BuildLabelsAndMarkers() {
         const double x = group.Data.X(l.AttachDataIndex.Series, l.AttachDataIndex.Point);
         const double y = group.Data.Y(l.AttachDataIndex.Series, l.AttachDataIndex.Point);
         if (IsHoleValue(x) || IsHoleValue(y)) continue;
-        auto* text = new QCPItemText(plot_);
+        auto* text = new PointLabelItem(plot_, &ledger_);
         text->position->setAxes(plot_->xAxis, g == 1 ? plot_->yAxis : plot_->yAxis2);
         text->position->setCoords(x, y);
         text->setPositionAlignment(LabelAlignment(l.Anchor));
@@ -1004,7 +1331,14 @@ void ChartView::SetToolTipText(const QString& text) {
 
 QImage ChartView::RenderImage(const QSize& size) {
     EnsureBuilt();
-    return plot_->toPixmap(size.width(), size.height()).toImage();
+    LayOut();
+    // A picture of another size than the widget's is laid out for its own size.
+    const bool own = size == this->size();
+    if (!own) FitTo(size);
+    const QImage image = plot_->toPixmap(size.width(), size.height()).toImage();
+    if (!own) fitted_ = false;
+    LayOut();
+    return image;
 }
 
 bool ChartView::SaveImageAsJpeg(const QString& path, int quality) {
@@ -1019,6 +1353,7 @@ void ChartView::CopyToClipboard() { QApplication::clipboard()->setImage(RenderIm
 
 bool ChartView::PrintChart(QPrinter& printer) {
     EnsureBuilt();
+    LayOut();
     QCPPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setMode(QCPPainter::pmVectorized);

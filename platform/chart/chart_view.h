@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/chart/chart2d.h"
+#include "platform/chart/drawn_text.h"
 
 class QCustomPlot;
 class QCPAbstractPlottable;
@@ -89,6 +90,11 @@ public:
     // The rectangles, in this widget's pixels, of the tick labels of axis 1-3 as they are drawn
     // at the chart's present size.
     std::vector<QRectF> TickLabelRects(int axis);
+    // Every text drawn at the chart's present size (titles, tick labels, legend, point and slice
+    // labels), in this widget's pixels.
+    std::vector<DrawnText> DrawnTexts();
+    // The plot area, in this widget's pixels.
+    QRect PlotRect();
 
 signals:
     void KeyDown(int key, int shift);
@@ -100,12 +106,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What stands beside the plot at the chart's present size (see FitTo).
+    struct Fit {
+        bool air = true;     // QCustomPlot's air around the plot
+        bool titles = true;  // header, footer and axis titles
+        bool axisTitles[3] = {true, true, true};
+        int limitDecimals = -1;   // of the numbers in the limit labels; -1: as the model has them
+        bool rightLabels = true;  // the labels at the right edge: limits or numbers
+        bool legend = true;
+        bool xNumbers = true;
+        bool yNumbers = true;
+    };
+
     void ScheduleRefresh();
     void EnsureBuilt();
     void LayOut();
+    void FitTo(const QSize& size);
+    void ApplyFit(const QSize& size);
+    void MeasureLayout();
+    bool GiveUpAir(double shortfall);
+    bool GiveUpYTitles(double shortfall);
+    bool GiveUpTitles(double shortfall);
+    bool ShortenLimitLabels(double shortfall);
+    bool GiveUpRightLabels(double shortfall);
+    bool GiveUpLegend(double shortfall);
+    bool GiveUpXNumbers(double shortfall);
+    bool GiveUpYNumbers(double shortfall);
+    bool LeaveOutWhatDoesNotFit();
+    void StartLedger();
     void Rebuild();
     void BuildLayout();
-    void PlaceTitles();
     void BuildAxes();
     void BuildGroup(int group);
     void BuildLabelsAndMarkers();
@@ -115,10 +145,18 @@ private:
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* header_ = nullptr;
     QCPTextElement* footer_ = nullptr;
-    // Whether the header and footer rows are in the layout, and the axis titles drawn: a chart
-    // too low to hold them with its plot leaves them out rather than drawing them cut.
-    bool titlesPlaced_ = false;
-    bool roomForTitles_ = true;
+    Fit fit_;
+    // The size the chart was last fitted to; a new model or size fits it anew.
+    QSize fittedSize_;
+    bool fitted_ = false;
+    // Pixels the largest symbol reaches beyond its point: the plot keeps this much clear around
+    // it, so a symbol on its edge is drawn whole without covering a text.
+    int symbolReach_ = 0;
+    // QCustomPlot's own air around the plot and between an axis and its labels.
+    QMargins plotAir_;
+    int tickLabelPadding_ = 0;
+    // The texts of the drawing in progress or last made.
+    TextLedger ledger_;
     // The legend with room above and below, so that it keeps its own height beside the plot.
     QCPLayoutGrid* legendColumn_ = nullptr;
     std::vector<QCPBarsGroup*> barsGroups_;

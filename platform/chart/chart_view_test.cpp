@@ -83,6 +83,44 @@ Chart2D ControlChart() {
     return chart;
 }
 
+// The lines of a control chart: limits, centre line and 2-sigma lines.
+struct LimitLines {
+    double ucl, cl, lcl, upper2s, lower2s;
+};
+
+// ControlChart() at piston-ring sizes: the statistic wavers by `spread` about 74 mm, the y axes
+// run from `lo` to `hi` numbered every 0.005, and each limit is named at the right edge by the
+// label a control chart writes for it.
+Chart2D RingChart(const LimitLines& l, double spread, double lo, double hi) {
+    Chart2D chart = ControlChart();
+    ChartData& d = chart.ChartGroups(1).Data;
+    for (int p = 1; p <= 6; ++p) {
+        d.SetY(1, p, l.ucl);
+        d.SetY(2, p, l.lcl);
+        d.SetY(3, p, l.cl);
+        d.SetY(10, p, l.upper2s);
+        d.SetY(11, p, l.lower2s);
+        if (p != 4) d.SetY(4, p, 74.0 + spread * (p % 3));
+    }
+    for (int s = 7; s <= 9; ++s) d.SetY(s, 5, kHoleValue);
+    for (int a : {2, 3}) {
+        chart.Axes(a).Min.Fix(lo);
+        chart.Axes(a).Max.Fix(hi);
+    }
+    chart.Axes(2).NumberStep.Fix(0.005);
+    Axis& y2 = chart.Axes(3);
+    y2.AnnotationMode = kAnnotateValueLabels;
+    const auto name = [](const char* line, double v) {
+        return QStringLiteral("%1= %2").arg(QLatin1String(line)).arg(v, 0, 'g', 12);
+    };
+    y2.AddValueLabel(l.ucl, name("UCL", l.ucl));
+    y2.AddValueLabel(l.cl, name("CL", l.cl));
+    y2.AddValueLabel(l.lcl, name("LCL", l.lcl));
+    // A second group against the right axis, as the control-chart windows keep it.
+    chart.ChartGroups(2).Data.SetY(1, 1, 74.0);
+    return chart;
+}
+
 class ChartViewTest : public ::testing::Test {
 protected:
     void SetUp() override { view.resize(400, 300); }
@@ -518,8 +556,9 @@ TEST_F(ChartViewTest, ALowChartLeavesOutItsTitlesRatherThanCuttingThem) {
     const Case cases[] = {
         {400, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", "Moving Range"},
         {90, {}, "", ""},
-        // High enough for the header and footer, too low for the turned y title.
-        {135, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", ""},
+        // High enough for the header and footer beside a plot of 40 pixels, too low for the
+        // turned y title.
+        {170, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", ""},
         {400, {"EWMA 관리도 ( 목표값 : 74 )", "Sample"}, "Sample", "Moving Range"},
     };
     view.resize(520, cases[0].height);
@@ -545,30 +584,8 @@ TEST_F(ChartViewTest, ALowChartLeavesOutItsTitlesRatherThanCuttingThem) {
 }
 
 TEST_F(ChartViewTest, LabelsOfALowPlotDoNotOverlap) {
-    Chart2D chart = ControlChart();
-    ChartData& d = chart.ChartGroups(1).Data;
-    for (int p = 1; p <= 6; ++p) {
-        d.SetY(1, p, 74.006);
-        d.SetY(2, p, 73.996);
-        d.SetY(3, p, 74.001);
-        d.SetY(10, p, 74.004);
-        d.SetY(11, p, 73.998);
-        if (p != 4) d.SetY(4, p, 74.0 + 0.002 * (p % 3));
-    }
-    for (int s = 7; s <= 9; ++s) d.SetY(s, 5, kHoleValue);
-    Axis& y = chart.Axes(2);
-    y.Min.Fix(73.975);
-    y.Max.Fix(74.025);
-    y.NumberStep.Fix(0.005);
-    Axis& y2 = chart.Axes(3);
-    y2.Min.Fix(73.975);
-    y2.Max.Fix(74.025);
-    y2.AnnotationMode = kAnnotateValueLabels;
-    y2.AddValueLabel(74.006, "UCL= 74.006");
-    y2.AddValueLabel(74.001, "CL= 74.001");
-    y2.AddValueLabel(73.996, "LCL= 73.996");
-    // A second group against the right axis, as the control-chart windows keep it.
-    chart.ChartGroups(2).Data.SetY(1, 1, 74.0);
+    const Chart2D chart =
+        RingChart({74.006, 74.001, 73.996, 74.004, 73.998}, 0.002, 73.975, 74.025);
 
     const auto overlapping = [](const std::vector<QRectF>& rects) {
         for (std::size_t i = 0; i < rects.size(); ++i)
@@ -600,6 +617,220 @@ TEST_F(ChartViewTest, LabelsOfALowPlotDoNotOverlap) {
     const double topDown[] = {74.006, 74.001, 73.996};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(roomy[i].center().y(), view.QcpAxis(3)->coordToPixel(topDown[i]), 1.0);
+}
+
+// A narrow chart keeps its plot half its width: the limit labels at its right edge first lose
+// decimals, as few as the plot needs and never so many that the limits no longer read, and are
+// left out only where even that is too wide. Their values stay whole in the model, and the
+// labels come back whole as the chart grows.
+TEST_F(ChartViewTest, LimitLabelsOfANarrowChartLoseDecimalsThenGiveWay) {
+    const QStringList full{"LCL= 73.987387002", "CL= 74.001176", "UCL= 74.014964998"};
+    const QStringList shortest{"LCL= 73.99", "CL= 74.00", "UCL= 74.01"};
+    // The limits of x-bar-R of piston rings, as the chart writes them.
+    Show(RingChart({74.014964998, 74.001176, 73.987387002, 74.0101, 73.9922}, 0.004, 73.98, 74.02));
+    QCPAxis* limits = view.QcpAxis(3);
+    const auto shownLimits = [&] {
+        const std::size_t drawn = view.TickLabelRects(3).size();
+        QStringList texts;
+        for (const QString& t : limits->tickVectorLabels())
+            if (!t.isEmpty()) texts << t;
+        return drawn == 0 ? QStringList() : texts;
+    };
+    int decimals = 9;
+    bool shortened = false, leftOut = false;
+    for (int width = 700; width >= 160; width -= 10) {
+        SCOPED_TRACE(width);
+        view.resize(width, 400);
+        const QStringList shown = shownLimits();
+        const QRect plot = view.PlotRect();
+        EXPECT_GE(plot.width(), width / 2);
+        if (shown.isEmpty()) {
+            leftOut = true;
+            continue;
+        }
+        ASSERT_FALSE(leftOut) << "once left out, the labels stay out as the chart narrows";
+        ASSERT_EQ(shown.size(), 3);
+        const int d = TrailingDecimals(shown[0]);
+        EXPECT_LE(d, decimals) << "decimals only go as the chart narrows";
+        decimals = std::min(decimals, d);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(WithTrailingDecimals(full[i], std::max(d, 2)), shown[i]);
+        EXPECT_GE(d, 2) << "74.01, 74.00 and 73.99 still tell the limits apart";
+        shortened = shortened || shown == shortest;
+        if (width == 700) EXPECT_EQ(shown, full);
+        // The labels stand beside the plot, apart, inside the chart.
+        for (const QRectF& r : view.TickLabelRects(3)) {
+            EXPECT_GE(r.left(), plot.right());
+            EXPECT_LE(r.right(), width);
+        }
+    }
+    EXPECT_TRUE(shortened);
+    EXPECT_TRUE(leftOut);
+    const auto ticker = limits->ticker().dynamicCast<ValueLabelTicker>();
+    EXPECT_EQ(ticker->TextAt(74.014964998), "UCL= 74.014964998") << "the model keeps the value";
+    view.resize(700, 400);
+    EXPECT_EQ(shownLimits(), full);
+}
+
+// A title too wide for the chart is shortened with a mark at its end, or left out where too
+// little of it would remain; it is never cut at both ends. It comes back whole as the chart grows.
+TEST_F(ChartViewTest, ATitleTooWideIsShortenedWithAMarkOrLeftOut) {
+    const QString title = QStringLiteral("EWMA 관리도 ( 목표값 : 74 , 표준편차 : 0.00864 )");
+    Chart2D chart = ControlChart();
+    chart.Header.Text = title;
+    chart.Header.Font.Size = 12;
+    struct Case {
+        int width;
+        bool shown, shortened;
+    } cases[] = {{600, true, false}, {200, true, true}, {30, false, false}, {600, true, false}};
+    view.resize(600, 300);
+    Show(chart);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        view.resize(c.width, 300);
+        std::vector<QRectF> titles;
+        for (const DrawnText& t : view.DrawnTexts())
+            if (t.kind == TextKind::Title) titles.push_back(t.rect);
+        ASSERT_EQ(titles.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_TRUE(QRectF(view.rect()).contains(titles[0]));
+        QString shown;
+        for (QCPLayoutElement* e : view.Plot()->plotLayout()->elements(true))
+            if (auto* t = qobject_cast<QCPTextElement*>(e); t && t->visible()) shown = t->text();
+        if (c.shortened) {
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("EWMA 관리도"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, title);
+        }
+    }
+}
+
+// A chart with a frame keeps its texts inside the frame's line: the header is not drawn on it.
+TEST_F(ChartViewTest, TextsStayInsideTheFrame) {
+    Chart2D chart = ControlChart();
+    chart.Header.Text = QStringLiteral("Run 챠트");
+    chart.Border.Type = 6;
+    chart.Border.Width = 0;
+    for (const QSize size : {QSize(561, 388), QSize(300, 200), QSize(1600, 1000)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        view.resize(size);
+        Show(chart);
+        // The frame's line: one pixel wide at the chart area's inset.
+        const double left = std::ceil(size.width() * 0.006) + 1;
+        const double top = std::ceil(size.height() * 0.006) + 1;
+        const QRectF inside(left, top, size.width() - 2 * left, size.height() - 2 * top);
+        const std::vector<DrawnText> texts = view.DrawnTexts();
+        ASSERT_FALSE(texts.empty());
+        for (const DrawnText& t : texts)
+            EXPECT_TRUE(inside.contains(t.rect)) << t.rect.top() << " " << t.rect.left();
+    }
+}
+
+// A symbol standing on the plot's edge, where the axis ranges put the outermost points, is drawn
+// whole over the margin; the ranges stay as the model sets them, lines stay inside the plot, and
+// the tick labels keep clear of the symbols.
+TEST_F(ChartViewTest, SymbolsOnThePlotsEdgeAreDrawnWhole) {
+    Chart2D chart;
+    ChartGroup& g = chart.ChartGroups(1);
+    g.Data.SetNumSeries(2);
+    g.Data.SetNumPointsAll(5);
+    const double points[][2] = {{1, 0}, {2, 5}, {3, 10}, {4, 3}, {5, 10}};
+    for (int p = 1; p <= 5; ++p) {
+        g.Data.SetX(1, p, points[p - 1][0]);
+        g.Data.SetY(1, p, points[p - 1][1]);
+        g.Data.SetY(2, p, 10.15);  // a line just above the range
+    }
+    g.Styles(1).Line.Pattern = kLineNone;
+    g.Styles(1).SymBol = {kSymbolFillCircle, kRed, 13};
+    g.Styles(2).Line = {kLineSolid, kBlue, 2};
+    g.Styles(2).SymBol = {kSymbolFillCircle, kBlue, 5};
+    chart.Axes(1).Min.Fix(1);
+    chart.Axes(1).Max.Fix(5);
+    chart.Axes(2).Min.Fix(0);
+    chart.Axes(2).Max.Fix(10);
+    Show(chart);
+    EXPECT_EQ(view.QcpAxis(1)->range(), QCPRange(1, 5));
+    EXPECT_EQ(view.QcpAxis(2)->range(), QCPRange(0, 10));
+    const QImage image = view.RenderImage(view.size());
+    const auto redAround = [&image](const QPoint& c) {
+        int n = 0;
+        for (int y = c.y() - 9; y <= c.y() + 9; ++y)
+            for (int x = c.x() - 9; x <= c.x() + 9; ++x) {
+                const QColor px = image.pixelColor(x, y);
+                n += px.red() > 200 && px.green() < 80 && px.blue() < 80 ? 1 : 0;
+            }
+        return n;
+    };
+    const int whole = redAround(PixelOf(1, 1, 2));
+    ASSERT_GT(whole, 100);
+    std::vector<QRectF> symbols;
+    for (int p : {1, 3, 5}) {
+        SCOPED_TRACE(p);
+        const QPoint at = PixelOf(1, 1, p);
+        EXPECT_NEAR(redAround(at), whole, whole / 10) << "half a symbol would be half as much";
+        symbols.push_back(QRectF(at.x() - 7, at.y() - 7, 14, 14));
+    }
+    // Between its symbols, the line above the range does not show.
+    for (int p = 1; p < 5; ++p) {
+        const int middle = (PixelOf(1, 2, p).x() + PixelOf(1, 2, p + 1).x()) / 2;
+        for (int x = middle - 10; x <= middle + 10; ++x)
+            for (int y = 0; y < view.PlotRect().top(); ++y)
+                ASSERT_LT(image.pixelColor(x, y).blue() - image.pixelColor(x, y).red(), 100)
+                    << "the line above the range shows at " << x << "," << y;
+    }
+    for (int axis : {1, 2})
+        for (const QRectF& label : view.TickLabelRects(axis))
+            for (const QRectF& symbol : symbols) EXPECT_FALSE(label.intersects(symbol));
+
+    // A hole draws no symbol: QCustomPlot leaves one at the widget's corner, which a small
+    // chart's plot comes near.
+    view.resize(90, 70);
+    // No point is marked: the plot keeps only the statistic's symbols clear of its edge, nearer
+    // the corner than an empty mark series' rings reach.
+    Chart2D unmarked = ControlChart();
+    for (int s = 7; s <= 9; ++s) unmarked.ChartGroups(1).Data.SetY(s, 5, kHoleValue);
+    unmarked.Axes(2).AxisShowing = false;
+    Show(unmarked);
+    ASSERT_LT(view.PlotRect().top(), 7);
+    ASSERT_LT(view.PlotRect().left(), 7);
+    const QImage small = view.RenderImage(view.size());
+    for (int y = 0; y < view.PlotRect().top(); ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(small.pixelColor(x, y), kWhite) << x << "," << y;
+}
+
+TEST(LimitLabelDecimals, TheNumberEndingALabelIsShortenedWhileItReads) {
+    struct Trailing {
+        const char* text;
+        int decimals;
+    } trailing[] = {{"UCL= 74.0146", 4}, {"CL= -0.25", 2}, {"H= 5", -1},   {"x1.5", -1},
+                    {"1.5E-05", -1},     {"", -1},         {"LCL= 0.0", 1}};
+    for (const Trailing& t : trailing) {
+        SCOPED_TRACE(t.text);
+        EXPECT_EQ(TrailingDecimals(t.text), t.decimals);
+    }
+    EXPECT_EQ(WithTrailingDecimals("UCL= 74.014964998", 2), "UCL= 74.01");
+    EXPECT_EQ(WithTrailingDecimals("LCL= -0.0251", 3), "LCL= -0.025");
+    EXPECT_EQ(WithTrailingDecimals("CL= 74.5", 3), "CL= 74.5") << "no decimals are added";
+    EXPECT_EQ(WithTrailingDecimals("H= 5", 0), "H= 5");
+    struct Least {
+        QStringList texts;
+        int decimals;
+    } least[] = {
+        // 74.01, 74.00 and 73.99: one decimal fewer would make them all 74.0.
+        {{"UCL= 74.014964998", "CL= 74.001176", "LCL= 73.987387002"}, 2},
+        // Two significant digits: 0.050.
+        {{"H= 0.049997254715", "H= 0.049997254715"}, 3},
+        {{"UCL= 0.04915", "CL= 0.02324", "LCL= 0"}, 3},
+        {{"UCL= 112.7", "LCL= 97.3"}, 0},
+        {{"UCL= 12.7", "LCL= 7.3"}, 1},
+        {{"UCL= 1.25"}, 1},
+        {{"no number"}, 0},
+    };
+    for (const Least& l : least) {
+        SCOPED_TRACE(l.texts.join(", ").toStdString());
+        EXPECT_EQ(LeastReadableDecimals(l.texts), l.decimals);
+    }
 }
 
 TEST(RoundStride, KeepsTheTicksLeftAtRoundNumbers) {

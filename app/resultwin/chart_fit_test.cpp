@@ -1,0 +1,433 @@
+// Every kind of chart stays readable at every window size: each analysis is run on a small real
+// data set, and its charts are laid out at sizes from a tile of twelve windows to a whole screen.
+// Every text drawn lies whole inside the chart, apart from the other texts and from the plot;
+// the plot keeps its share of the chart; and what gave way comes back when the chart grows.
+
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QListWidget>
+#include <functional>
+
+#include "app/design_sheet/doe_doc.h"
+#include "app/resultwin/control_form.h"
+#include "app/resultwin/data_chart.h"
+#include "app/resultwin/result_tab.h"
+#include "platform/chart/chart_plottables.h"
+#include "platform/chart/chart_view.h"
+#include "platform/grid/sheet.h"
+#include "platform/grid/sheet_view.h"
+#include "testing/harness.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Harness;
+
+// 25 subgroups of five inside diameters of piston rings (mm), as qcc's pistonrings trial data.
+const std::vector<QStringList> kRings = {
+    {"74.030", "74.002", "74.019", "73.992", "74.008"},
+    {"73.995", "73.992", "74.001", "74.011", "74.004"},
+    {"73.988", "74.024", "74.021", "74.005", "74.002"},
+    {"74.002", "73.996", "73.993", "74.015", "74.009"},
+    {"73.992", "74.007", "74.015", "73.989", "74.014"},
+    {"74.009", "73.994", "73.997", "73.985", "73.993"},
+    {"73.995", "74.006", "73.994", "74.000", "74.005"},
+    {"73.985", "74.003", "73.993", "74.015", "73.988"},
+    {"74.008", "73.995", "74.009", "74.005", "74.004"},
+    {"73.998", "74.000", "73.990", "74.007", "73.995"},
+    {"73.994", "73.998", "73.994", "73.995", "73.990"},
+    {"74.004", "74.000", "74.007", "74.000", "73.996"},
+    {"73.983", "74.002", "73.998", "73.997", "74.012"},
+    {"74.006", "73.967", "73.994", "74.000", "73.984"},
+    {"74.012", "74.014", "73.998", "73.999", "74.007"},
+    {"74.000", "73.984", "74.005", "73.998", "73.996"},
+    {"73.994", "74.012", "73.986", "74.005", "74.007"},
+    {"74.006", "74.010", "74.018", "74.003", "74.000"},
+    {"73.984", "74.002", "74.003", "74.005", "73.997"},
+    {"74.000", "74.010", "74.013", "74.020", "74.003"},
+    {"73.982", "74.001", "74.015", "74.005", "73.996"},
+    {"74.004", "73.999", "73.990", "74.006", "74.009"},
+    {"74.010", "73.989", "73.990", "74.009", "74.014"},
+    {"74.015", "74.008", "73.993", "74.000", "74.010"},
+    {"73.982", "73.984", "73.995", "74.017", "74.013"},
+};
+// R's cars: speed (mph) and stopping distance (ft).
+const QStringList kSpeed{"4",  "4",  "7",  "7",  "8",  "9",  "10", "10", "10", "11",
+                         "11", "12", "12", "12", "12", "13", "13", "13", "13", "14",
+                         "14", "14", "14", "15", "15", "15", "16", "16", "17", "17",
+                         "17", "18", "18", "18", "18", "19", "19", "19", "20", "20",
+                         "20", "20", "20", "22", "23", "24", "24", "24", "24", "25"};
+const QStringList kDist{"2",  "10", "4",  "22", "16", "10", "18", "26", "34",  "17",
+                        "28", "14", "20", "24", "28", "26", "34", "34", "46",  "26",
+                        "36", "60", "80", "20", "26", "54", "32", "40", "32",  "40",
+                        "50", "42", "56", "76", "84", "36", "46", "68", "32",  "48",
+                        "52", "56", "64", "66", "54", "70", "92", "93", "120", "85"};
+// R's PlantGrowth: dried weights under a control and two treatments.
+const QStringList kPlants[] = {
+    {"4.17", "5.58", "5.18", "6.11", "4.50", "4.61", "5.17", "4.53", "5.33", "5.14"},
+    {"4.81", "4.17", "4.41", "3.59", "5.87", "3.83", "6.03", "4.89", "4.32", "4.69"},
+    {"6.31", "5.12", "5.54", "5.50", "5.37", "5.29", "4.92", "6.15", "5.80", "5.26"},
+};
+// R's warpbreaks: breaks per loom by wool (A, B) and tension (L, M, H), nine looms each.
+const QStringList kBreaks[2][3] = {
+    {{"26", "30", "54", "25", "70", "52", "51", "26", "67"},
+     {"18", "21", "29", "17", "12", "18", "35", "30", "36"},
+     {"36", "21", "24", "18", "10", "43", "28", "15", "26"}},
+    {{"27", "14", "29", "19", "29", "31", "41", "20", "44"},
+     {"42", "26", "19", "16", "39", "28", "21", "39", "29"},
+     {"20", "21", "24", "17", "13", "15", "15", "16", "28"}},
+};
+// R's discoveries, 1860-1884: great inventions and discoveries a year, used as defect counts.
+const QStringList kDiscoveries{"5", "3", "0", "2", "0", "3", "2", "3", "6", "1", "2", "1", "2",
+                               "1", "3", "3", "3", "5", "2", "4", "4", "0", "2", "3", "7"};
+
+void column(Harness& h, int col, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
+}
+
+// The dialog `form` answered: boxes typed, then buttons clicked.
+void answer(Harness& h, const QString& form, const QStringList& clicks,
+            const std::vector<std::pair<QString, QString>>& texts = {}) {
+    h.ui().onForm(form, [clicks, texts](QDialog& d) {
+        for (const auto& [box, text] : texts) Harness::setText(d, box, text);
+        for (const QString& b : clicks) Harness::clickButton(d, b);
+    });
+}
+
+// The control limits and the x-axis labelling as the dialogs offer them.
+void controlDialogs(Harness& h) {
+    answer(h, "ControlTwoLimit", {"Okay"});
+    answer(h, "ControlLimit", {"Okay"});
+    answer(h, "ControlData", {"Ok"});
+}
+
+void rings(Harness& h) {
+    h.fill(1, 1, kRings);
+    h.selectBlock(1, 1, 5, 25);
+    controlDialogs(h);
+}
+
+// The target 74 and the standard deviation estimated from the data.
+void timeWeighted(Harness& h, const QString& form, const QString& tool) {
+    rings(h);
+    answer(h, form, {"estopt", "OptionOk"}, {{"Targettxt", "74"}});
+    h.click(tool);
+}
+
+// Opens a design sheet through `form`, types `columns` into it and presses its button.
+void design(Harness& h, const QString& form, const QString& tool,
+            const std::function<void(QDialog&)>& choose, const std::vector<QStringList>& columns) {
+    h.ui().onForm(form, choose);
+    h.click(tool);
+    ChildWindow* doc = h.main().childWindows().back();
+    auto* view = doc->findChild<grid::SheetView*>();
+    ASSERT_NE(view, nullptr);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int r = 0; r < columns[c].size(); ++r)
+            view->sheet().setText(static_cast<int>(c) + 1, r + 1, columns[c][r].toStdString());
+    h.main().activateChild(doc);
+    emit view->ButtonClicked(view->sheet().MaxCols(), view->sheet().MaxRows());
+}
+
+// Kinds of defect and their counts, items in column 1 and counts in column 2.
+void defects(Harness& h, const QString& tool) {
+    column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
+    column(h, 2, {"12", "7", "3", "24", "5"});
+    h.selectBlock(1, 1, 2, 5);
+    answer(h, "Selection", {"SelOk"});
+    h.click(tool);
+}
+
+struct ChartKind {
+    const char* name;
+    std::function<void(Harness&)> run;
+};
+
+const ChartKind kKinds[] = {
+    {"xbar-R (two plots)",
+     [](Harness& h) {
+         rings(h);
+         h.click("mnuBarX-R");
+     }},
+    {"x-MR (two plots)",
+     [](Harness& h) {
+         column(h, 1, kPlants[0] + kPlants[1]);
+         h.selectBlock(1, 1, 1, 20);
+         controlDialogs(h);
+         h.click("mnuX-Rs");
+     }},
+    {"c chart (one plot)",
+     [](Harness& h) {
+         column(h, 1, kDiscoveries);
+         h.selectBlock(1, 1, 1, 25);
+         controlDialogs(h);
+         h.click("mnuC");
+     }},
+    {"EWMA", [](Harness& h) { timeWeighted(h, "EWMAForm", "mnuEWMA"); }},
+    {"moving average", [](Harness& h) { timeWeighted(h, "EWMAForm", "mnuMA"); }},
+    {"CUSUM", [](Harness& h) { timeWeighted(h, "OptionForm", "mnuCUSUM"); }},
+    {"CV",
+     [](Harness& h) {
+         // The plants in subgroups of five: the rings vary too little for the chart.
+         for (int g = 0; g < 3; ++g)
+             for (int half = 0; half < 2; ++half)
+                 h.fill(1, 2 * g + half + 1, {kPlants[g].mid(5 * half, 5)});
+         h.selectBlock(1, 1, 5, 6);
+         controlDialogs(h);
+         answer(h, "CVEstimation", {"SelectOk"});
+         h.click("mnuCV");
+     }},
+    {"run chart",
+     [](Harness& h) {
+         h.fill(1, 1, kRings);
+         h.selectBlock(1, 1, 5, 25);
+         answer(h, "ControlData", {"Ok"});
+         answer(h, "RunSelection", {"Allopt", "RunOk"}, {{"SubSizetxt", "5"}});
+         h.click("mnuRun");
+     }},
+    {"histogram",
+     [](Harness& h) {
+         column(h, 1, kDist);
+         h.selectBlock(1, 1, 1, 50);
+         h.click("mnuHistogram");
+     }},
+    {"pareto", [](Harness& h) { defects(h, "mnuPareto"); }},
+    {"pie", [](Harness& h) { defects(h, "mnuPie"); }},
+    {"scatter",
+     [](Harness& h) {
+         column(h, 1, kSpeed);
+         column(h, 2, kDist);
+         h.selectBlock(1, 1, 2, 50);
+         answer(h, "Selection", {"SelOk"});
+         h.click("mnuDotplot");
+     }},
+    {"box plot",
+     [](Harness& h) {
+         for (int g = 0; g < 3; ++g) column(h, g + 1, kPlants[g]);
+         h.selectBlock(1, 1, 3, 10);
+         h.click("mnuBoxPlot");
+     }},
+    // A column by itself: the graphs take the rows' order for their x axis.
+    {"line graph",
+     [](Harness& h) {
+         column(h, 1, kPlants[0]);
+         h.selectBlock(1, 1, 1, 10);
+         h.click("mnuDotGraphPlot");
+     }},
+    {"bar graph",
+     [](Harness& h) {
+         // Groups as items, the first three weights of each as the series.
+         h.fill(1, 1,
+                {{"ctrl", "4.17", "5.58", "5.18"},
+                 {"trt1", "4.81", "4.17", "4.41"},
+                 {"trt2", "6.31", "5.12", "5.54"}});
+         h.selectBlock(1, 1, 4, 3);
+         h.ui().onForm("GraphSelection", [](QDialog& d) {
+             auto* ys = d.findChild<QListWidget*>("SelList2");
+             ys->clearSelection();
+             for (int row = 1; row <= 3; ++row) ys->item(row)->setSelected(true);
+             Harness::clickButton(d, "SelOk");
+         });
+         h.click("mnuBarGraph");
+     }},
+    {"radar",
+     [](Harness& h) {
+         column(h, 1, kPlants[2]);
+         h.selectBlock(1, 1, 1, 10);
+         h.click("mnuRader");
+     }},
+    {"two-way analysis of variance",
+     [](Harness& h) {
+         int row = 1;
+         for (int wool = 0; wool < 2; ++wool)
+             for (int tension = 0; tension < 3; ++tension)
+                 for (const QString& breaks : kBreaks[wool][tension]) {
+                     h.type(1, row, QString::number(wool + 1));
+                     h.type(2, row, QString::number(tension + 1));
+                     h.type(3, row++, breaks);
+                 }
+         h.selectColumns(1, 3);
+         h.ui().onForm("Selection2", [](QDialog& d) {
+             Harness::chooseRow(d, "SelList1", 0);
+             Harness::chooseRow(d, "SelList2", 1);
+             Harness::chooseRow(d, "SelList3", 2);
+             Harness::clickButton(d, "SelOk");
+         });
+         h.click("mnuTwoway");
+     }},
+    {"one-factor design",
+     [](Harness& h) {
+         design(h, "DOEOneFactor", "mnuOneDesign",
+                [](QDialog& d) {
+                    Harness::chooseRow(d, "ALevel", 2);
+                    Harness::setText(d, "TotalRepeat", "4");
+                    Harness::clickButton(d, "OneOK");
+                },
+                {kPlants[0].mid(0, 4), kPlants[1].mid(0, 4), kPlants[2].mid(0, 4)});
+     }},
+    {"gage study",
+     [](Harness& h) {
+         design(h, "GageRRFactor", "mnuGageRR",
+                [](QDialog& d) {
+                    Harness::chooseRow(d, "Parts", 1);
+                    Harness::chooseRow(d, "Operators", 0);
+                    Harness::setText(d, "TotalRepeat", "2");
+                    Harness::setText(d, "Toltxt", "0.6");
+                    Harness::clickButton(d, "Ok");
+                },
+                {{"0.65", "0.60", "0.55", "0.55"},
+                 {"1.00", "1.00", "1.05", "1.00"},
+                 {"0.85", "0.80", "0.80", "0.80"}});
+     }},
+};
+
+// The charts the result windows show on their chart pages.
+std::vector<chart::ChartView*> shownCharts(Harness& h) {
+    std::vector<chart::ChartView*> charts;
+    for (ChildWindow* w : h.main().childWindows()) {
+        if (auto* form = qobject_cast<ControlForm*>(w)) {
+            if (form->chartOneShown()) charts.push_back(form->ChartOne());
+            if (form->chartTwoShown()) charts.push_back(form->ChartTwo());
+        }
+        if (auto* chart = qobject_cast<DataChart*>(w);
+            chart && chart->DataChartTab()->TabEnabled(0))
+            charts.push_back(chart->DataChartView());
+    }
+    return charts;
+}
+
+QString describe(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
+}
+
+// Every way the chart at its present size breaks the layout rule.
+QStringList layoutFaults(chart::ChartView& view, const std::vector<chart::DrawnText>& texts) {
+    QStringList faults;
+    const QRectF chart(view.rect());
+    const QRect plot = view.PlotRect();
+    if (plot.width() < view.width() / 2 || plot.height() < 40)
+        faults << QStringLiteral("plot %1 too small").arg(describe(plot));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QRectF& r = texts[i].rect;
+        if (!chart.contains(r)) faults << QStringLiteral("text %1 cut").arg(describe(r));
+        // Labels of points and slices stand by their data; every other text keeps off the plot.
+        if (texts[i].kind != chart::TextKind::PointLabel && r.intersects(plot))
+            faults << QStringLiteral("text %1 over the plot").arg(describe(r));
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (r.intersects(texts[j].rect))
+                faults << QStringLiteral("texts %1 and %2 overlap")
+                              .arg(describe(r), describe(texts[j].rect));
+    }
+    return faults;
+}
+
+TEST(ChartFit, EveryChartKindIsReadableAtEverySize) {
+    // From one of twelve windows tiled side by side to a whole screen, and back.
+    const QSize sizes[] = {{1600, 1000}, {200, 150}, {110, 780},  {213, 620},  {320, 240},
+                           {560, 380},   {1250, 60}, {1250, 120}, {1600, 1000}};
+    for (const ChartKind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Harness h;
+        kind.run(h);
+        const std::vector<chart::ChartView*> charts = shownCharts(h);
+        ASSERT_FALSE(charts.empty())
+            << (h.messages().empty() ? "" : h.messages().back().text.toStdString());
+        for (chart::ChartView* view : charts) {
+            SCOPED_TRACE(view->objectName().toStdString());
+            std::size_t shownWhenLarge = 0;
+            for (const QSize& size : sizes) {
+                SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+                view->resize(size);
+                const std::vector<chart::DrawnText> texts = view->DrawnTexts();
+                const QStringList faults = layoutFaults(*view, texts);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+                if (size == sizes[0]) {
+                    if (shownWhenLarge != 0) EXPECT_EQ(texts.size(), shownWhenLarge);
+                    shownWhenLarge = texts.size();
+                }
+            }
+        }
+    }
+}
+
+// Whether the picture shows anything but the white margin on the `reach` pixels beyond the plot's
+// edge next to a symbol at `at`, for each edge the symbol stands on.
+QStringList cutSymbols(const QImage& image, const QRect& plot, const QPointF& at, int reach) {
+    QStringList cut;
+    const auto drawnBeyond = [&](int dx, int dy, int fromX, int fromY) {
+        for (int k = 2; k <= reach; ++k)
+            if (image.pixelColor(fromX + k * dx, fromY + k * dy) != QColor(255, 255, 255))
+                return true;
+        return false;
+    };
+    const int x = qRound(at.x()), y = qRound(at.y());
+    const struct {
+        bool on;
+        int dx, dy, fromX, fromY;
+    } edges[] = {{std::abs(at.x() - plot.left()) <= 1, -1, 0, plot.left(), y},
+                 {std::abs(at.x() - plot.right()) <= 1, 1, 0, plot.right(), y},
+                 {std::abs(at.y() - plot.top()) <= 1, 0, -1, x, plot.top()},
+                 {std::abs(at.y() - plot.bottom()) <= 1, 0, 1, x, plot.bottom()}};
+    for (const auto& e : edges)
+        if (e.on && !drawnBeyond(e.dx, e.dy, e.fromX, e.fromY))
+            cut << QStringLiteral("symbol at %1,%2").arg(at.x()).arg(at.y());
+    return cut;
+}
+
+// Where the axis ranges put points on the plot's edge (the main effects at the first and last
+// level, a count of 0 on a c chart, the scatter's outermost points), their symbols are drawn
+// whole, reaching over the margin beyond the edge.
+TEST(ChartFit, SymbolsOnThePlotsEdgeAreDrawnWhole) {
+    for (const char* name : {"two-way analysis of variance", "c chart (one plot)", "scatter"}) {
+        SCOPED_TRACE(name);
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [name](const ChartKind& k) { return k.name == QString(name); });
+        ASSERT_NE(kind, std::end(kKinds));
+        Harness h;
+        kind->run(h);
+        int onEdge = 0;
+        for (chart::ChartView* view : shownCharts(h)) {
+            view->resize(560, 380);
+            const QImage image = view->RenderImage(view->size());
+            const QRect plot = view->PlotRect();
+            const auto check = [&](const auto& data, const QCPAbstractPlottable& p,
+                                   const QCPScatterStyle& symbol) {
+                // Symbols in the background's colour (the inner rings of marks) do not show.
+                const int reach = chart::SymbolReach(symbol);
+                if (reach == 0 || symbol.pen().color() == QColor(255, 255, 255)) return;
+                for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+                    if (std::isnan(it->value) || std::isnan(it->key)) continue;
+                    const QPointF at(p.keyAxis()->coordToPixel(it->key),
+                                     p.valueAxis()->coordToPixel(it->value));
+                    if (!QRectF(plot).adjusted(-1, -1, 1, 1).contains(at) ||
+                        QRectF(plot).adjusted(1, 1, -1, -1).contains(at))
+                        continue;
+                    ++onEdge;
+                    const QStringList cut = cutSymbols(image, plot, at, reach);
+                    EXPECT_TRUE(cut.isEmpty()) << cut.join(' ').toStdString();
+                }
+            };
+            for (int g = 1; g <= 2; ++g) {
+                for (int s = 1; s <= view->Chart().ChartGroups(g).Data.NumSeries(); ++s) {
+                    QCPAbstractPlottable* p = view->SeriesPlottable(g, s);
+                    if (auto* graph = qobject_cast<QCPGraph*>(p))
+                        check(*graph->data(), *graph, graph->scatterStyle());
+                    else if (auto* curve = qobject_cast<QCPCurve*>(p))
+                        check(*curve->data(), *curve, curve->scatterStyle());
+                }
+            }
+        }
+        EXPECT_GT(onEdge, 0) << "the data put points on the plot's edge";
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
