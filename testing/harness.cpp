@@ -24,7 +24,8 @@ QString programFolder() {
 }
 }  // namespace
 
-Harness::Harness(const QStringList& arguments, const std::function<void(TarvoMainMDI&)>& beforeStartUp)
+Harness::Harness(const QStringList& arguments,
+                 const std::function<void(TarvoMainMDI&)>& beforeStartUp)
     : main_(std::make_unique<TarvoMainMDI>(programFolder())) {
     bindCommands(*main_);
     if (beforeStartUp) beforeStartUp(*main_);
@@ -44,15 +45,32 @@ grid::Sheet& Harness::sheet() {
     return doc->sheet();
 }
 
-void Harness::type(int col, int row, const QString& text) { sheet().setText(col, row, text.toStdString()); }
+void Harness::type(int col, int row, const QString& text) {
+    sheet().setText(col, row, text.toStdString());
+}
 
 void Harness::fill(int col, int row, const std::vector<QStringList>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) type(col + c, row + static_cast<int>(r), rows[r].at(c));
+        for (int c = 0; c < rows[r].size(); ++c)
+            type(col + c, row + static_cast<int>(r), rows[r].at(c));
     }
 }
 
-void Harness::selectBlock(int col1, int row1, int col2, int row2) { sheet().SetSelection(col1, row1, col2, row2); }
+void Harness::typeColumn(int col, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) type(col, i + 1, values[i]);
+}
+
+void Harness::answer(const QString& form, const QStringList& clicks,
+                     const std::vector<std::pair<QString, QString>>& texts) {
+    ui_.onForm(form, [clicks, texts](QDialog& d) {
+        for (const auto& [box, text] : texts) setText(d, box, text);
+        for (const QString& button : clicks) clickButton(d, button);
+    });
+}
+
+void Harness::selectBlock(int col1, int row1, int col2, int row2) {
+    sheet().SetSelection(col1, row1, col2, row2);
+}
 void Harness::selectColumns(int col1, int col2) { sheet().SetSelection(col1, -1, col2, -1); }
 void Harness::selectRows(int row1, int row2) { sheet().SetSelection(-1, row1, -1, row2); }
 void Harness::selectSheet() { sheet().SetSelection(-1, -1, -1, -1); }
@@ -72,7 +90,9 @@ bool Harness::checked(const QString& band, const QString& tool) {
 bool Harness::visible(const QString& band, const QString& tool) {
     return toolVisible(main_->TarvoMDI(), band, tool);
 }
-bool Harness::bandVisible(const QString& band) { return tarvo::bandVisible(main_->TarvoMDI(), band); }
+bool Harness::bandVisible(const QString& band) {
+    return tarvo::bandVisible(main_->TarvoMDI(), band);
+}
 
 QStringList Harness::log() const { return main_->sessionText().split(QStringLiteral("\r\n")); }
 

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/shell/tarvo_main_mdi.h"
@@ -46,6 +47,8 @@ public:
     void type(int col, int row, const QString& text);
     // Fills a block from rows of texts, top-left at (col, row).
     void fill(int col, int row, const std::vector<QStringList>& rows);
+    // Types a column of texts from row 1 down.
+    void typeColumn(int col, const QStringList& values);
 
     // Selections in drag order; -1 pairs as the grid reports them.
     void selectBlock(int col1, int row1, int col2, int row2);
@@ -71,6 +74,10 @@ public:
     QStringList windowCaptions() const;
     // Closes the active child window as its close box would.
     bool closeActiveWindow();
+
+    // Answers every showing of the form `form`: its boxes typed, then its buttons clicked.
+    void answer(const QString& form, const QStringList& clicks,
+                const std::vector<std::pair<QString, QString>>& texts = {});
 
     // Dialog helpers for form handlers.
     static void clickButton(QDialog& dialog, const QString& objectName);

@@ -20,92 +20,34 @@
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
 #include "testing/harness.h"
+#include "testing/reference_data.h"
 
 namespace tarvo {
 namespace {
 
 using testing::Harness;
+using testing::reference::kCarsDist;
+using testing::reference::kCarsSpeed;
+using testing::reference::kDiscoveries;
+using testing::reference::kPistonRings;
+namespace reference = testing::reference;
 
-// 25 subgroups of five inside diameters of piston rings (mm), as qcc's pistonrings trial data.
-const std::vector<QStringList> kRings = {
-    {"74.030", "74.002", "74.019", "73.992", "74.008"},
-    {"73.995", "73.992", "74.001", "74.011", "74.004"},
-    {"73.988", "74.024", "74.021", "74.005", "74.002"},
-    {"74.002", "73.996", "73.993", "74.015", "74.009"},
-    {"73.992", "74.007", "74.015", "73.989", "74.014"},
-    {"74.009", "73.994", "73.997", "73.985", "73.993"},
-    {"73.995", "74.006", "73.994", "74.000", "74.005"},
-    {"73.985", "74.003", "73.993", "74.015", "73.988"},
-    {"74.008", "73.995", "74.009", "74.005", "74.004"},
-    {"73.998", "74.000", "73.990", "74.007", "73.995"},
-    {"73.994", "73.998", "73.994", "73.995", "73.990"},
-    {"74.004", "74.000", "74.007", "74.000", "73.996"},
-    {"73.983", "74.002", "73.998", "73.997", "74.012"},
-    {"74.006", "73.967", "73.994", "74.000", "73.984"},
-    {"74.012", "74.014", "73.998", "73.999", "74.007"},
-    {"74.000", "73.984", "74.005", "73.998", "73.996"},
-    {"73.994", "74.012", "73.986", "74.005", "74.007"},
-    {"74.006", "74.010", "74.018", "74.003", "74.000"},
-    {"73.984", "74.002", "74.003", "74.005", "73.997"},
-    {"74.000", "74.010", "74.013", "74.020", "74.003"},
-    {"73.982", "74.001", "74.015", "74.005", "73.996"},
-    {"74.004", "73.999", "73.990", "74.006", "74.009"},
-    {"74.010", "73.989", "73.990", "74.009", "74.014"},
-    {"74.015", "74.008", "73.993", "74.000", "74.010"},
-    {"73.982", "73.984", "73.995", "74.017", "74.013"},
-};
-// R's cars: speed (mph) and stopping distance (ft).
-const QStringList kSpeed{"4",  "4",  "7",  "7",  "8",  "9",  "10", "10", "10", "11",
-                         "11", "12", "12", "12", "12", "13", "13", "13", "13", "14",
-                         "14", "14", "14", "15", "15", "15", "16", "16", "17", "17",
-                         "17", "18", "18", "18", "18", "19", "19", "19", "20", "20",
-                         "20", "20", "20", "22", "23", "24", "24", "24", "24", "25"};
-const QStringList kDist{"2",  "10", "4",  "22", "16", "10", "18", "26", "34",  "17",
-                        "28", "14", "20", "24", "28", "26", "34", "34", "46",  "26",
-                        "36", "60", "80", "20", "26", "54", "32", "40", "32",  "40",
-                        "50", "42", "56", "76", "84", "36", "46", "68", "32",  "48",
-                        "52", "56", "64", "66", "54", "70", "92", "93", "120", "85"};
-// R's PlantGrowth: dried weights under a control and two treatments.
-const QStringList kPlants[] = {
-    {"4.17", "5.58", "5.18", "6.11", "4.50", "4.61", "5.17", "4.53", "5.33", "5.14"},
-    {"4.81", "4.17", "4.41", "3.59", "5.87", "3.83", "6.03", "4.89", "4.32", "4.69"},
-    {"6.31", "5.12", "5.54", "5.50", "5.37", "5.29", "4.92", "6.15", "5.80", "5.26"},
-};
-// R's warpbreaks: breaks per loom by wool (A, B) and tension (L, M, H), nine looms each.
-const QStringList kBreaks[2][3] = {
-    {{"26", "30", "54", "25", "70", "52", "51", "26", "67"},
-     {"18", "21", "29", "17", "12", "18", "35", "30", "36"},
-     {"36", "21", "24", "18", "10", "43", "28", "15", "26"}},
-    {{"27", "14", "29", "19", "29", "31", "41", "20", "44"},
-     {"42", "26", "19", "16", "39", "28", "21", "39", "29"},
-     {"20", "21", "24", "17", "13", "15", "15", "16", "28"}},
-};
-// R's discoveries, 1860-1884: great inventions and discoveries a year, used as defect counts.
-const QStringList kDiscoveries{"5", "3", "0", "2", "0", "3", "2", "3", "6", "1", "2", "1", "2",
-                               "1", "3", "3", "3", "5", "2", "4", "4", "0", "2", "3", "7"};
+const QStringList* const kPlants = reference::kPlantGrowth;
 
-void column(Harness& h, int col, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
-}
-
-// The dialog `form` answered: boxes typed, then buttons clicked.
-void answer(Harness& h, const QString& form, const QStringList& clicks,
-            const std::vector<std::pair<QString, QString>>& texts = {}) {
-    h.ui().onForm(form, [clicks, texts](QDialog& d) {
-        for (const auto& [box, text] : texts) Harness::setText(d, box, text);
-        for (const QString& b : clicks) Harness::clickButton(d, b);
-    });
+// The wool (0: A, 1: B) and tension (0: L, 1: M, 2: H) cell of warpbreaks.
+const QStringList& breaks(int wool, int tension) {
+    return reference::kWarpbreaks[static_cast<std::size_t>(3 * wool + tension)];
 }
 
 // The control limits and the x-axis labelling as the dialogs offer them.
 void controlDialogs(Harness& h) {
-    answer(h, "ControlTwoLimit", {"Okay"});
-    answer(h, "ControlLimit", {"Okay"});
-    answer(h, "ControlData", {"Ok"});
+    h.answer("ControlTwoLimit", {"Okay"});
+    h.answer("ControlLimit", {"Okay"});
+    h.answer("ControlData", {"Ok"});
 }
 
 void rings(Harness& h) {
-    h.fill(1, 1, kRings);
+    h.fill(1, 1, kPistonRings);
     h.selectBlock(1, 1, 5, 25);
     controlDialogs(h);
 }
@@ -113,7 +55,7 @@ void rings(Harness& h) {
 // The target 74 and the standard deviation estimated from the data.
 void timeWeighted(Harness& h, const QString& form, const QString& tool) {
     rings(h);
-    answer(h, form, {"estopt", "OptionOk"}, {{"Targettxt", "74"}});
+    h.answer(form, {"estopt", "OptionOk"}, {{"Targettxt", "74"}});
     h.click(tool);
 }
 
@@ -134,10 +76,10 @@ void design(Harness& h, const QString& form, const QString& tool,
 
 // Kinds of defect and their counts, items in column 1 and counts in column 2.
 void defects(Harness& h, const QString& tool) {
-    column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
-    column(h, 2, {"12", "7", "3", "24", "5"});
+    h.typeColumn(1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
+    h.typeColumn(2, {"12", "7", "3", "24", "5"});
     h.selectBlock(1, 1, 2, 5);
-    answer(h, "Selection", {"SelOk"});
+    h.answer("Selection", {"SelOk"});
     h.click(tool);
 }
 
@@ -154,14 +96,14 @@ const ChartKind kKinds[] = {
      }},
     {"x-MR (two plots)",
      [](Harness& h) {
-         column(h, 1, kPlants[0] + kPlants[1]);
+         h.typeColumn(1, kPlants[0] + kPlants[1]);
          h.selectBlock(1, 1, 1, 20);
          controlDialogs(h);
          h.click("mnuX-Rs");
      }},
     {"c chart (one plot)",
      [](Harness& h) {
-         column(h, 1, kDiscoveries);
+         h.typeColumn(1, kDiscoveries);
          h.selectBlock(1, 1, 1, 25);
          controlDialogs(h);
          h.click("mnuC");
@@ -177,20 +119,20 @@ const ChartKind kKinds[] = {
                  h.fill(1, 2 * g + half + 1, {kPlants[g].mid(5 * half, 5)});
          h.selectBlock(1, 1, 5, 6);
          controlDialogs(h);
-         answer(h, "CVEstimation", {"SelectOk"});
+         h.answer("CVEstimation", {"SelectOk"});
          h.click("mnuCV");
      }},
     {"run chart",
      [](Harness& h) {
-         h.fill(1, 1, kRings);
+         h.fill(1, 1, kPistonRings);
          h.selectBlock(1, 1, 5, 25);
-         answer(h, "ControlData", {"Ok"});
-         answer(h, "RunSelection", {"Allopt", "RunOk"}, {{"SubSizetxt", "5"}});
+         h.answer("ControlData", {"Ok"});
+         h.answer("RunSelection", {"Allopt", "RunOk"}, {{"SubSizetxt", "5"}});
          h.click("mnuRun");
      }},
     {"histogram",
      [](Harness& h) {
-         column(h, 1, kDist);
+         h.typeColumn(1, kCarsDist);
          h.selectBlock(1, 1, 1, 50);
          h.click("mnuHistogram");
      }},
@@ -198,22 +140,22 @@ const ChartKind kKinds[] = {
     {"pie", [](Harness& h) { defects(h, "mnuPie"); }},
     {"scatter",
      [](Harness& h) {
-         column(h, 1, kSpeed);
-         column(h, 2, kDist);
+         h.typeColumn(1, kCarsSpeed);
+         h.typeColumn(2, kCarsDist);
          h.selectBlock(1, 1, 2, 50);
-         answer(h, "Selection", {"SelOk"});
+         h.answer("Selection", {"SelOk"});
          h.click("mnuDotplot");
      }},
     {"box plot",
      [](Harness& h) {
-         for (int g = 0; g < 3; ++g) column(h, g + 1, kPlants[g]);
+         for (int g = 0; g < 3; ++g) h.typeColumn(g + 1, kPlants[g]);
          h.selectBlock(1, 1, 3, 10);
          h.click("mnuBoxPlot");
      }},
     // A column by itself: the graphs take the rows' order for their x axis.
     {"line graph",
      [](Harness& h) {
-         column(h, 1, kPlants[0]);
+         h.typeColumn(1, kPlants[0]);
          h.selectBlock(1, 1, 1, 10);
          h.click("mnuDotGraphPlot");
      }},
@@ -235,7 +177,7 @@ const ChartKind kKinds[] = {
      }},
     {"radar",
      [](Harness& h) {
-         column(h, 1, kPlants[2]);
+         h.typeColumn(1, kPlants[2]);
          h.selectBlock(1, 1, 1, 10);
          h.click("mnuRader");
      }},
@@ -244,7 +186,7 @@ const ChartKind kKinds[] = {
          int row = 1;
          for (int wool = 0; wool < 2; ++wool)
              for (int tension = 0; tension < 3; ++tension)
-                 for (const QString& breaks : kBreaks[wool][tension]) {
+                 for (const QString& breaks : breaks(wool, tension)) {
                      h.type(1, row, QString::number(wool + 1));
                      h.type(2, row, QString::number(tension + 1));
                      h.type(3, row++, breaks);

@@ -26,69 +26,33 @@
 #include "platform/grid/sheet_model.h"
 #include "platform/grid/sheet_view.h"
 #include "testing/harness.h"
+#include "testing/reference_data.h"
 
 namespace tarvo {
 namespace {
 
 using testing::Harness;
+using testing::reference::kCarsDist;
+using testing::reference::kCarsSpeed;
+using testing::reference::kNpk;
+using testing::reference::kWarpbreaks;
+namespace reference = testing::reference;
 
-// R's cars: speed (mph) and stopping distance (ft) of 50 cars.
-const QStringList kSpeed{"4",  "4",  "7",  "7",  "8",  "9",  "10", "10", "10", "11",
-                         "11", "12", "12", "12", "12", "13", "13", "13", "13", "14",
-                         "14", "14", "14", "15", "15", "15", "16", "16", "17", "17",
-                         "17", "18", "18", "18", "18", "19", "19", "19", "20", "20",
-                         "20", "20", "20", "22", "23", "24", "24", "24", "24", "25"};
-const QStringList kDist{"2",  "10", "4",  "22", "16", "10", "18", "26", "34",  "17",
-                        "28", "14", "20", "24", "28", "26", "34", "34", "46",  "26",
-                        "36", "60", "80", "20", "26", "54", "32", "40", "32",  "40",
-                        "50", "42", "56", "76", "84", "36", "46", "68", "32",  "48",
-                        "52", "56", "64", "66", "54", "70", "92", "93", "120", "85"};
-// R's PlantGrowth: dried weights of plants under a control and two treatments.
-const QStringList kCtrl{"4.17", "5.58", "5.18", "6.11", "4.50",
-                        "4.61", "5.17", "4.53", "5.33", "5.14"};
-const QStringList kTrt1{"4.81", "4.17", "4.41", "3.59", "5.87",
-                        "3.83", "6.03", "4.89", "4.32", "4.69"};
-const QStringList kTrt2{"6.31", "5.12", "5.54", "5.50", "5.37",
-                        "5.29", "4.92", "6.15", "5.80", "5.26"};
-// qcc's pistonrings: the first ten subgroups of five inside diameters (mm).
-const std::vector<QStringList> kPistonRings = {
-    {"74.030", "74.002", "74.019", "73.992", "74.008"},
-    {"73.995", "73.992", "74.001", "74.011", "74.004"},
-    {"73.988", "74.024", "74.021", "74.005", "74.002"},
-    {"74.002", "73.996", "73.993", "74.015", "74.009"},
-    {"73.992", "74.007", "74.015", "73.989", "74.014"},
-    {"74.009", "73.994", "73.997", "73.985", "73.993"},
-    {"73.995", "74.006", "73.994", "74.000", "74.005"},
-    {"73.985", "74.003", "73.993", "74.015", "73.988"},
-    {"74.008", "73.995", "74.009", "74.005", "74.004"},
-    {"73.998", "74.000", "73.990", "74.007", "73.995"},
-};
-// R's InsectSprays, sprays C and D: insect counts, used as defect counts.
-const QStringList kCounts{"0", "1", "7",  "2", "3", "1", "2", "1", "3", "0", "1", "4",
-                          "3", "5", "12", "6", "4", "3", "5", "5", "5", "5", "2", "4"};
-// R's warpbreaks: breaks per loom by wool (A, B) and tension (L, M, H), nine looms each.
-const std::vector<QStringList> kWarpbreaks = {
-    {"26", "30", "54", "25", "70", "52", "51", "26", "67"},
-    {"18", "21", "29", "17", "12", "18", "35", "30", "36"},
-    {"36", "21", "24", "18", "10", "43", "28", "15", "26"},
-    {"27", "14", "29", "19", "29", "31", "41", "20", "44"},
-    {"42", "26", "19", "16", "39", "28", "21", "39", "29"},
-    {"20", "21", "24", "17", "13", "15", "15", "16", "28"}};
-// R's npk: pea yields of the 2^3 nitrogen / phosphate / potassium trial, two blocks each.
-const std::vector<std::vector<QString>> kNpk = {
-    {"49.5", "46.8"}, {"62.8", "57.0"}, {"59.8", "58.5"}, {"55.5", "56.0"},
-    {"62.8", "55.8"}, {"69.5", "55.0"}, {"62.0", "48.8"}, {"45.5", "44.2"}};
-
-void column(Harness& h, int col, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) h.type(col, i + 1, values[i]);
-}
+const QStringList& kCtrl = reference::kPlantGrowth[0];
+const QStringList& kTrt1 = reference::kPlantGrowth[1];
+const QStringList& kTrt2 = reference::kPlantGrowth[2];
+// The first ten subgroups of the piston rings.
+const std::vector<QStringList> kPistonRings(reference::kPistonRings.begin(),
+                                            reference::kPistonRings.begin() + 10);
+// Counts used as defect counts.
+const QStringList& kCounts = reference::kInsectSpraysCD;
 
 void fillBlock(Harness& h, const std::vector<QStringList>& rows) { h.fill(1, 1, rows); }
 
 // Two columns of PlantGrowth: control and first treatment.
 void twoSamples(Harness& h) {
-    column(h, 1, kCtrl);
-    column(h, 2, kTrt1);
+    h.typeColumn(1, kCtrl);
+    h.typeColumn(2, kTrt1);
     h.selectBlock(1, 1, 2, 10);
 }
 
@@ -104,15 +68,7 @@ void groupedPlants(Harness& h) {
     h.selectBlock(1, 1, 2, row - 1);
 }
 
-void answer(Harness& h, const QString& form, const std::vector<std::pair<QString, QString>>& texts,
-            const QStringList& clicks) {
-    h.ui().onForm(form, [texts, clicks](QDialog& d) {
-        for (const auto& [box, text] : texts) Harness::setText(d, box, text);
-        for (const QString& b : clicks) Harness::clickButton(d, b);
-    });
-}
-
-void selectionOk(Harness& h) { answer(h, "Selection", {}, {"SelOk"}); }
+void selectionOk(Harness& h) { h.answer("Selection", {"SelOk"}); }
 
 // The two-way analysis of variance of rows (level of A, level of B, response) typed into
 // columns 1 to 3.
@@ -131,15 +87,15 @@ void twoWay(Harness& h, const std::vector<std::array<QString, 3>>& rows) {
 
 // The limit dialogs and the x-axis dialog of the control charts, answered by default.
 void controlDialogs(Harness& h) {
-    answer(h, "ControlTwoLimit", {}, {"Okay"});
-    answer(h, "ControlLimit", {}, {"Okay"});
-    answer(h, "ControlData", {}, {"Ok"});
+    h.answer("ControlTwoLimit", {"Okay"});
+    h.answer("ControlLimit", {"Okay"});
+    h.answer("ControlData", {"Ok"});
 }
 
 // The chart `tool` of the subgroup sizes and kCounts, in columns 1 and 2.
 void countsChart(Harness& h, const QStringList& sizes, const QString& tool) {
-    column(h, 1, sizes);
-    column(h, 2, kCounts);
+    h.typeColumn(1, sizes);
+    h.typeColumn(2, kCounts);
     h.selectBlock(1, 1, 2, static_cast<int>(kCounts.size()));
     selectionOk(h);
     controlDialogs(h);
@@ -167,56 +123,56 @@ struct AnalysisRun {
 const AnalysisRun kRuns[] = {
     {"mean interval",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         answer(h, "Estimation", {}, {"SelectOk"});
+         h.answer("Estimation", {"SelectOk"});
          h.click("mnuMeanEst");
      }},
     {"mean test",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         answer(h, "MeanHypoth", {{"Meantxt", "5"}, {"Alphatxt", "5"}}, {"cmdOk"});
+         h.answer("MeanHypoth", {"cmdOk"}, {{"Meantxt", "5"}, {"Alphatxt", "5"}});
          h.click("mnuMeanHypoth");
      }},
     {"variance interval",
      [](Harness& h) {
-         column(h, 1, kDist);
+         h.typeColumn(1, kCarsDist);
          h.selectColumns(1, 1);
          h.click("mnuVarianceEst");
      }},
     {"variance test",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         answer(h, "MeanHypoth", {{"Meantxt", "0.3"}}, {"cmdOk"});
+         h.answer("MeanHypoth", {"cmdOk"}, {{"Meantxt", "0.3"}});
          h.click("mnuVarianceHypoth");
      }},
     {"proportion interval",
      [](Harness& h) {
-         answer(h, "Proportions", {}, {"CmdOk"});
+         h.answer("Proportions", {"CmdOk"});
          h.click("mnuRatioEst");
      }},
     {"proportion test",
      [](Harness& h) {
-         answer(h, "HypothProportion", {{"proportiontxt", "0.5"}, {"defecttxt", "60"}}, {"cmdOk"});
+         h.answer("HypothProportion", {"cmdOk"}, {{"proportiontxt", "0.5"}, {"defecttxt", "60"}});
          h.click("mnuRatioHypoth");
      }},
     {"proportion difference interval",
      [](Harness& h) {
-         answer(h, "TwoProportions", {}, {"CmdOk"});
+         h.answer("TwoProportions", {"CmdOk"});
          h.click("mnuRatioProEst");
      }},
     {"proportion difference test",
      [](Harness& h) {
-         answer(h, "TwoHypothProportion", {{"defecttxt(0)", "10"}}, {"cmdOk"});
+         h.answer("TwoHypothProportion", {"cmdOk"}, {{"defecttxt(0)", "10"}});
          h.click("mnuRatioDiffHypoth");
      }},
     {"independent interval",
      [](Harness& h) {
          twoSamples(h);
          selectionOk(h);
-         answer(h, "TwoEstimation", {}, {"SelectOk"});
+         h.answer("TwoEstimation", {"SelectOk"});
          h.click("mnuTwoMean");
      }},
     {"paired interval",
@@ -228,7 +184,7 @@ const AnalysisRun kRuns[] = {
     {"independent t tests",
      [](Harness& h) {
          twoSamples(h);
-         answer(h, "Selection", {{"Alphatxt", "5"}}, {"SelOk"});
+         h.answer("Selection", {"SelOk"}, {{"Alphatxt", "5"}});
          h.click("mnuIndependent");
      }},
     {"paired t test",
@@ -251,23 +207,23 @@ const AnalysisRun kRuns[] = {
      }},
     {"normality test",
      [](Harness& h) {
-         column(h, 1, kDist);
+         h.typeColumn(1, kCarsDist);
          h.selectBlock(1, 1, 1, 50);
-         answer(h, "NormalityVariable", {}, {"cmdOk"});
+         h.answer("NormalityVariable", {"cmdOk"});
          h.click("mnuNormalTest");
      }},
     {"correlation",
      [](Harness& h) {
-         column(h, 7, kSpeed);
-         column(h, 8, kDist);
+         h.typeColumn(7, kCarsSpeed);
+         h.typeColumn(8, kCarsDist);
          h.selectBlock(7, 1, 8, 50);
-         answer(h, "Selection", {{"Mdtxt", "0.5"}}, {"SelOk"});
+         h.answer("Selection", {"SelOk"}, {{"Mdtxt", "0.5"}});
          h.click("mnuCorrelation");
      }},
     {"simple regression",
      [](Harness& h) {
-         column(h, 1, kSpeed);
-         column(h, 2, kDist);
+         h.typeColumn(1, kCarsSpeed);
+         h.typeColumn(2, kCarsDist);
          h.selectBlock(1, 1, 2, 50);
          h.ui().onForm("Selection", [](QDialog& d) {
              Harness::chooseRow(d, "SelList1", 0);
@@ -370,36 +326,36 @@ const AnalysisRun kRuns[] = {
      }},
     {"descriptive statistics",
      [](Harness& h) {
-         column(h, 1, kDist);
+         h.typeColumn(1, kCarsDist);
          h.selectBlock(1, 1, 1, 50);
          h.click("mnuBasicStat");
      }},
     {"histogram",
      [](Harness& h) {
-         column(h, 1, kDist);
+         h.typeColumn(1, kCarsDist);
          h.selectBlock(1, 1, 1, 50);
          h.click("mnuHistogram");
      }},
     {"pareto",
      [](Harness& h) {
-         column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
-         column(h, 2, {"12", "7", "3", "24", "5"});
+         h.typeColumn(1, {"Scratch", "Dent", "Crack", "Misalignment", "Discolouration"});
+         h.typeColumn(2, {"12", "7", "3", "24", "5"});
          h.selectBlock(1, 1, 2, 5);
          selectionOk(h);
          h.click("mnuPareto");
      }},
     {"box plot",
      [](Harness& h) {
-         column(h, 1, kCtrl);
-         column(h, 2, kTrt1);
-         column(h, 3, kTrt2);
+         h.typeColumn(1, kCtrl);
+         h.typeColumn(2, kTrt1);
+         h.typeColumn(3, kTrt2);
          h.selectBlock(1, 1, 3, 10);
          h.click("mnuBoxPlot");
      }},
     {"pie chart",
      [](Harness& h) {
-         column(h, 1, {"Scratch", "Dent", "Crack", "Misalignment"});
-         column(h, 2, {"12", "7", "3", "24"});
+         h.typeColumn(1, {"Scratch", "Dent", "Crack", "Misalignment"});
+         h.typeColumn(2, {"12", "7", "3", "24"});
          h.selectBlock(1, 1, 2, 4);
          selectionOk(h);
          h.click("mnuPie");
@@ -420,14 +376,14 @@ const AnalysisRun kRuns[] = {
      }},
     {"individuals chart",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
          controlDialogs(h);
          h.click("mnuX-Rs");
      }},
     {"c chart",
      [](Harness& h) {
-         column(h, 1, kCounts);
+         h.typeColumn(1, kCounts);
          h.selectBlock(1, 1, 1, 24);
          controlDialogs(h);
          h.click("mnuC");
@@ -447,26 +403,26 @@ const AnalysisRun kRuns[] = {
      }},
     {"EWMA chart",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
          controlDialogs(h);
-         answer(h, "EWMAForm", {}, {"OptionOk"});
+         h.answer("EWMAForm", {"OptionOk"});
          h.click("mnuEWMA");
      }},
     {"moving average chart",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
          controlDialogs(h);
-         answer(h, "EWMAForm", {}, {"OptionOk"});
+         h.answer("EWMAForm", {"OptionOk"});
          h.click("mnuMA");
      }},
     {"CUSUM chart",
      [](Harness& h) {
-         column(h, 1, kCtrl);
+         h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
          controlDialogs(h);
-         answer(h, "OptionForm", {}, {"OptionOk"});
+         h.answer("OptionForm", {"OptionOk"});
          h.click("mnuCUSUM");
      }},
     {"CV chart",
@@ -480,7 +436,7 @@ const AnalysisRun kRuns[] = {
          fillBlock(h, rows);
          h.selectBlock(1, 1, 5, 6);
          controlDialogs(h);
-         answer(h, "CVEstimation", {}, {"SelectOk"});
+         h.answer("CVEstimation", {"SelectOk"});
          h.click("mnuCV");
      }},
 };
