@@ -1,5 +1,7 @@
 #include "testing/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include "app/shell/tarvo_doc.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_view.h"
 
 namespace tarvo::testing {
 
@@ -66,6 +69,26 @@ void Harness::answer(const QString& form, const QStringList& clicks,
         for (const auto& [box, text] : texts) setText(d, box, text);
         for (const QString& button : clicks) clickButton(d, button);
     });
+}
+
+void Harness::answerControlDialogs() {
+    answer(QStringLiteral("ControlTwoLimit"), {QStringLiteral("Okay")});
+    answer(QStringLiteral("ControlLimit"), {QStringLiteral("Okay")});
+    answer(QStringLiteral("ControlData"), {QStringLiteral("Ok")});
+}
+
+void Harness::fillDesignSheetAndPress(const std::vector<QStringList>& columns) {
+    ChildWindow* doc = main_->childWindows().empty() ? nullptr : main_->childWindows().back();
+    auto* view = doc ? doc->findChild<grid::SheetView*>() : nullptr;
+    if (!view) {
+        ADD_FAILURE() << "no design sheet in front";
+        return;
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int r = 0; r < columns[c].size(); ++r)
+            view->sheet().setText(static_cast<int>(c) + 1, r + 1, columns[c][r].toStdString());
+    main_->activateChild(doc);
+    emit view->ButtonClicked(view->sheet().MaxCols(), view->sheet().MaxRows());
 }
 
 void Harness::selectBlock(int col1, int row1, int col2, int row2) {

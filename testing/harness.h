@@ -79,6 +79,12 @@ public:
     void answer(const QString& form, const QStringList& clicks,
                 const std::vector<std::pair<QString, QString>>& texts = {});
 
+    // The control charts' limit dialogs and x-axis dialog, answered as they are offered.
+    void answerControlDialogs();
+    // Types `columns` into the design sheet in front, from its first cell, and presses the
+    // button in its last cell, as the user would.
+    void fillDesignSheetAndPress(const std::vector<QStringList>& columns);
+
     // Dialog helpers for form handlers.
     static void clickButton(QDialog& dialog, const QString& objectName);
     static void setText(QDialog& dialog, const QString& objectName, const QString& text);

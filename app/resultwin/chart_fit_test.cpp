@@ -39,17 +39,10 @@ const QStringList& breaks(int wool, int tension) {
     return reference::kWarpbreaks[static_cast<std::size_t>(3 * wool + tension)];
 }
 
-// The control limits and the x-axis labelling as the dialogs offer them.
-void controlDialogs(Harness& h) {
-    h.answer("ControlTwoLimit", {"Okay"});
-    h.answer("ControlLimit", {"Okay"});
-    h.answer("ControlData", {"Ok"});
-}
-
 void rings(Harness& h) {
     h.fill(1, 1, kPistonRings);
     h.selectBlock(1, 1, 5, 25);
-    controlDialogs(h);
+    h.answerControlDialogs();
 }
 
 // The target 74 and the standard deviation estimated from the data.
@@ -64,14 +57,7 @@ void design(Harness& h, const QString& form, const QString& tool,
             const std::function<void(QDialog&)>& choose, const std::vector<QStringList>& columns) {
     h.ui().onForm(form, choose);
     h.click(tool);
-    ChildWindow* doc = h.main().childWindows().back();
-    auto* view = doc->findChild<grid::SheetView*>();
-    ASSERT_NE(view, nullptr);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (int r = 0; r < columns[c].size(); ++r)
-            view->sheet().setText(static_cast<int>(c) + 1, r + 1, columns[c][r].toStdString());
-    h.main().activateChild(doc);
-    emit view->ButtonClicked(view->sheet().MaxCols(), view->sheet().MaxRows());
+    h.fillDesignSheetAndPress(columns);
 }
 
 // Kinds of defect and their counts, items in column 1 and counts in column 2.
@@ -98,14 +84,14 @@ const ChartKind kKinds[] = {
      [](Harness& h) {
          h.typeColumn(1, kPlants[0] + kPlants[1]);
          h.selectBlock(1, 1, 1, 20);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuX-Rs");
      }},
     {"c chart (one plot)",
      [](Harness& h) {
          h.typeColumn(1, kDiscoveries);
          h.selectBlock(1, 1, 1, 25);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuC");
      }},
     {"EWMA", [](Harness& h) { timeWeighted(h, "EWMAForm", "mnuEWMA"); }},
@@ -118,7 +104,7 @@ const ChartKind kKinds[] = {
              for (int half = 0; half < 2; ++half)
                  h.fill(1, 2 * g + half + 1, {kPlants[g].mid(5 * half, 5)});
          h.selectBlock(1, 1, 5, 6);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.answer("CVEstimation", {"SelectOk"});
          h.click("mnuCV");
      }},

@@ -85,34 +85,14 @@ void twoWay(Harness& h, const std::vector<std::array<QString, 3>>& rows) {
     h.click("mnuTwoway");
 }
 
-// The limit dialogs and the x-axis dialog of the control charts, answered by default.
-void controlDialogs(Harness& h) {
-    h.answer("ControlTwoLimit", {"Okay"});
-    h.answer("ControlLimit", {"Okay"});
-    h.answer("ControlData", {"Ok"});
-}
-
 // The chart `tool` of the subgroup sizes and kCounts, in columns 1 and 2.
 void countsChart(Harness& h, const QStringList& sizes, const QString& tool) {
     h.typeColumn(1, sizes);
     h.typeColumn(2, kCounts);
     h.selectBlock(1, 1, 2, static_cast<int>(kCounts.size()));
     selectionOk(h);
-    controlDialogs(h);
+    h.answerControlDialogs();
     h.click(tool);
-}
-
-// Presses the button in the last cell of the design sheet in front, as the user would.
-void pressDesignButton(Harness& h, const std::vector<std::vector<QString>>& columns) {
-    ChildWindow* doc = h.main().childWindows().back();
-    auto* view = doc->findChild<grid::SheetView*>();
-    ASSERT_NE(view, nullptr);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r < columns[c].size(); ++r)
-            view->sheet().setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                                  columns[c][r].toStdString());
-    h.main().activateChild(doc);
-    emit view->ButtonClicked(view->sheet().MaxCols(), view->sheet().MaxRows());
 }
 
 struct AnalysisRun {
@@ -267,8 +247,8 @@ const AnalysisRun kRuns[] = {
              Harness::clickButton(d, "OneOK");
          });
          h.click("mnuOneDesign");
-         pressDesignButton(
-             h, {{"4.17", "5.58", "5.18"}, {"4.81", "4.17", "4.41"}, {"6.31", "5.12", "5.54"}});
+         h.fillDesignSheetAndPress(
+             {{"4.17", "5.58", "5.18"}, {"4.81", "4.17", "4.41"}, {"6.31", "5.12", "5.54"}});
      }},
     {"two-factor design",
      [](Harness& h) {
@@ -279,9 +259,9 @@ const AnalysisRun kRuns[] = {
              Harness::clickButton(d, "Ok");
          });
          h.click("mnuTwoDesign");
-         pressDesignButton(h, {{"49.5", "62.8", "46.8", "57.0"},
-                               {"59.8", "58.5", "55.5", "56.0"},
-                               {"62.8", "55.8", "69.5", "55.0"}});
+         h.fillDesignSheetAndPress({{"49.5", "62.8", "46.8", "57.0"},
+                                    {"59.8", "58.5", "55.5", "56.0"},
+                                    {"62.8", "55.8", "69.5", "55.0"}});
      }},
     {"factorial design",
      [](Harness& h) {
@@ -292,10 +272,10 @@ const AnalysisRun kRuns[] = {
          });
          h.click("mnuFactorDesign");
          // Rows of replicates: transposed into the sheet's two response columns.
-         std::vector<std::vector<QString>> columns(2);
+         std::vector<QStringList> columns(2);
          for (const auto& row : kNpk)
              for (std::size_t k = 0; k < 2; ++k) columns[k].push_back(row[k]);
-         pressDesignButton(h, columns);
+         h.fillDesignSheetAndPress(columns);
      }},
     {"gage study",
      [](Harness& h) {
@@ -307,9 +287,9 @@ const AnalysisRun kRuns[] = {
              Harness::clickButton(d, "Ok");
          });
          h.click("mnuGageRR");
-         pressDesignButton(h, {{"0.65", "0.60", "0.55", "0.55"},
-                               {"1.00", "1.00", "1.05", "1.00"},
-                               {"0.85", "0.80", "0.80", "0.80"}});
+         h.fillDesignSheetAndPress({{"0.65", "0.60", "0.55", "0.55"},
+                                    {"1.00", "1.00", "1.05", "1.00"},
+                                    {"0.85", "0.80", "0.80", "0.80"}});
      }},
     {"capability",
      [](Harness& h) {
@@ -364,28 +344,28 @@ const AnalysisRun kRuns[] = {
      [](Harness& h) {
          fillBlock(h, kPistonRings);
          h.selectBlock(1, 1, 5, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuBarX-R");
      }},
     {"xbar-s chart",
      [](Harness& h) {
          fillBlock(h, kPistonRings);
          h.selectBlock(1, 1, 5, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuBarXS");
      }},
     {"individuals chart",
      [](Harness& h) {
          h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuX-Rs");
      }},
     {"c chart",
      [](Harness& h) {
          h.typeColumn(1, kCounts);
          h.selectBlock(1, 1, 1, 24);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.click("mnuC");
      }},
     {"u chart",
@@ -405,7 +385,7 @@ const AnalysisRun kRuns[] = {
      [](Harness& h) {
          h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.answer("EWMAForm", {"OptionOk"});
          h.click("mnuEWMA");
      }},
@@ -413,7 +393,7 @@ const AnalysisRun kRuns[] = {
      [](Harness& h) {
          h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.answer("EWMAForm", {"OptionOk"});
          h.click("mnuMA");
      }},
@@ -421,7 +401,7 @@ const AnalysisRun kRuns[] = {
      [](Harness& h) {
          h.typeColumn(1, kCtrl);
          h.selectBlock(1, 1, 1, 10);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.answer("OptionForm", {"OptionOk"});
          h.click("mnuCUSUM");
      }},
@@ -435,7 +415,7 @@ const AnalysisRun kRuns[] = {
          }
          fillBlock(h, rows);
          h.selectBlock(1, 1, 5, 6);
-         controlDialogs(h);
+         h.answerControlDialogs();
          h.answer("CVEstimation", {"SelectOk"});
          h.click("mnuCV");
      }},
