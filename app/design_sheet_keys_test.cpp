@@ -62,16 +62,19 @@ const SheetCase kSheets[] = {
      }},
 };
 
-// Shows the program and makes the design sheet of `c`, its layout in the view as the user finds
-// it; null when no design sheet came.
+// Shows the program and makes the design sheet of `c`, its layout in the view and its window
+// active as the user finds it; null when no design sheet came.
 grid::SheetView* openDesignSheet(Harness& h, const SheetCase& c) {
     h.main().show();
     c.make(h.main());
     DOEDoc* doc = designState(h.main()).CurrentDOESheet;
     if (!doc) return nullptr;
-    doc->DOESheet()->sheetModel()->syncNow();
+    grid::SheetView* view = doc->DOESheet();
+    view->sheetModel()->syncNow();
     QApplication::processEvents();
-    return doc->DOESheet();
+    view->activateWindow();
+    if (!QTest::qWaitForWindowActive(view->window())) return nullptr;
+    return view;
 }
 
 TEST(DesignSheetKeys, EnterWalksEveryResponseCell) {
@@ -107,8 +110,6 @@ TEST(DesignSheetKeys, ResponsesTypedAtAnyPaceLandEachInItsOwnCell) {
         ASSERT_NE(sheetView, nullptr);
         grid::SheetView& view = *sheetView;
         grid::Sheet& s = view.sheet();
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
         const int cols = s.MaxCols();
         const int rows = s.MaxRows() - 1;  // above the button row
         ASSERT_GT(cols * rows, values.size());
@@ -133,6 +134,54 @@ TEST(DesignSheetKeys, ResponsesTypedAtAnyPaceLandEachInItsOwnCell) {
                 EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()), cell(values.size()));
             }
         }
+    }
+}
+
+// Past the last response cell the cursor stops on the button: a gauge that sends more readings
+// than the sheet has cells writes over none of them, with Enter or with Tab. When the analysis
+// refuses a sheet with an empty or unreadable cell, the cursor stands on the first such cell, so
+// that the missing reading is typed at once.
+TEST(DesignSheetKeys, ReadingsPastTheLastCellOverwriteNothingAndARefusalPointsAtTheCell) {
+    for (const SheetCase& c : kSheets) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        grid::SheetView* sheetView = openDesignSheet(h, c);
+        ASSERT_NE(sheetView, nullptr);
+        grid::SheetView& view = *sheetView;
+        grid::Sheet& s = view.sheet();
+        const int cols = s.MaxCols();
+        const int rows = s.MaxRows() - 1;  // above the button row
+        const auto reading = [](int col, int row) { return std::to_string(col * 10 + row); };
+        const auto fillAllBut = [&](int lastCol, int lastRow) {
+            for (int col = 1; col <= cols; ++col)
+                for (int row = 1; row <= rows; ++row)
+                    s.setText(col, row, col == lastCol && row == lastRow ? "" : reading(col, row));
+        };
+        for (const char end : {'\r', '\t'}) {
+            SCOPED_TRACE(end == '\r' ? "Enter" : "Tab");
+            fillAllBut(cols, rows);
+            view.setFocus();
+            view.setCurrentIndex(view.sheetModel()->index(rows - 1, cols - 1));
+            const QString keys = QStringList{"4.5", "7.5", "8.5", ""}.join(QLatin1Char(end));
+            ASSERT_TRUE(testing::typeAtPace(keys, 1));
+            EXPECT_EQ(s.text(cols, rows), "4.5");
+            for (int col = 1; col <= cols; ++col)
+                for (int row = 1; row <= rows; ++row)
+                    if (col != cols || row != rows)
+                        EXPECT_EQ(s.text(col, row), reading(col, row)) << col << "," << row;
+            EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()), std::pair(cols, rows + 1));
+        }
+
+        // One cell left empty and a later one unreadable: the cursor goes to the empty one.
+        fillAllBut(1, rows);
+        s.setText(cols, rows, "4.5x");
+        view.setCurrentIndex(view.sheetModel()->index(rows, cols - 1));  // on the button
+        emit view.ButtonClicked(cols, rows + 1);
+        ASSERT_FALSE(h.messages().empty());
+        EXPECT_EQ(h.messages().back().title, QStringLiteral("자료 확인"));
+        EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()), std::pair(1, rows));
+        ASSERT_TRUE(testing::typeAtPace(QStringLiteral("6\r"), 0));
+        EXPECT_EQ(s.text(1, rows), "6");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/design_sheet/doe_doc.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "platform/grid/font_map.h"
@@ -92,6 +93,7 @@ void abandonForSheet(TarvoMainMDI& main, DataChart*& window, ChildWindow& sheet)
 }
 
 void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* cancelLine) {
+    noteDesignRefusal(main, refusal.message);
     ui::messageBox(QString::fromUtf8(refusal.message), QString::fromUtf8(doe::kDataTitle),
                    refusal.warningIcon ? ui::Icon::Warning : ui::Icon::None, ui::Buttons::Ok);
     if (refusal.logsCancel && cancelLine) main.AppendSessionText(QString::fromUtf8(cancelLine));

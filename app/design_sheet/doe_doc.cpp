@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "app/design_sheet/anova_support.h"
 #include "app/design_sheet/design_numbers.h"
 #include "app/resultwin/result_window_common.h"
 #include "app/shell/bar_access.h"
@@ -12,6 +13,7 @@
 #include "app/shell/tool_sets.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
 #include "platform/grid/sheet_view.h"
 
 namespace tarvo {
@@ -80,6 +82,8 @@ public:
     }
     DesignState state;
     std::map<QString, DesignAnalysis> analyses;
+    // The refusal of the analysis a button started, while it runs.
+    std::optional<std::string> refusal;
 };
 
 DesignHolder& holder(TarvoMainMDI& main) {
@@ -160,9 +164,34 @@ void DOEDoc::DOESheet_BlockSelected() {
 
 void DOEDoc::DOESheet_ButtonClicked() {
     // Whichever button cell was pressed, the caption names the analysis.
-    const auto& analyses = holder(main_).analyses;
-    const auto it = analyses.find(caption());
-    if (it != analyses.end() && it->second) it->second();
+    DesignHolder& h = holder(main_);
+    const auto it = h.analyses.find(caption());
+    if (it == h.analyses.end() || !it->second) return;
+    QPointer<DOEDoc> self(this);
+    h.refusal.reset();
+    it->second();
+    if (self && h.refusal) pointAtRefusedCell(*h.refusal);
+    h.refusal.reset();
+}
+
+void DOEDoc::pointAtRefusedCell(const std::string& message) {
+    const bool negative = message == doe::kNegativeValueMessage;
+    if (!negative && message != doe::kInvalidCellMessage) return;
+    const grid::Sheet& s = *sheet_;
+    for (int col = 1; col <= s.MaxCols(); ++col) {
+        for (int row = 1; row <= s.MaxRows(); ++row) {
+            const int type = s.cellType(col, row).CellType;
+            if (type == grid::kCellTypeButton || type == grid::kCellTypeStaticText) continue;
+            const std::optional<double> value = doe::cellValue(s.text(col, row));
+            if (negative ? (value && *value < 0) : !value) {
+                const QModelIndex cell = view_->sheetModel()->index(row - 1, col - 1);
+                view_->setCurrentIndex(cell);
+                view_->scrollTo(cell);
+                view_->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
 }
 
 void DOEDoc::DOESheet_Click() {
@@ -232,5 +261,10 @@ void setFillerCells(grid::Sheet& sheet, int col1, int col2, int row) {
 }
 
 DOEDoc* activeDesignSheet(TarvoMainMDI& main) { return qobject_cast<DOEDoc*>(main.activeChild()); }
+
+void noteDesignRefusal(TarvoMainMDI& main, const std::string& message) {
+    DesignHolder& h = holder(main);
+    if (!h.refusal) h.refusal = message;
+}
 
 }  // namespace tarvo

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,11 +21,14 @@
 #include "app/shell/lodding_form.h"
 #include "app/shell/tarvo_doc.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
+#include "platform/grid/sheet_view.h"
 #include "platform/gridio/access_reader.h"
 #include "platform/gridio/cell_table.h"
 #include "platform/gridio/grid_file.h"
 #include "platform/gridio/xls_reader.h"
 #include "testing/harness.h"
+#include "testing/typing_pace.h"
 
 namespace tarvo::document {
 namespace {
@@ -135,6 +140,87 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
 
 // File dialogs start where the user works: at first the home folder, after a file was chosen
 // in its folder, never in the program's own folder.
+// A value typed into a cell without Enter is part of the sheet a command acts on, however the
+// command is given: saved by Ctrl+S, by the tool and by Save As, asked about when its window
+// closes. The cursor stays on the cell, and the next value typed there starts afresh. A text
+// the cell refuses stops the command and stays in its editor.
+TEST(DocumentCommands, CommandsActOnTheValueBeingTyped) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed.tvo");
+    const QString other = dir.filePath("other.tvo");
+    Harness h;
+    h.main().show();
+    h.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
+    grid::SheetView* view = nullptr;
+    const auto startTyping = [&](int col, int row, const QString& text) {
+        view = qobject_cast<TarvoDoc*>(h.main().activeChild())->TarvoSheet();
+        view->setFocus();
+        view->setCurrentIndex(view->sheetModel()->index(row - 1, col - 1));
+        ASSERT_TRUE(testing::typeAtPace(text, 0));
+        ASSERT_NE(view->indexWidget(view->currentIndex()), nullptr);
+    };
+    const auto ctrlS = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); };
+    const auto committedAt = [&](int col, int row, const char* text) {
+        QApplication::processEvents();
+        EXPECT_EQ(view->sheet().text(col, row), text);
+        EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr);
+        EXPECT_EQ(std::pair(view->sheet().ActiveCol(), view->sheet().ActiveRow()),
+                  std::pair(col, row));
+    };
+
+    startTyping(1, 1, QStringLiteral("77.7"));
+    h.ui().answerSaveFile(ui::FileAnswer{path, 0});
+    ctrlS();
+    EXPECT_EQ(h.ui().fileRequests().size(), 1u);
+    committedAt(1, 1, "77.7");
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("55"), 0));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()))->text(), "55");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    startTyping(1, 2, QStringLiteral("12.5"));
+    h.click(QStringLiteral("mnuSave"));
+    committedAt(1, 2, "12.5");
+
+    // Refused: nothing is written, the text waits in its editor.
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    view->sheet().setCellType(2, grid::kAll, 2, grid::kAll, number);
+    const QByteArray saved = readAll(path);
+    const int beeps = h.ui().beeps();
+    startTyping(2, 1, QStringLiteral("12abc"));
+    ctrlS();
+    EXPECT_EQ(readAll(path), saved);
+    EXPECT_EQ(h.ui().beeps(), beeps + 1);
+    auto* refused = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->text(), "12abc");
+    EXPECT_EQ(view->sheet().text(2, 1), "");
+    QTest::keyClick(refused, Qt::Key_Escape);
+
+    // A new worksheet with one value being typed is not closed without the question.
+    h.click(QStringLiteral("mnuNew"));
+    startTyping(3, 3, QStringLiteral("3.5"));
+    h.ui().answerMessage(ui::Answer::Cancel);
+    EXPECT_FALSE(h.closeActiveWindow());
+    EXPECT_TRUE(h.messages().back().text.contains(QStringLiteral("자료가 있습니다")));
+    committedAt(3, 3, "3.5");
+
+    startTyping(3, 4, QStringLiteral("9.25"));
+    saveAs(h, other);
+    committedAt(3, 4, "9.25");
+
+    open(h, path);
+    ASSERT_EQ(h.windowCaptions().size(), 1);
+    EXPECT_EQ(sheetOf(h, 0).text(1, 1), "77.7");
+    EXPECT_EQ(sheetOf(h, 0).text(1, 2), "12.5");
+    open(h, other);
+    ASSERT_EQ(h.windowCaptions().size(), 2);
+    const bool newFirst = sheetOf(h, 0).text(3, 3) == "3.5";
+    EXPECT_EQ(sheetOf(h, newFirst ? 0 : 1).text(3, 3), "3.5");
+    EXPECT_EQ(sheetOf(h, newFirst ? 0 : 1).text(3, 4), "9.25");
+}
+
 TEST(DocumentCommands, FileDialogsStartInTheFolderOfTheLastFileElseHome) {
     QTemporaryDir dir;
     Harness h;

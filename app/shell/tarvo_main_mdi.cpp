@@ -29,6 +29,7 @@
 #include "app/shell/window_arrangement.h"
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
+#include "platform/grid/sheet_view.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/twips.h"
 
@@ -263,6 +264,8 @@ void TarvoMainMDI::onSubWindowActivated(QMdiSubWindow* sub) {
 }
 
 bool TarvoMainMDI::onChildCloseRequest(ChildWindow* window) {
+    // A window closes with what was typed in it; quitting takes everything down as it is.
+    if (state_.AnalysisKind != akQuitting && !grid::SheetView::commitEdits(*window)) return false;
     if (!window->Form_QueryUnload()) return false;
     if (activeChild_ == window) activeChild_ = nullptr;
     window->Form_Unload();
@@ -356,7 +359,15 @@ void TarvoMainMDI::CreateFirstWorkSheet() {
 // ---------------------------------------------------------------------------
 // Dispatcher
 
+bool TarvoMainMDI::commitTypedEntry() {
+    ChildWindow* active = activeChild();
+    return !active || grid::SheetView::commitEdits(*active);
+}
+
 void TarvoMainMDI::TarvoMDI_ToolClick(const Tool& tool) {
+    // Every command acts on the sheet as the user sees it: the cell being typed in is committed
+    // first, and a text its cell refuses stops the command where the user can mend it.
+    if (!commitTypedEntry()) return;
     if (tool.Category() == QStringLiteral("Color")) {
         if (commands_.colorCommand()) commands_.colorCommand()(tool.DataValue());
         return;

@@ -145,6 +145,8 @@ private:
     TarvoDoc* createWorkSheet();
     void onSubWindowActivated(QMdiSubWindow* sub);
     bool onChildCloseRequest(ChildWindow* window);
+    // Commits the cell being typed in, in the active window; false when its cell refuses it.
+    bool commitTypedEntry();
     void bindFrameCommands();
     void unloadSelectionDialog();
     bool askQuit();

@@ -1713,20 +1713,30 @@ std::string Sheet::displayText(int col, int row) const {
     return out + digits;
 }
 
-bool Sheet::acceptsText(int col, int row, std::string_view text) const {
-    if (text.empty()) return true;
+EntryRefusal Sheet::entryRefusal(int col, int row, std::string_view text) const {
+    if (text.empty()) return EntryRefusal::None;
     const CellTypeSettings settings = cellType(col, row);
     switch (settings.CellType) {
         case kCellTypeNumber:
         case kCellTypeCurrency:
-            return numtext::isNumeric(text);
+            return numtext::isNumeric(text) ? EntryRefusal::None : EntryRefusal::NotNumber;
         case kCellTypeEdit:
-            return inCharSet(text, settings.EditCharSet);
+            if (inCharSet(text, settings.EditCharSet)) return EntryRefusal::None;
+            switch (settings.EditCharSet) {
+                case kCharSetAlpha:
+                    return EntryRefusal::NotLetters;
+                case kCharSetAlphanumeric:
+                    return EntryRefusal::NotLettersOrDigits;
+                case kCharSetNumeric:
+                    return EntryRefusal::NotDigits;
+                default:
+                    return EntryRefusal::NotAscii;
+            }
         case kCellTypeButton:
         case kCellTypeStaticText:
-            return false;
+            return EntryRefusal::NoInput;
         default:
-            return true;
+            return EntryRefusal::None;
     }
 }
 

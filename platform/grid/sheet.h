@@ -124,6 +124,17 @@ inline constexpr int kCharSetAscii = 0;
 inline constexpr int kCharSetAlpha = 1;
 inline constexpr int kCharSetAlphanumeric = 2;
 inline constexpr int kCharSetNumeric = 3;
+
+// Why a cell refuses a typed text: the rule of its type that the text breaks.
+enum class EntryRefusal {
+    None,
+    NotNumber,           // number and currency cells
+    NotAscii,            // text cells of the ASCII set
+    NotLetters,          // text cells of letters
+    NotLettersOrDigits,  // text cells of letters and digits
+    NotDigits,           // text cells of digits
+    NoInput,             // button and display-only cells
+};
 // Most cells one block of tab text may hold (a million rows of 20 columns).
 inline constexpr std::int64_t kMaxBlockTextCells = 20'000'000;
 // Decimal places a number or currency cell shows, at most.
@@ -382,7 +393,11 @@ public:
     // Whether the user may type `text` into a cell: number and currency cells
     // take numbers, text cells the characters of their set, button and
     // display-only cells nothing; "" always.
-    bool acceptsText(int col, int row, std::string_view text) const;
+    bool acceptsText(int col, int row, std::string_view text) const {
+        return entryRefusal(col, row, text) == EntryRefusal::None;
+    }
+    // Why a cell refuses `text`, by the rule of what its type takes.
+    EntryRefusal entryRefusal(int col, int row, std::string_view text) const;
 
     // --- Search -------------------------------------------------------------
     // The first row from row1 to row2 (both included; row numbers below 1

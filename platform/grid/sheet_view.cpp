@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_model.h"
 #include "platform/grid/text_run.h"
+#include "platform/ui/ui.h"
 
 namespace tarvo::grid {
 namespace {
@@ -105,16 +107,35 @@ std::vector<SectionRun> sectionRuns(Walk walk, ToPixels toPixels, int count) {
     return runs;
 }
 
+// What the cell editor asks of its view.
+struct EditorHooks {
+    // Whether the cell takes what was typed in the editor; when it does not, the refusal has
+    // been told and the editor stays open.
+    std::function<bool(QWidget*)> takesEntry;
+    // The same answer, telling nobody.
+    std::function<bool(QWidget*)> wouldTake;
+    std::function<void()> moveOnAfterEnter;
+    // Esc: the cell keeps its old value.
+    std::function<void()> entryDropped;
+};
+
 // Button cells are drawn as push buttons with their caption in its colour;
 // every other cell as the item view draws it. The cell editor belongs to its
 // user: filled once as it opens, written back only when the user typed in it,
-// and Enter commits it and moves on before the next key is handled.
+// and Enter commits it and moves on before the next key is handled. A text the
+// cell refuses is never dropped on the way: it stays in the editor until the
+// user mends it or gives it up with Esc.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(const Sheet& sheet, std::function<void()> moveOnAfterEnter, QObject* parent)
-        : QStyledItemDelegate(parent),
-          sheet_(sheet),
-          moveOnAfterEnter_(std::move(moveOnAfterEnter)) {}
+    CellDelegate(const Sheet& sheet, EditorHooks hooks, QObject* parent)
+        : QStyledItemDelegate(parent), sheet_(sheet), hooks_(std::move(hooks)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) editor->setProperty(kCellProperty, QPoint(index.column() + 1, index.row() + 1));
+        return editor;
+    }
 
     // The view calls this as the editor opens and again on every notice of a
     // change over its cell; a change made by code must not replace what the
@@ -157,32 +178,81 @@ public:
         painter->restore();
     }
 
+    // The cell (1-based column and row) an editor was opened on.
+    static QPoint cellOf(const QWidget& editor) { return editor.property(kCellProperty).toPoint(); }
+
 protected:
     // Qt commits a cell on Enter at the next turn of the event loop, so keys
     // typed before it (a gauge or scanner types a value and Enter in a few
     // milliseconds) would still reach this editor. Here the cell is committed,
     // the editor closed and the active cell moved while Enter is handled.
+    // Every key that leaves the cell asks first whether the cell takes the text.
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(object);
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                // A syllable still being composed (Hangul) is part of the value.
-                QGuiApplication::inputMethod()->commit();
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-                moveOnAfterEnter_();
-                return true;
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    // A syllable still being composed (Hangul) is part of the value.
+                    QGuiApplication::inputMethod()->commit();
+                    if (!hooks_.takesEntry(editor)) return true;
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                    hooks_.moveOnAfterEnter();
+                    return true;
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                case Qt::Key_PageUp:
+                case Qt::Key_PageDown:
+                    QGuiApplication::inputMethod()->commit();
+                    if (!hooks_.takesEntry(editor)) return true;
+                    break;
+                case Qt::Key_Escape:
+                    hooks_.entryDropped();
+                    break;
+                default:
+                    break;
             }
         }
+        // Focus gone elsewhere (another window, a dialog) commits the cell, but a refused text
+        // stays in its editor for the user to come back to.
+        if (editor && event->type() == QEvent::FocusOut && !hooks_.wouldTake(editor)) return false;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
     static constexpr const char* kFilledProperty = "tarvoCellEditorFilled";
+    static constexpr const char* kCellProperty = "tarvoCellEditorCell";
     const Sheet& sheet_;
-    std::function<void()> moveOnAfterEnter_;
+    EditorHooks hooks_;
 };
+
+// What the status bar says of each refusal.
+QString refusalText(EntryRefusal refusal) {
+    switch (refusal) {
+        case EntryRefusal::NotNumber:
+            return QStringLiteral("이 셀에는 숫자만 입력할 수 있습니다");
+        case EntryRefusal::NotAscii:
+            return QStringLiteral("이 셀에는 영문자, 숫자와 기호만 입력할 수 있습니다");
+        case EntryRefusal::NotLetters:
+            return QStringLiteral("이 셀에는 영문자만 입력할 수 있습니다");
+        case EntryRefusal::NotLettersOrDigits:
+            return QStringLiteral("이 셀에는 영문자와 숫자만 입력할 수 있습니다");
+        case EntryRefusal::NotDigits:
+            return QStringLiteral("이 셀에는 0에서 9까지의 숫자만 입력할 수 있습니다");
+        case EntryRefusal::NoInput:
+            return QStringLiteral("이 셀에는 입력할 수 없습니다");
+        case EntryRefusal::None:
+            break;
+    }
+    return {};
+}
+
+// How many cells a move to the next cell that takes input looks at before it gives up: keys
+// stay instant on a sheet of a million rows of display-only cells.
+constexpr int kMaxCellsWalked = 1 << 16;
 
 // The cells where the header rows meet the row-header columns: their texts,
 // merged as the header rows and row-header columns say, each region on its
@@ -267,8 +337,14 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setHorizontalHeader(colHeader_);
     setVerticalHeader(rowHeader_);
     setModel(model_);
-    const auto moveOnAfterEnter = [this] { moveToNextInputCell(); };
-    setItemDelegate(new CellDelegate(*sheet_, moveOnAfterEnter, this));
+    EditorHooks hooks;
+    hooks.takesEntry = [this](QWidget* editor) { return takesEntry(editor); };
+    hooks.wouldTake = [this](QWidget* editor) {
+        return entryRefusalOf(editor) == EntryRefusal::None;
+    };
+    hooks.moveOnAfterEnter = [this] { moveToNextInputCell(); };
+    hooks.entryDropped = [this] { clearRefusalText(); };
+    setItemDelegate(new CellDelegate(*sheet_, std::move(hooks), this));
     corner_ = new CornerView(*sheet_, this);
     corner_->hide();
     // A drag of a section's edge stops at the smallest size a row or column can have.
@@ -537,6 +613,7 @@ void SheetView::emitMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
 }
 
 void SheetView::selectAll() {
+    if (!commitEdit()) return;
     setFocus(Qt::OtherFocusReason);
     selectByUser(0, 0, sheet_->MaxCols(), sheet_->MaxRows());
     emitBlockSelected();
@@ -559,6 +636,8 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (!idx.isValid()) return;
+    // The cell being typed in is committed before the click acts, a button's included.
+    if (!commitEdit()) return;
     setFocus(Qt::MouseFocusReason);
     const int col = idx.column() + 1;
     const int row = idx.row() + 1;
@@ -678,10 +757,31 @@ bool SheetView::extendBlockByKey(QKeyEvent* event) {
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {
-    if (state() != QAbstractItemView::EditingState && !event->text().isEmpty() &&
-        isCharacterKey(event->text().at(0)))
+    const bool editing = state() == QAbstractItemView::EditingState;
+    if (!editing && !event->text().isEmpty() && isCharacterKey(event->text().at(0)))
         emit KeyPress(event->text().at(0).unicode());
     if (extendBlockByKey(event)) return;
+    // A character typed on a button or display-only cell goes nowhere: the user hears so
+    // rather than finding later that a reading was lost.
+    const QModelIndex current = currentIndex();
+    if (!editing && current.isValid() && !sheet_->readOnly() && !event->text().isEmpty() &&
+        event->text().at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !model_->flags(current).testFlag(Qt::ItemIsEditable)) {
+        event->accept();
+        tellRefusal(EntryRefusal::NoInput);
+        return;
+    }
+    // Tab at the last cell stays in the grid rather than moving the focus away.
+    if (!editing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && !sheet_->readOnly() &&
+        tabKeyNavigation()) {
+        event->accept();
+        const QModelIndex next =
+            moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious, event->modifiers());
+        if (next.isValid()) setCurrentIndex(next);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != QAbstractItemView::EditingState && !sheet_->readOnly() &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -703,16 +803,109 @@ void SheetView::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
 void SheetView::moveToNextInputCell() {
     const QModelIndex from = currentIndex();
     if (!from.isValid() || sheet_->readOnly()) return;
+    if (const QModelIndex next = nextEntryCell(from, false, true); next.isValid())
+        setCurrentIndex(next);
+}
+
+QModelIndex SheetView::nextEntryCell(const QModelIndex& from, bool across, bool forward) const {
     const int rows = model_->rowCount();
-    const auto firstInputRow = [this, rows](int col, int row) {
-        for (; row < rows; ++row)
-            if (model_->flags(model_->index(row, col)).testFlag(Qt::ItemIsEditable)) return row;
-        return -1;
-    };
-    int col = from.column();
-    int row = firstInputRow(col, from.row() + 1);
-    if (row < 0 && col + 1 < model_->columnCount()) row = firstInputRow(++col, 0);
-    if (row >= 0) setCurrentIndex(model_->index(row, col));
+    const int cols = model_->columnCount();
+    int r = from.row();
+    int c = from.column();
+    const int step = forward ? 1 : -1;
+    QModelIndex button;  // the first button passed
+    for (int walked = 0; walked < kMaxCellsWalked; ++walked) {
+        if (across) {
+            c += step;
+            if (c < 0 || c >= cols) {
+                c = forward ? 0 : cols - 1;
+                r += step;
+            }
+        } else {
+            r += step;
+            if (r < 0 || r >= rows) {
+                r = forward ? 0 : rows - 1;
+                c += step;
+            }
+        }
+        if (r < 0 || r >= rows || c < 0 || c >= cols) break;
+        // A hidden row (along the rows) or column (down the columns) is passed whole.
+        if (across ? isRowHidden(r) : isColumnHidden(c)) {
+            (across ? c : r) = forward ? (across ? cols : rows) - 1 : 0;
+            continue;
+        }
+        if (isRowHidden(r) || isColumnHidden(c)) continue;
+        const int type = sheet_->cellType(c + 1, r + 1).CellType;
+        if (type == kCellTypeButton) {
+            if (!button.isValid()) button = model_->index(r, c);
+        } else if (type != kCellTypeStaticText) {
+            return model_->index(r, c);
+        }
+    }
+    return button;
+}
+
+QModelIndex SheetView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const bool next = cursorAction == MoveNext;
+    if ((next || cursorAction == MovePrevious) && !sheet_->readOnly() && currentIndex().isValid())
+        return nextEntryCell(currentIndex(), true, next);
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+EntryRefusal SheetView::entryRefusalOf(const QWidget* editor) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (!line || !line->isModified()) return EntryRefusal::None;
+    const QPoint cell = CellDelegate::cellOf(*line);
+    return sheet_->entryRefusal(cell.x(), cell.y(), line->text().toStdString());
+}
+
+bool SheetView::takesEntry(QWidget* editor) {
+    const EntryRefusal refusal = entryRefusalOf(editor);
+    if (refusal == EntryRefusal::None) {
+        clearRefusalText();
+        return true;
+    }
+    tellRefusal(refusal);
+    return false;
+}
+
+void SheetView::tellRefusal(EntryRefusal refusal) {
+    ui::beep();
+    QString text = refusalText(refusal);
+    if (state() == QAbstractItemView::EditingState)
+        text += QStringLiteral(" (Esc: 원래 값으로 되돌리기)");
+    // The main window shows a status tip on its status bar.
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+    refusalShown_ = true;
+}
+
+void SheetView::clearRefusalText() {
+    if (!refusalShown_) return;
+    refusalShown_ = false;
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+bool SheetView::commitEdit() {
+    if (state() != QAbstractItemView::EditingState) return true;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return true;
+    QGuiApplication::inputMethod()->commit();
+    if (!takesEntry(editor)) {
+        editor->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool SheetView::commitEdits(QWidget& scope) {
+    if (auto* view = qobject_cast<SheetView*>(&scope); view && !view->commitEdit()) return false;
+    for (SheetView* view : scope.findChildren<SheetView*>())
+        if (!view->commitEdit()) return false;
+    return true;
 }
 
 void SheetView::keyReleaseEvent(QKeyEvent* event) {
@@ -733,7 +926,8 @@ void SheetView::keyReleaseEvent(QKeyEvent* event) {
 
 void SheetView::onHeaderPressed(Qt::Orientation orientation, int logicalIndex,
                                 Qt::KeyboardModifiers mods) {
-    setFocus(Qt::MouseFocusReason);  // an open editor commits on losing focus
+    if (!commitEdit()) return;
+    setFocus(Qt::MouseFocusReason);
     const Sheet& s = *sheet_;
     const int index = logicalIndex + 1;
     const bool extend = mods & Qt::ShiftModifier;

@@ -34,6 +34,14 @@ public:
     // the cell's margins on both sides and its grid line.
     int widthToShow(const QString& text, const QFont& font) const;
 
+    // Commits what the user typed in the open cell editor and closes it, the active cell staying
+    // where it is, so that a command acts on the sheet as the user sees it. A text the cell
+    // refuses stays in its editor, which takes the focus; the refusal is told (a beep, the
+    // status bar) and false comes back. True when no editor is open.
+    bool commitEdit();
+    // commitEdit for every grid inside `scope`; false at the first refusal.
+    static bool commitEdits(QWidget& scope);
+
 signals:
     // A mouse button released over the grid or its headers: button 1 left,
     // 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl, 4 Alt; x and y in twips
@@ -66,6 +74,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Tab and Shift+Tab: the next (previous) cell along the rows that takes input, past the last
+    // one a button cell; they neither wrap round nor leave the grid, so values typed past the
+    // last cell land on the button, which takes none.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
@@ -90,8 +102,20 @@ private:
     bool extendBlockByKey(QKeyEvent* event);
     // Enter: the active cell moves to the next cell below that takes input,
     // past button and label cells; below the last one, to the top of the
-    // next column. A column of measurements is typed without the mouse.
+    // next column; past the last of all, onto a button cell. A column of
+    // measurements is typed without the mouse.
     void moveToNextInputCell();
+    // The first cell after (or, with `forward` false, before) `from` that takes input, walking
+    // along the rows (`across`) or down the columns, past hidden rows and columns; past the
+    // last one, the first button passed on the way (the command that ends the entry), else
+    // invalid.
+    QModelIndex nextEntryCell(const QModelIndex& from, bool across, bool forward) const;
+    // Why the cell of `editor` refuses what the user typed there.
+    EntryRefusal entryRefusalOf(const QWidget* editor) const;
+    // Whether the cell of `editor` takes the typed text; a refusal is told.
+    bool takesEntry(QWidget* editor);
+    void tellRefusal(EntryRefusal refusal);
+    void clearRefusalText();
 
     std::unique_ptr<Sheet> sheet_;
     SheetModel* model_ = nullptr;
@@ -119,6 +143,8 @@ private:
     int pressedButtonRow_ = 0;
     // Draws the texts of the header rows' row-header cells over the corner.
     QWidget* corner_ = nullptr;
+    // The status bar shows why the last entry was refused.
+    bool refusalShown_ = false;
 };
 
 }  // namespace tarvo::grid

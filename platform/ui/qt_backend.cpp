@@ -109,4 +109,6 @@ bool QtBackend::startProgram(const QString& program, const QStringList& argument
     return QProcess::startDetached(program, arguments);
 }
 
+void QtBackend::beep() { QApplication::beep(); }
+
 }  // namespace tarvo::ui

@@ -16,6 +16,7 @@ public:
     std::optional<QFont> font(const QFont& initial) override;
     int execModal(QDialog& dialog) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
+    void beep() override;
 };
 
 }  // namespace tarvo::ui

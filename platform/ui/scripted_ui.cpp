@@ -32,6 +32,7 @@ void ScriptedUi::clearRecord() {
     unscriptedForms_.clear();
     programsStarted_.clear();
     printDialogs_ = 0;
+    beeps_ = 0;
 }
 
 Answer ScriptedUi::messageBox(const QString& text, const QString& title, Icon icon,

@@ -51,6 +51,7 @@ public:
     const QStringList& unscriptedForms() const { return unscriptedForms_; }
     const QStringList& programsStarted() const { return programsStarted_; }
     int printDialogs() const { return printDialogs_; }
+    int beeps() const { return beeps_; }
     void clearRecord();
 
     Answer messageBox(const QString& text, const QString& title, Icon icon,
@@ -62,6 +63,7 @@ public:
     std::optional<QFont> font(const QFont& initial) override;
     int execModal(QDialog& dialog) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
+    void beep() override { ++beeps_; }
 
 private:
     std::deque<Answer> messageAnswers_;
@@ -79,6 +81,7 @@ private:
     QStringList unscriptedForms_;
     QStringList programsStarted_;
     int printDialogs_ = 0;
+    int beeps_ = 0;
 };
 
 }  // namespace tarvo::ui

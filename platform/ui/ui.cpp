@@ -51,4 +51,6 @@ bool startProgram(const QString& program, const QStringList& arguments) {
     return backend().startProgram(program, arguments);
 }
 
+void beep() { backend().beep(); }
+
 }  // namespace tarvo::ui

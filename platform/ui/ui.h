@@ -52,6 +52,8 @@ public:
     virtual int execModal(QDialog& dialog) = 0;
     // Starts another program without waiting; false when it cannot be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // The bell that tells the user an entry was refused.
+    virtual void beep() = 0;
 };
 
 // The backend in force; the real Qt dialogs unless a test installed another.
@@ -72,5 +74,6 @@ std::optional<QFont> getFont(const QFont& initial);
 // Runs a modal form; returns QDialog::Accepted or QDialog::Rejected.
 int execModal(QDialog& dialog);
 bool startProgram(const QString& program, const QStringList& arguments = {});
+void beep();
 
 }  // namespace tarvo::ui

@@ -1,0 +1,193 @@
+// What a user types into a cell reaches the sheet or stays in view: a text the cell's type
+// refuses stays in its editor (the user hears and reads why) until it is mended or given up with
+// Esc; a command commits the cell being typed in without moving on; values typed past the last
+// cell that takes input stop on the button after it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
+#include "platform/grid/sheet_view.h"
+#include "platform/ui/scripted_ui.h"
+#include "testing/typing_pace.h"
+
+namespace tarvo::grid {
+namespace {
+
+// A window as the program shows a grid: the grid, a box that can take the focus, a status bar.
+class SheetEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* central = new QWidget;
+        auto* layout = new QVBoxLayout(central);
+        view = new SheetView;
+        other = new QLineEdit;
+        layout->addWidget(view);
+        layout->addWidget(other);
+        window.setCentralWidget(central);
+        window.statusBar();
+        window.resize(900, 700);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    Sheet& sheet() { return view->sheet(); }
+    QLineEdit* editor() const { return view->viewport()->findChild<QLineEdit*>(); }
+    std::pair<int, int> active() { return {sheet().ActiveCol(), sheet().ActiveRow()}; }
+    QString status() const { return window.statusBar()->currentMessage(); }
+    void goTo(int col, int row) {
+        view->setFocus();
+        view->setCurrentIndex(view->sheetModel()->index(row - 1, col - 1));
+    }
+    // Lets closed editors go, as the event loop does between keys.
+    static void settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ui::ScriptedUi ui;  // hears the beeps
+    QMainWindow window;
+    SheetView* view = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(SheetEntryTest, ARefusedEntryStaysInItsEditorUntilMendedOrGivenUp) {
+    struct Case {
+        const char* name;
+        CellTypeSettings type;
+        const char* refused;
+        const char* good;
+        const char* why;
+    };
+    CellTypeSettings number;
+    number.CellType = kCellTypeNumber;
+    number.DecPlaces = 2;
+    CellTypeSettings digits;
+    digits.CellType = kCellTypeEdit;
+    digits.EditCharSet = kCharSetNumeric;
+    const Case cases[] = {
+        {"letters in a number cell", number, "abc", "7.25", "숫자만"},
+        {"a number with a unit", number, "12abc", "12", "숫자만"},
+        {"a sign in a cell of digits", digits, "-3.25", "325", "0에서 9까지"},
+    };
+    int col = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet().setCellType(col, kAll, col, kAll, c.type);
+        sheet().setText(col, 2, "5");
+        view->sheetModel()->syncNow();
+        goTo(col, 2);
+        ASSERT_TRUE(testing::typeAtPace(QString::fromUtf8(c.refused), 0));
+        ASSERT_NE(editor(), nullptr);
+
+        // No key that leaves the cell, no click on another cell, and no focus gone elsewhere
+        // drops the text or moves the cursor.
+        const auto stillThere = [&](const char* how) {
+            SCOPED_TRACE(how);
+            settle();
+            ASSERT_NE(editor(), nullptr);
+            EXPECT_EQ(editor()->text(), QString::fromUtf8(c.refused));
+            EXPECT_EQ(sheet().text(col, 2), "5");
+            EXPECT_EQ(active(), std::pair(col, 2));
+        };
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageDown}) {
+            const int beeps = ui.beeps();
+            QTest::keyClick(editor(), key);
+            stillThere("a key");
+            EXPECT_EQ(ui.beeps(), beeps + 1);
+            EXPECT_TRUE(status().contains(QString::fromUtf8(c.why))) << status().toStdString();
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->sheetModel()->index(5, col - 1)).center());
+        stillThere("a click on another cell");
+        other->setFocus();
+        stillThere("the focus in another box");
+        EXPECT_FALSE(view->commitEdit());  // as a command finds it
+        EXPECT_TRUE(editor()->hasFocus());
+
+        // Esc gives the old value back.
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(sheet().text(col, 2), "5");
+        EXPECT_EQ(status(), "");
+        // What the cell takes goes in, and the cursor moves on.
+        ASSERT_TRUE(testing::typeAtPace(QString::fromUtf8(c.good) + QLatin1Char('\r'), 0));
+        EXPECT_EQ(sheet().text(col, 2), c.good);
+        EXPECT_EQ(active(), std::pair(col, 3));
+        settle();
+        ++col;
+    }
+}
+
+// A command commits the cell being typed in and leaves the cursor on it: the next value typed
+// starts afresh instead of running on from the last.
+TEST_F(SheetEntryTest, ACommandCommitsTheCellBeingTypedInAndStaysOnIt) {
+    EXPECT_TRUE(SheetView::commitEdits(window));  // nothing open
+    goTo(2, 2);
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("77.7"), 0));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(SheetView::commitEdits(window));
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(sheet().text(2, 2), "77.7");
+    EXPECT_EQ(active(), std::pair(2, 2));
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("55\r"), 0));
+    EXPECT_EQ(sheet().text(2, 2), "55");
+    EXPECT_EQ(active(), std::pair(2, 3));
+}
+
+// A form of three columns over a button row: values typed past the last cell that takes input,
+// with Enter or with Tab, at any pace, land on the button, which takes none; no filled cell is
+// written over and the cursor does not wrap round to the first cell.
+TEST_F(SheetEntryTest, PastTheLastInputCellTheCursorStopsOnTheButton) {
+    Sheet& s = sheet();
+    s.setMaxCols(3);
+    s.setMaxRows(3);
+    CellTypeSettings filler;
+    filler.CellType = kCellTypeStaticText;
+    s.setCellType(1, 3, 2, 3, filler);
+    CellTypeSettings button;
+    button.CellType = kCellTypeButton;
+    button.ButtonText = "실행";
+    s.setCellType(3, 3, 3, 3, button);
+    view->sheetModel()->syncNow();
+    for (const char end : {'\r', '\t'}) {
+        for (int keysPerTurn : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(end == '\r' ? "Enter" : "Tab") + ", the loop turning every " +
+                         std::to_string(keysPerTurn) + " keys");
+            s.ClearRange(1, 1, 3, 2);
+            s.setText(1, 1, "first");
+            goTo(3, 2);
+            const int beeps = ui.beeps();
+            const QString keys = QStringList{"4.5", "7.5", "8.5", ""}.join(QLatin1Char(end));
+            ASSERT_TRUE(testing::typeAtPace(keys, keysPerTurn));
+            settle();
+            EXPECT_EQ(s.text(3, 2), "4.5");
+            EXPECT_EQ(s.text(1, 1), "first");
+            EXPECT_EQ(s.DataRowCnt(), 2);
+            EXPECT_EQ(active(), std::pair(3, 3));
+            EXPECT_EQ(ui.beeps(), beeps + 6);  // "7.5" and "8.5" refused key by key
+            EXPECT_EQ(status(), QStringLiteral("이 셀에는 입력할 수 없습니다"));
+        }
+    }
+    // Shift+Tab goes back along the rows, and stops at the first cell.
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(active(), std::pair(3, 2));
+    goTo(1, 1);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(active(), std::pair(1, 1));
+    EXPECT_TRUE(view->hasFocus());
+}
+
+}  // namespace
+}  // namespace tarvo::grid
