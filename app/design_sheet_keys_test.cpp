@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/design_sheet/anova_support.h"
 #include "app/design_sheet/doe_doc.h"
 #include "app/doe/design_layout.h"
 #include "app/msa/gage_sheet.h"
@@ -180,8 +181,15 @@ TEST(DesignSheetKeys, ReadingsPastTheLastCellOverwriteNothingAndARefusalPointsAt
         ASSERT_FALSE(h.messages().empty());
         EXPECT_EQ(h.messages().back().title, QStringLiteral("자료 확인"));
         EXPECT_EQ(std::pair(s.ActiveCol(), s.ActiveRow()), std::pair(1, rows));
-        ASSERT_TRUE(testing::typeAtPace(QStringLiteral("6\r"), 0));
+        // Typed without Enter, the reading is committed by the click on the button.
+        s.setText(cols, rows, "4.5");
+        ASSERT_TRUE(testing::typeAtPace(QStringLiteral("6"), 0));
+        const std::size_t shown = h.messages().size();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(view.sheetModel()->index(rows, cols - 1)).center());
         EXPECT_EQ(s.text(1, rows), "6");
+        for (std::size_t m = shown; m < h.messages().size(); ++m)
+            EXPECT_NE(h.messages()[m].text, QString::fromUtf8(doe::kInvalidCellMessage));
     }
 }
 
