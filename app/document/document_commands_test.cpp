@@ -407,17 +407,20 @@ TEST(DocumentCommands, CommandLineOpensADocumentOrKeepsTheStartUpWorksheet) {
     EXPECT_TRUE(failed.messages().back().text.startsWith(kCannotOpen));
 }
 
-// Lets the event loop run until the windows closed on the way are gone and
-// their successors activated; after a start, also until the splash has hidden
-// itself, as a user meets the program.
+// Lets the event loop run until the windows closed on the way are gone; after a
+// start, also until the splash has hidden itself, as a user meets the program.
+// A closed window leaves the window area's list at once but stays in the window
+// area until the event loop deletes it, and the window area writes the title
+// bar as it goes.
 void letTheEventLoopRun(Harness& h, bool untilTheSplashHides) {
     const auto settled = [&] {
         if (untilTheSplashHides && h.main().splash()->isVisible()) return false;
-        return h.main().mdiArea()->subWindowList().size() ==
-               static_cast<qsizetype>(h.main().childWindows().size());
+        const QMdiArea* area = h.main().mdiArea();
+        const QList<QMdiSubWindow*> listed = area->subWindowList();
+        return area->findChildren<QMdiSubWindow*>().size() == listed.size() &&
+               listed.size() == static_cast<qsizetype>(h.main().childWindows().size());
     };
     ASSERT_TRUE(QTest::qWaitFor(settled, 10000));
-    QTest::qWait(50);
 }
 
 // However a document came to be named, and whatever the window area did to the

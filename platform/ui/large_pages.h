@@ -9,9 +9,10 @@
 // The restart runs nothing but the program's own file with its own arguments:
 // when the running image is not that file (started through the dynamic loader,
 // or inside a checking tool that runs the program on its own image), there is
-// no restart and the program runs on the ordinary heap. The restarted program
-// puts the environment back as the user gave it, so the programs it starts see
-// nothing of the restart.
+// no restart and the program runs on the ordinary heap. The file is opened once,
+// checked, and that open file is started again: no name is looked up between
+// the check and the start. The restarted program puts the environment back as
+// the user gave it, so the programs it starts see nothing of the restart.
 #pragma once
 
 #include <sys/types.h>
@@ -26,17 +27,37 @@ namespace tarvo::ui {
 // when the allocator has been told about huge pages already, by us or the user.
 std::optional<std::string> tunablesWithLargePages(const char* present);
 
-// A file's identity as the kernel reports it for a mapping in /proc/self/maps.
-struct FileIdentity {
+// A mapped file as /proc/self/maps names it. The device numbers there are not
+// always those stat gives (on btrfs they differ), and on a file system with
+// subvolumes two files can share them and the inode: files are compared by all
+// of device, inode and path, and only with others read from the maps.
+struct MappedFile {
     unsigned major = 0;
     unsigned minor = 0;
     ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
+    std::string path;
+    bool operator==(const MappedFile&) const = default;
 };
 
 // The file mapped at `address`, read from the text of /proc/self/maps; nullopt
 // when no file mapping holds the address.
-std::optional<FileIdentity> mappedFileAt(const std::string& maps, unsigned long address);
+std::optional<MappedFile> mappedFileAt(const std::string& maps, unsigned long address);
+
+// The start of the code the kernel loaded when it started the process (the
+// program's own file, the dynamic loader, or a checking tool), read from the
+// text of /proc/self/stat; nullopt when it is not there.
+std::optional<unsigned long> startedCodeAddress(const std::string& stat);
+
+// Addresses in the process whose files the restart compares.
+struct RestartAddresses {
+    unsigned long program = 0;  // the program's image, as the dynamic linker lists it
+    unsigned long started = 0;  // the code of the file the kernel started
+    unsigned long opened = 0;   // a page of the file opened to be started again
+};
+
+// Whether the kernel started the program's own file and the file opened to be
+// started again is that file: all three addresses lie in mappings of one file.
+bool startedFromOwnFile(const std::string& maps, const RestartAddresses& at);
 
 // Restarts the running program with the tunable set when it is not; returns
 // (and the program goes on with the ordinary heap) when no restart is needed or

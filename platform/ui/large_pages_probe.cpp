@@ -12,6 +12,16 @@ int main(int argc, char** argv) {
     constexpr char kStart[] = "start\n";
     // Unbuffered: a restart replaces the process image before a buffer would be written.
     if (write(STDOUT_FILENO, kStart, sizeof kStart - 1) < 0) return 2;
+    // The program's file replaced on disk while it starts: the file named here takes its place
+    // (once; in the restarted probe it is gone).
+    if (const char* replacement = std::getenv("LARGE_PAGES_PROBE_REPLACED_BY")) {
+        char self[4096];
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (length > 0) {
+            self[length] = '\0';
+            std::rename(replacement, self);
+        }
+    }
     tarvo::ui::restartWithLargePages(argv);
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     std::printf("tunables=%s\n", tunables ? tunables : "(unset)");
