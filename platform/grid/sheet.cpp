@@ -283,12 +283,6 @@ private:
     mutable std::vector<std::unique_ptr<std::string>> shown_;
 };
 
-// What textShape makes of a text, in place.
-void writeDigitsAsZero(std::string& text) {
-    for (char& c : text)
-        if (c >= '1' && c <= '9') c = '0';
-}
-
 // The shapes of a column's texts and how many cells hold each (Sheet::keepsTextShapes). A column
 // of texts in more than kMaxTextShapes shapes (names, say) stops counting, and costs neither the
 // memory nor the time, until it is emptied.
@@ -329,7 +323,7 @@ private:
     void changeText(std::string_view text, bool adding) {
         if (!known_) return;
         scratch_.assign(text);
-        writeDigitsAsZero(scratch_);
+        numtext::writeShape(scratch_);
         if (adding)
             add(scratch_, 1);
         else
@@ -617,12 +611,6 @@ bool equalsFoldingCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-std::string textShape(std::string_view text) {
-    std::string shape(text);
-    writeDigitsAsZero(shape);
-    return shape;
-}
 
 struct Sheet::Impl {
     int maxCols = kDefaultExtent;

@@ -129,9 +129,6 @@ inline constexpr std::int64_t kMaxBlockTextCells = 20'000'000;
 // Decimal places a number or currency cell shows, at most.
 inline constexpr int kMaxTypeDecPlaces = 10;
 
-// A text's shape: the text with every digit 0-9 written as 0. Texts of one shape take one width
-// in a font whose digits share one width.
-std::string textShape(std::string_view text);
 // Shapes a column counts at most (Sheet::forEachTextShape); a column of more stops counting.
 inline constexpr std::size_t kMaxTextShapes = 1024;
 
@@ -231,8 +228,9 @@ public:
         const std::function<void(int col, int row, const std::string& text)>& fn) const;
 
     // --- Text shapes --------------------------------------------------------
-    // Whether the sheet counts, per column, the shapes (textShape) of the texts it holds, as
-    // cells are written and emptied: what measures a million-row column by a handful of texts.
+    // Whether the sheet counts, per column, the shapes (numtext::textShape) of the texts it
+    // holds, as cells are written and emptied: what measures a million-row column by a handful
+    // of texts.
     // Off by default; turning it on counts the cells already there.
     bool keepsTextShapes() const;
     void setKeepsTextShapes(bool keep);
