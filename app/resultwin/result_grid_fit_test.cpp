@@ -474,14 +474,14 @@ QStringList cutTexts(const grid::SheetView& view) {
             }
             if (needed > room) report(col, row, text, needed, room);
         }
-        if (view.verticalHeader()->isVisible()) {
+        if (view.verticalHeader()->isVisibleTo(&view)) {
             const QString title = view.model()->headerData(row - 1, Qt::Vertical).toString();
             const int needed = headerTextWidth(title, grid::drawingFont(s.format(0, row)));
             if (!title.isEmpty() && needed > view.verticalHeader()->width())
                 report(0, row, title, needed, view.verticalHeader()->width());
         }
     }
-    if (view.horizontalHeader()->isVisible() && view.horizontalHeader()->height() > 0) {
+    if (view.horizontalHeader()->isVisibleTo(&view) && view.horizontalHeader()->height() > 0) {
         const int bands = s.ColHeaderRows();
         for (int k = 0; k < bands; ++k) {
             const int row = grid::kHeaderRow1 + k;
