@@ -20,7 +20,6 @@
 
 namespace {
 
-using tarvo::grid::kAll;
 using tarvo::grid::kHeaderCol;
 using tarvo::grid::Sheet;
 using tarvo::grid::SheetView;
@@ -47,8 +46,8 @@ void fill(Sheet& sheet, Case c) {
             break;
         }
         case Case::RowsOfNoHeight:
-            sheet.setRowHeight(kAll, 0);
-            for (int r = 1; r <= 5; ++r) sheet.setRowHeight(r, 17);
+            // No default is 0: every row past the first five is given 0 of its own, one run.
+            for (int r = 6; r <= kRows; ++r) sheet.setRowHeight(r, 0);
             break;
         case Case::MergedRowHeader: {
             std::vector<Sheet::CellText> titles;

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "app/design_sheet/doe_doc.h"
 #include "app/resultwin/control_form.h"
@@ -79,6 +83,11 @@ const ChartKind kKinds[] = {
      [](Harness& h) {
          rings(h);
          h.click("mnuBarX-R");
+     }},
+    {"xbar-s (two plots)",
+     [](Harness& h) {
+         rings(h);
+         h.click("mnuBarXS");
      }},
     {"x-MR (two plots)",
      [](Harness& h) {
@@ -212,6 +221,14 @@ const ChartKind kKinds[] = {
      }},
 };
 
+const ChartKind& kindNamed(const QString& name) {
+    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&name](const ChartKind& k) { return k.name == name; });
+    if (kind == std::end(kKinds))
+        throw std::invalid_argument("no chart kind " + name.toStdString());
+    return *kind;
+}
+
 // The charts the result windows show on their chart pages.
 std::vector<chart::ChartView*> shownCharts(Harness& h) {
     std::vector<chart::ChartView*> charts;
@@ -315,12 +332,8 @@ QStringList cutSymbols(const QImage& image, const QRect& plot, const QPointF& at
 TEST(ChartFit, SymbolsOnThePlotsEdgeAreDrawnWhole) {
     for (const char* name : {"two-way analysis of variance", "c chart (one plot)", "scatter"}) {
         SCOPED_TRACE(name);
-        const auto kind =
-            std::find_if(std::begin(kKinds), std::end(kKinds),
-                         [name](const ChartKind& k) { return k.name == QString(name); });
-        ASSERT_NE(kind, std::end(kKinds));
         Harness h;
-        kind->run(h);
+        kindNamed(name).run(h);
         int onEdge = 0;
         for (chart::ChartView* view : shownCharts(h)) {
             view->resize(560, 380);
@@ -354,6 +367,57 @@ TEST(ChartFit, SymbolsOnThePlotsEdgeAreDrawnWhole) {
             }
         }
         EXPECT_GT(onEdge, 0) << "the data put points on the plot's edge";
+    }
+}
+
+// The numbers a chart's x axis shows, as the values they stand at.
+std::vector<double> shownXNumbers(chart::ChartView& view) {
+    std::vector<double> shown;
+    for (const QRectF& r : view.TickLabelRects(1))
+        shown.push_back(std::round(view.QcpAxis(1)->pixelToCoord(r.center().x())));
+    return shown;
+}
+
+// The numbers the x axis's step gives: its ticks inside its range.
+std::vector<double> steppedXNumbers(chart::ChartView& view) {
+    const QCPAxis* x = view.QcpAxis(1);
+    std::vector<double> ticks;
+    for (double t : x->tickVector())
+        if (x->range().contains(t)) ticks.push_back(t);
+    return ticks;
+}
+
+// In a whole-screen window both charts number every subgroup their step gives, the lower chart
+// (ranges, deviations, moving ranges) as the upper over its range: the limit label at the plot's
+// bottom corner leaves the last subgroup's number be, and no text covers another.
+TEST(ChartFit, BothChartsOfAWholeScreenWindowNumberEverySubgroup) {
+    for (const char* name : {"xbar-R (two plots)", "xbar-s (two plots)", "x-MR (two plots)"}) {
+        SCOPED_TRACE(name);
+        Harness h;
+        h.main().setWindowState(Qt::WindowNoState);
+        h.main().resize(1280, 800);
+        kindNamed(name).run(h);
+        ControlForm* form = nullptr;
+        for (ChildWindow* w : h.main().childWindows())
+            if (auto* f = qobject_cast<ControlForm*>(w)) form = f;
+        ASSERT_NE(form, nullptr);
+        form->frame()->showMaximized();
+        QApplication::processEvents();
+        std::vector<double> shown[2], stepped[2];
+        for (int k = 0; k < 2; ++k) {
+            chart::ChartView& view = *(k == 0 ? form->ChartOne() : form->ChartTwo());
+            SCOPED_TRACE(view.objectName().toStdString());
+            ASSERT_GT(view.width(), 1200);
+            shown[k] = shownXNumbers(view);
+            stepped[k] = steppedXNumbers(view);
+            EXPECT_EQ(shown[k], stepped[k]);
+            const QStringList faults = layoutFaults(view, view.DrawnTexts());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        }
+        // A moving range begins at the second point, and so do its numbers.
+        ASSERT_FALSE(stepped[1].empty());
+        std::erase_if(shown[0], [&](double v) { return v < stepped[1].front(); });
+        EXPECT_EQ(shown[1], shown[0]);
     }
 }
 

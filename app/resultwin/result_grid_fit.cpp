@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,25 +17,27 @@
 #include "platform/grid/sheet_header_view.h"
 #include "platform/grid/sheet_view.h"
 #include "platform/grid/text_run.h"
+#include "platform/numtext/numtext.h"
 
 namespace tarvo {
 
 namespace {
 
 // Text widths by cell format. Result columns hold numbers of a few shapes, so a text is measured
-// by its shape: every digit counted as the font's widest digit (exact where the digits share one
-// width, as in the grid's fonts, and never short where they do not), which leaves a handful of
-// texts to lay out per column however many rows it has.
+// by its shape (numtext::textShape, as the sheet counts them): every digit 0-9 counted as the
+// font's widest one (exact where those digits share one width, as in the grid's fonts, and never
+// short where they do not), which leaves a handful of texts to lay out per column however many
+// rows it has.
 class TextWidths {
 public:
-    int width(const grid::CellFormat& format, const QString& text) {
+    int width(const grid::CellFormat& format, std::string_view text) {
         Font& f = fontOf(format);
-        QString shape = text;
-        for (QChar& ch : shape)
-            if (ch.isDigit()) ch = f.widestDigit;
+        std::string shape = numtext::textShape(text);
         const auto known = f.widths.find(shape);
         if (known != f.widths.end()) return known->second;
-        const int width = f.metrics.horizontalAdvance(shape);
+        QString drawn = QString::fromStdString(shape);
+        drawn.replace(QLatin1Char('0'), f.widestDigit);
+        const int width = f.metrics.horizontalAdvance(drawn);
         f.widths.emplace(std::move(shape), width);
         return width;
     }
@@ -55,7 +58,7 @@ private:
         grid::CellFormat format;
         QFontMetrics metrics;
         QChar widestDigit = u'0';
-        std::unordered_map<QString, int> widths;
+        std::unordered_map<std::string, int> widths;  // by shape
     };
 
     Font& fontOf(const grid::CellFormat& format) {
@@ -188,7 +191,7 @@ public:
         };
         const auto measure = [&](const Segment& s, int room, int row, const std::string& text) {
             const std::string shown = s.typed ? sheet_.displayText(c, row) : text;
-            const int width = texts_.width(s.format, QString::fromStdString(shown)) + cellExtra_;
+            const int width = texts_.width(s.format, shown) + cellExtra_;
             if (width <= widths_[static_cast<std::size_t>(c)]) return;
             // A text that runs on may take the empty cells after it, up to the first text; those
             // beyond the data columns are empty.
@@ -216,14 +219,12 @@ public:
                 if (const std::uint64_t held = bits[w] & mask) fn(kOwnCell, w, held);
             });
         };
-        const auto title = [&](const grid::CellFormat& format, const QString& text) {
+        const auto title = [&](const grid::CellFormat& format, std::string_view text) {
             needed_[0] = std::max(needed_[0], texts_.width(format, text) + kHeaderExtra);
         };
         fitColumn(
             0, segments, forEachRoom,
-            [&](const Segment& s, int, int, const std::string& text) {
-                title(s.format, QString::fromStdString(text));
-            },
+            [&](const Segment& s, int, int, const std::string& text) { title(s.format, text); },
             [&](const Group& g, int width) {
                 needed_[0] = std::max(needed_[0], width + kHeaderExtra);
             });
@@ -233,7 +234,7 @@ public:
             if (s.hidden) continue;
             int row = s.last;
             while (row >= s.first && holds(bits, row)) --row;
-            if (row >= s.first) title(s.format, QString::number(row));
+            if (row >= s.first) title(s.format, std::to_string(row));
         }
     }
 
@@ -251,9 +252,7 @@ public:
                 if ((c > 1 && sheet_.headerDisplayText(c - 1, row) == text) ||
                     (c < cols_ && sheet_.headerDisplayText(c + 1, row) == text))
                     continue;
-                const int width =
-                    texts_.width(sheet_.format(c, row), QString::fromStdString(text)) +
-                    kHeaderExtra;
+                const int width = texts_.width(sheet_.format(c, row), text) + kHeaderExtra;
                 needed_[static_cast<std::size_t>(c)] =
                     std::max(needed_[static_cast<std::size_t>(c)], width);
             }
@@ -423,7 +422,7 @@ private:
                     continue;
                 const auto visit = [&](int first, int last) {
                     sheet_.forEachInColumn(c, first, last, [&](int row, const std::string& text) {
-                        if (uncount) --shapes[grid::textShape(text)];
+                        if (uncount) --shapes[numtext::textShape(text)];
                         if (!s.hidden) measure(s, roomOfRow(c, s, row), row, text);
                     });
                 };
@@ -444,9 +443,7 @@ private:
         if (addsUp && left == bulk->cells) {
             int widest = 0;
             for (const auto& [shape, cells] : shapes)
-                if (cells > 0)
-                    widest =
-                        std::max(widest, texts_.width(bulk->format, QString::fromStdString(shape)));
+                if (cells > 0) widest = std::max(widest, texts_.width(bulk->format, shape));
             measureGroup(*bulk, widest);
         } else {
             measureRows(inBulk, false);

@@ -474,14 +474,14 @@ QStringList cutTexts(const grid::SheetView& view) {
             }
             if (needed > room) report(col, row, text, needed, room);
         }
-        if (view.verticalHeader()->isVisible()) {
+        if (view.verticalHeader()->isVisibleTo(&view)) {
             const QString title = view.model()->headerData(row - 1, Qt::Vertical).toString();
             const int needed = headerTextWidth(title, grid::drawingFont(s.format(0, row)));
             if (!title.isEmpty() && needed > view.verticalHeader()->width())
                 report(0, row, title, needed, view.verticalHeader()->width());
         }
     }
-    if (view.horizontalHeader()->isVisible() && view.horizontalHeader()->height() > 0) {
+    if (view.horizontalHeader()->isVisibleTo(&view) && view.horizontalHeader()->height() > 0) {
         const int bands = s.ColHeaderRows();
         for (int k = 0; k < bands; ++k) {
             const int row = grid::kHeaderRow1 + k;
@@ -532,7 +532,8 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
     const struct {
         const char* name;
         std::function<void(grid::Sheet&)> fill;
-        bool widened;  // column 2
+        bool widened;                // column 2
+        bool titlesWidened = false;  // the row titles' column
     } cases[] = {
         {"right-aligned number",
          [&](grid::Sheet& s) {
@@ -675,7 +676,22 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
              longGrid(s, kLongRow, [](int) { return false; });
              s.setText(0, kLongRow, "가장 긴 행 제목입니다");
          },
-         false},
+         false, true},
+        // Only the digits 0-9 share one width: full-width digits are as wide as Hangul, and a
+        // text of them is no shape of the narrow digits'.
+        {"full-width digits among narrow ones",
+         [&](grid::Sheet& s) {
+             for (int row = 1; row <= 4; ++row) s.setText(2, row, "12345678");
+             s.setText(2, 5, "１２３４５６７８");
+             s.setTypeHAlign(2, -1, grid::kAlignRight);
+         },
+         true},
+        {"a row title of full-width digits beside narrow ones",
+         [&](grid::Sheet& s) {
+             for (int row = 1; row <= 4; ++row) s.setText(0, row, "12345678");
+             s.setText(0, 5, "１２３４５６７８");
+         },
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -691,7 +707,7 @@ TEST(ResultGridFit, WidensOnlyColumnsWhoseTextsWouldBeCut) {
         view->sheetModel()->syncNow();
         EXPECT_EQ(s.ColWidth(2) > before, c.widened);
         EXPECT_GE(s.ColWidth(2), before);
-        EXPECT_EQ(s.ColWidth(0) > rowTitlesBefore, s.text(0, kLongRow) != "");
+        EXPECT_EQ(s.ColWidth(0) > rowTitlesBefore, c.titlesWidened);
         if (s.MaxRows() <= kRowsCheckedCellByCell) {
             const QStringList cut = cutTexts(*view);
             EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();

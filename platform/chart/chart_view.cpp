@@ -606,8 +606,25 @@ void ChartView::ApplyFit(const QSize& size) {
                             std::max(plotAir_.right(), reach), std::max(plotAir_.bottom(), reach))
                  : QMargins(reach, reach, reach, reach));
     MeasureLayout();
-    // Limit labels moved apart stay beside the plot, clear of the header and the footer.
-    labelPainters_[kLimitAxis - 1]->setSpreadBounds(plot_->axisRect()->outerRect());
+    labelPainters_[kLimitAxis - 1]->setSpreadBounds(RightLabelBounds());
+}
+
+// Where the labels at the right edge may lie: beside the plot, clear of the header and the
+// footer, and above the band of the x axis's numbers. A label at the plot's bottom line (a lower
+// limit of 0) would otherwise reach half its height down into that band, where the number of the
+// last subgroup stands by the plot's corner, and the number would give way to it.
+QRectF ChartView::RightLabelBounds() const {
+    QRectF bounds = QRectF(plot_->axisRect()->outerRect()).intersected(plot_->viewport());
+    const QCPAxis* x = QcpAxis(1);
+    if (x->visible() && x->tickLabels() && x->tickLabelSide() == QCPAxis::lsOutside) {
+        // As QCustomPlot places the numbers: beyond the plot's last row of pixels, the axis's
+        // offset, its outer ticks and the padding.
+        const QRect plot = plot_->axisRect()->rect();
+        const int below = x->offset() + std::max({0, x->tickLengthOut(), x->subTickLengthOut()}) +
+                          x->tickLabelPadding();
+        bounds.setBottom(std::min(bounds.bottom(), static_cast<double>(plot.bottom() + below)));
+    }
+    return bounds;
 }
 
 void ChartView::MeasureLayout() {
@@ -748,8 +765,7 @@ bool ChartView::LeaveOutWhatDoesNotFit() {
             total += h + 1.0;
             tallest = std::max(tallest, h);
         }
-        const QRectF bounds = QRectF(plot_->axisRect()->outerRect()).intersected(plot_->viewport());
-        const auto [lo, hi] = SpreadSpan(plot, bounds, tallest);
+        const auto [lo, hi] = SpreadSpan(plot, RightLabelBounds(), tallest);
         if (total - 1.0 > hi - lo) {
             fit_.rightLabels = false;
             changed = true;

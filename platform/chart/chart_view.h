@@ -133,6 +133,7 @@ private:
     bool GiveUpXNumbers(double shortfall);
     bool GiveUpYNumbers(double shortfall);
     bool LeaveOutWhatDoesNotFit();
+    QRectF RightLabelBounds() const;
     void StartLedger();
     void Rebuild();
     void BuildLayout();

@@ -283,12 +283,6 @@ private:
     mutable std::vector<std::unique_ptr<std::string>> shown_;
 };
 
-// What textShape makes of a text, in place.
-void writeDigitsAsZero(std::string& text) {
-    for (char& c : text)
-        if (c >= '1' && c <= '9') c = '0';
-}
-
 // The shapes of a column's texts and how many cells hold each (Sheet::keepsTextShapes). A column
 // of texts in more than kMaxTextShapes shapes (names, say) stops counting, and costs neither the
 // memory nor the time, until it is emptied.
@@ -329,7 +323,7 @@ private:
     void changeText(std::string_view text, bool adding) {
         if (!known_) return;
         scratch_.assign(text);
-        writeDigitsAsZero(scratch_);
+        numtext::writeShape(scratch_);
         if (adding)
             add(scratch_, 1);
         else
@@ -616,12 +610,24 @@ bool equalsFoldingCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// heldRowHeight and heldColWidth for a rule of sizes from `smallest` to `largest`, or 0.
+std::optional<double> heldSize(double size, double smallest, double largest, bool asDefault) {
+    if (!std::isfinite(size) || size < 0) return std::nullopt;
+    if (size == 0 && !asDefault) return 0.0;  // -0 too
+    return std::clamp(size, smallest, largest);
+}
+
 }  // namespace
 
-std::string textShape(std::string_view text) {
-    std::string shape(text);
-    writeDigitsAsZero(shape);
-    return shape;
+std::optional<double> heldRowHeight(double points, bool asDefault) {
+    return heldSize(points, kMinRowHeight, kMaxRowHeight, asDefault);
+}
+std::optional<double> heldColWidth(double units, bool asDefault) {
+    return heldSize(units, kMinColWidth, kMaxColWidth, asDefault);
+}
+std::optional<float> heldFontSize(float points) {
+    if (!std::isfinite(points) || !(points > 0)) return std::nullopt;
+    return std::clamp(points, kMinFontSize, kMaxFontSize);
 }
 
 struct Sheet::Impl {
@@ -1346,8 +1352,9 @@ void Sheet::setFont(int col, int row, std::string_view faceName) {
 }
 
 void Sheet::setFontSize(int col, int row, float size) {
-    if (!isFontSize(size)) return;
-    d->setField(col, row, FSize, [&](Patch& p) { p.size = size; });
+    const std::optional<float> held = heldFontSize(size);
+    if (!held) return;
+    d->setField(col, row, FSize, [&](Patch& p) { p.size = *held; });
 }
 
 void Sheet::setFontBold(int col, int row, bool on) {
@@ -1376,13 +1383,13 @@ double Sheet::ColWidth(int col) const {
 
 void Sheet::setColWidth(int col, double width) {
     col = normCol(col);
-    if (!std::isfinite(width)) return;
-    width = std::clamp(width, 0.0, kMaxColWidth);
+    const std::optional<double> held = heldColWidth(width, col == kAll);
+    if (!held) return;
     if (col == kAll) {
-        d->defaultColWidth = width;
+        d->defaultColWidth = *held;
         d->colWidths.eraseFrom(1);
     } else if (validCol(col)) {
-        d->colWidths.set(col, width);
+        d->colWidths.set(col, *held);
     } else {
         return;
     }
@@ -1396,13 +1403,13 @@ double Sheet::RowHeight(int row) const {
 
 void Sheet::setRowHeight(int row, double height) {
     row = normRow(row);
-    if (!std::isfinite(height)) return;
-    height = std::clamp(height, 0.0, kMaxRowHeight);
+    const std::optional<double> held = heldRowHeight(height, row == kAll);
+    if (!held) return;
     if (row == kAll) {
-        d->defaultRowHeight = height;
+        d->defaultRowHeight = *held;
         d->rowHeights.eraseFrom(1);
     } else if (validRow(row)) {
-        d->rowHeights.set(row, height);
+        d->rowHeights.set(row, *held);
     } else {
         return;
     }
@@ -1600,11 +1607,13 @@ void Sheet::setFormatRange(int col1, int row1, int col2, int row2, FormatMember 
             apply = [index](Patch& p) { p.font = index; };
             break;
         }
-        case FormatMember::FontSize:
-            if (!isFontSize(value.FontSize)) return;
+        case FormatMember::FontSize: {
+            const std::optional<float> held = heldFontSize(value.FontSize);
+            if (!held) return;
             field = FSize;
-            apply = [&](Patch& p) { p.size = value.FontSize; };
+            apply = [size = *held](Patch& p) { p.size = size; };
             break;
+        }
         case FormatMember::FontBold:
             field = FBold;
             apply = [&](Patch& p) { p.bold = value.FontBold; };

@@ -85,6 +85,16 @@ constexpr bool isColWidth(double units) {
     return units == 0 || (units >= kMinColWidth && units <= kMaxColWidth);
 }
 constexpr bool isFontSize(float points) { return points >= kMinFontSize && points <= kMaxFontSize; }
+// The size the sheet keeps when it is given one, so that every size it holds is one its file
+// reads back: a size outside the rule becomes the nearest the rule allows (a row of 1 pt is
+// 1.5 pt, one of 500 pt is 409 pt). 0 stays 0 for a row or column of its own (hidden by its
+// size), while a default, never 0, becomes the smallest. What is no size at all (not a number,
+// infinite, below 0; for a font 0 too) gives nullopt and the setter keeps the size it had: such
+// a value comes from a computation gone wrong, and hiding the row or guessing a size for it
+// would show the user something nobody asked for.
+std::optional<double> heldRowHeight(double points, bool asDefault);
+std::optional<double> heldColWidth(double units, bool asDefault);
+std::optional<float> heldFontSize(float points);
 
 // The resolved format of one cell.
 struct CellFormat {
@@ -140,9 +150,6 @@ inline constexpr std::int64_t kMaxBlockTextCells = 20'000'000;
 // Decimal places a number or currency cell shows, at most.
 inline constexpr int kMaxTypeDecPlaces = 10;
 
-// A text's shape: the text with every digit 0-9 written as 0. Texts of one shape take one width
-// in a font whose digits share one width.
-std::string textShape(std::string_view text);
 // Shapes a column counts at most (Sheet::forEachTextShape); a column of more stops counting.
 inline constexpr std::size_t kMaxTextShapes = 1024;
 
@@ -242,8 +249,9 @@ public:
         const std::function<void(int col, int row, const std::string& text)>& fn) const;
 
     // --- Text shapes --------------------------------------------------------
-    // Whether the sheet counts, per column, the shapes (textShape) of the texts it holds, as
-    // cells are written and emptied: what measures a million-row column by a handful of texts.
+    // Whether the sheet counts, per column, the shapes (numtext::textShape) of the texts it
+    // holds, as cells are written and emptied: what measures a million-row column by a handful
+    // of texts.
     // Off by default; turning it on counts the cells already there.
     bool keepsTextShapes() const;
     void setKeepsTextShapes(bool keep);

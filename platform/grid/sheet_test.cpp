@@ -421,7 +421,7 @@ TEST(Sheet, SortingCanLeaveTheLastRowsEmpty) {
 std::map<std::string, std::size_t> shapesOfCells(const Sheet& s, int col) {
     std::map<std::string, std::size_t> shapes;
     s.forEachInColumn(col, 1, kMaxExtent,
-                      [&](int, const std::string& t) { ++shapes[textShape(t)]; });
+                      [&](int, const std::string& t) { ++shapes[numtext::textShape(t)]; });
     return shapes;
 }
 

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace tarvo::gridio {
@@ -298,15 +299,104 @@ TEST(GridFile, SizesNoUserCanGiveReadAsTheDefault) {
         const float shown = c.kept ? c.size : grid::CellFormat{}.FontSize;
         EXPECT_EQ(sheet.format(1, 1).FontSize, shown);
         EXPECT_EQ(sheet.format(2, 1).FontSize, shown);
+    }
+}
 
-        // The sheet takes no size that its file could not give back.
-        grid::Sheet typed;
-        typed.setFontSize(1, 1, c.size);
-        typed.setFormatRange(2, 1, 2, 1, grid::FormatMember::FontSize, format);
-        grid::Sheet loaded;
-        ASSERT_TRUE(loadSheetFromBytes(saveSheetToBytes(typed), loaded));
-        EXPECT_EQ(loaded.format(1, 1).FontSize, shown);
-        EXPECT_EQ(loaded.format(2, 1).FontSize, shown);
+// The sheet holds only sizes its file gives back: a size outside the rule is held to the nearest
+// one the rule allows, 0 hides a row or column of its own but is no default, and what is no size
+// at all leaves the size as it was. The view's drag, the size commands and the analyses all set
+// sizes through these setters.
+TEST(GridFile, EverySizeTheSheetHoldsReadsBack) {
+    enum Held { AsGiven, Smallest, Largest, AsBefore };
+    const struct {
+        const char* name;
+        double (*given)(double smallest, double largest);
+        Held held;  // by a row or column of its own; a default holds the smallest for 0
+    } sizes[] = {
+        {"hidden", [](double, double) { return 0.0; }, AsGiven},
+        {"negative zero", [](double, double) { return -0.0; }, AsGiven},
+        {"smallest", [](double lo, double) { return lo; }, AsGiven},
+        {"between", [](double lo, double hi) { return (lo + hi) / 2; }, AsGiven},
+        {"largest", [](double, double hi) { return hi; }, AsGiven},
+        // A row of 1 pt; a column of 1/6 of a character.
+        {"below the smallest", [](double lo, double) { return lo * 2 / 3; }, Smallest},
+        {"almost nothing", [](double, double) { return 7.09e-308; }, Smallest},
+        {"above the largest", [](double, double) { return 500.0; }, Largest},
+        {"negative", [](double, double) { return -3.0; }, AsBefore},
+        {"not a number", [](double, double) { return std::numeric_limits<double>::quiet_NaN(); },
+         AsBefore},
+        {"infinite", [](double, double) { return std::numeric_limits<double>::infinity(); },
+         AsBefore},
+    };
+    constexpr double kHeightBefore = 20, kWidthBefore = 10;
+    const auto reloaded = [](const grid::Sheet& sheet) {
+        auto loaded = std::make_unique<grid::Sheet>();
+        EXPECT_TRUE(loadSheetFromBytes(saveSheetToBytes(sheet), *loaded));
+        return loaded;
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.name);
+        const auto expected = [&](double lo, double hi, double before, bool asDefault) {
+            const double given = c.given(lo, hi);
+            if (asDefault && given == 0) return lo;
+            switch (c.held) {
+                case AsGiven:
+                    return given;
+                case Smallest:
+                    return lo;
+                case Largest:
+                    return hi;
+                case AsBefore:
+                    break;
+            }
+            return before;
+        };
+        const double height = c.given(grid::kMinRowHeight, grid::kMaxRowHeight);
+        const double width = c.given(grid::kMinColWidth, grid::kMaxColWidth);
+        for (const int line : {3, kAll}) {
+            SCOPED_TRACE(line == kAll ? "default" : "of its own");
+            grid::Sheet sheet;
+            sheet.setRowHeight(line, kHeightBefore);
+            sheet.setColWidth(line, kWidthBefore);
+            sheet.setRowHeight(line, height);
+            sheet.setColWidth(line, width);
+            const double heldHeight =
+                expected(grid::kMinRowHeight, grid::kMaxRowHeight, kHeightBefore, line == kAll);
+            const double heldWidth =
+                expected(grid::kMinColWidth, grid::kMaxColWidth, kWidthBefore, line == kAll);
+            EXPECT_EQ(sheet.RowHeight(line), heldHeight);
+            EXPECT_EQ(sheet.ColWidth(line), heldWidth);
+            const auto loaded = reloaded(sheet);
+            EXPECT_EQ(loaded->RowHeight(line), heldHeight);
+            EXPECT_EQ(loaded->ColWidth(line), heldWidth);
+        }
+    }
+
+    constexpr float kFontBefore = 9;
+    const struct {
+        float given, held;
+    } fonts[] = {{1, 1},
+                 {8.25f, 8.25f},
+                 {1638, 1638},
+                 {0.5f, 1},
+                 {1639, 1638},
+                 {5000, 1638},
+                 {0, kFontBefore},
+                 {-1, kFontBefore},
+                 {std::numeric_limits<float>::quiet_NaN(), kFontBefore}};
+    for (const auto& c : fonts) {
+        SCOPED_TRACE(c.given);
+        grid::Sheet sheet;
+        sheet.setFontSize(kAll, kAll, kFontBefore);
+        sheet.setFontSize(1, 1, c.given);
+        grid::CellFormat format;
+        format.FontSize = c.given;
+        sheet.setFormatRange(2, 1, 2, 1, grid::FormatMember::FontSize, format);
+        const auto loaded = reloaded(sheet);
+        for (const grid::Sheet* s : {&sheet, loaded.get()}) {
+            EXPECT_EQ(s->format(1, 1).FontSize, c.held);
+            EXPECT_EQ(s->format(2, 1).FontSize, c.held);
+        }
     }
 }
 

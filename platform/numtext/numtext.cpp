@@ -397,8 +397,20 @@ std::string generalShapeText(std::uint32_t key) {
     d.order = order - kKeyOrderBias;
     d.negative = negative;
     std::string shape = layout(d, kGeneralDigits);
-    for (char& c : shape)
+    writeShape(shape);
+    return shape;
+}
+
+void writeShape(std::string& text) {
+    // Bytes of a multi-byte character are all 0x80 and above, so no other character's digit is
+    // mistaken for one of these.
+    for (char& c : text)
         if (isDigit(c)) c = '0';
+}
+
+std::string textShape(std::string_view text) {
+    std::string shape(text);
+    writeShape(shape);
     return shape;
 }
 

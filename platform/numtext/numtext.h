@@ -38,7 +38,15 @@ double leadingNumber(std::string_view text);
 // -0 is written "0"; NaN as "NaN", infinities as "Inf" and "-Inf".
 std::string formatGeneral(double value);
 
-// The shape of formatGeneral's text: that text with every digit written as "0" ("-0.00E+00").
+// A text's shape: the text with every digit 0-9 written as "0" ("12.5 kg" -> "00.0 kg"). Every
+// other character stays itself, digits of other scripts and widths ("１２") among them: only
+// 0-9 share one width in the fonts the program draws with, so only they may stand for each
+// other when a text is measured by its shape. Texts of one shape take one width.
+std::string textShape(std::string_view text);
+// textShape in place.
+void writeShape(std::string& text);
+
+// The shape of formatGeneral's text (textShape of it: "-0.00E+00").
 // Numbers of one shape take the same width wherever a font's digits share one width. The key
 // is found without writing any digit, so that a million numbers cost little more than reading
 // them; numbers of one shape share their key, and generalShapeText turns it into the shape.

@@ -294,10 +294,7 @@ TEST(NumText, GeneralShapeIsTheGeneralTextWithItsDigitsAsZeros) {
         }
     }
     for (double v : values) {
-        std::string want = formatGeneral(v);
-        for (char& c : want)
-            if (c >= '0' && c <= '9') c = '0';
-        ASSERT_EQ(generalShape(v), want) << formatSignificant(v, 17);
+        ASSERT_EQ(generalShape(v), textShape(formatGeneral(v))) << formatSignificant(v, 17);
     }
 }
 
