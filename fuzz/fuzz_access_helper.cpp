@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarvo::gridio::AccessTable table;
         if (!tarvo::gridio::readAccessTable(path, name, table, &error, limits)) accepted = false;
     }
-    tarvo::fuzz::expectAccepted(accepted, error.toStdString());
+    tarvo::fuzz::expectAccepted(size, accepted, error.toStdString());
     return 0;
 }

@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const auto reply = tarvo::gridio::access::parseReply(
         std::span<const char>(reinterpret_cast<const char*>(data), size), &error);
-    tarvo::fuzz::expectAccepted(reply.has_value(), error);
+    tarvo::fuzz::expectAccepted(size, reply.has_value(), error);
     return 0;
 }

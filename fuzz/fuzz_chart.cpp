@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvo::chart::Chart2D chart;
     QString error;
     const bool read = tarvo::chart::LoadChartFromBytes(bytes, chart, &error);
-    tarvo::fuzz::expectAccepted(read, error.toStdString());
+    tarvo::fuzz::expectAccepted(size, read, error.toStdString());
     if (!read) return 0;
     view->SetChart(chart);
     view->RenderImage(QSize(320, 240));

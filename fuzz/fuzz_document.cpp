@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool document = tarvo::document::parseDocument(bytes, &asDocument).has_value();
     const bool recipe = readRecipe(bytes, &asRecipe);
     tarvo::fuzz::expectAccepted(
-        document || recipe,
+        size, document || recipe,
         QStringLiteral("as a document: %1; as a recipe: %2").arg(asDocument, asRecipe).toStdString());
     return 0;
 }

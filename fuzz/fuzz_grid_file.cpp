@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvo::grid::Sheet sheet;
     QString error;
     const bool read = tarvo::gridio::loadSheetFromBytes(bytes, sheet, &error);
-    tarvo::fuzz::expectAccepted(read, error.toStdString());
+    tarvo::fuzz::expectAccepted(size, read, error.toStdString());
     return 0;
 }

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)glyphtest::chooseGroupEntry(*entries);
     }
-    tarvo::fuzz::expectAccepted(imagesDecoded > 0, "no icon image decoded");
+    tarvo::fuzz::expectAccepted(size, imagesDecoded > 0, "no icon image decoded");
     return 0;
 }

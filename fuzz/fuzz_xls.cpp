@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = tarvo::gridio::readExcelFirstSheetFromBytes(
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), table,
         &error);
-    tarvo::fuzz::expectAccepted(read, error.toStdString());
+    tarvo::fuzz::expectAccepted(size, read, error.toStdString());
     if (read) {
         tarvo::grid::Sheet sheet;
         tarvo::gridio::replaceDataCells(sheet, table);
