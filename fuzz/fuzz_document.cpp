@@ -86,8 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString asRecipe;
     const bool document = tarvo::document::parseDocument(bytes, &asDocument).has_value();
     const bool recipe = readRecipe(bytes, &asRecipe);
-    tarvo::fuzz::expectAccepted(
-        size, document || recipe,
-        QStringLiteral("as a document: %1; as a recipe: %2").arg(asDocument, asRecipe).toStdString());
+    tarvo::fuzz::expectAccepted(size, document || recipe,
+                                QStringLiteral("as a document: %1; as a recipe: %2")
+                                    .arg(asDocument, asRecipe)
+                                    .toStdString());
     return 0;
 }

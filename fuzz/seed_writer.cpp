@@ -53,7 +53,10 @@ void fillMeans(ChartGroup& group, chart::Axis& axis) {
     }
     group.Data.SetY(1, 5, chart::kHoleValue);
     group.Data.SetY(1, 9, 13.1);  // out of control
-    group.SeriesLabels << "X-bar" << "UCL" << "CL" << "LCL";
+    group.SeriesLabels << "X-bar"
+                       << "UCL"
+                       << "CL"
+                       << "LCL";
     group.Styles(1).SymBol.Shape = 1;
     group.Styles(2).Line.Pattern = 2;
     group.Styles(4).Line.Pattern = 2;
@@ -124,7 +127,8 @@ Chart2D radar() {
         group.Data.SetY(2, p, 6 - p % 4);
         group.PointLabels << QStringLiteral("항목 %1").arg(p);
     }
-    group.SeriesLabels << "A" << "B";
+    group.SeriesLabels << "A"
+                       << "B";
     chart.Header.Text = QStringLiteral("레이더 차트");
     return chart;
 }
@@ -209,10 +213,9 @@ QByteArray document(const std::vector<document::StoredWindow>& windows) {
 // The recipe of a one-member document (fuzz_document.cpp): the member's name,
 // then the payload of each part.
 QByteArray recipe(WindowKind kind, const QString& caption, const std::vector<QByteArray>& parts) {
-    QByteArray bytes =
-        document::memberName(static_cast<int>(kind), caption, QStringLiteral("ABCD1234"),
-                             QStringLiteral(".tmp"))
-            .toUtf8();
+    QByteArray bytes = document::memberName(static_cast<int>(kind), caption,
+                                            QStringLiteral("ABCD1234"), QStringLiteral(".tmp"))
+                           .toUtf8();
     for (const QByteArray& part : parts) bytes += fuzz::kRecipeSeparator + fuzz::payloadOf(part);
     return bytes;
 }
@@ -251,11 +254,11 @@ std::vector<Seed> seeds() {
         chart.Header.Text = QStringLiteral("X-bar 관리도");
         return chart::SaveChartToBytes(chart);
     }();
-    const QByteArray ranges = chart::SaveChartToBytes(plotAndBars());
-    const QByteArray histogram = chart::SaveChartToBytes(pie());
+    const QByteArray linesAndBars = chart::SaveChartToBytes(plotAndBars());
+    const QByteArray pieChart = chart::SaveChartToBytes(pie());
     const QString worksheetCaption = QStringLiteral("WorkSheet 1");
     const QString controlCaption = QStringLiteral("관리도");
-    const QString histogramCaption = QStringLiteral("히스토그램");
+    const QString pieCaption = QStringLiteral("파이 차트");
 
     gridio::CellTable cells = gridio::readDataCells(data);
     cells.cells.push_back({60, 3, "긴 텍스트 " + std::string(300, 'x')});
@@ -264,34 +267,35 @@ std::vector<Seed> seeds() {
 
     using document::StoredWindow;
     return {
-        {"chart", "plot_and_bars.bin", fuzz::payloadOf(ranges)},
-        {"chart", "pie.bin", fuzz::payloadOf(histogram)},
+        {"chart", "plot_and_bars.bin", fuzz::payloadOf(linesAndBars)},
+        {"chart", "pie.bin", fuzz::payloadOf(pieChart)},
         {"chart", "radar.bin", fuzz::payloadOf(chart::SaveChartToBytes(radar()))},
         {"chart", "candle.bin", fuzz::payloadOf(chart::SaveChartToBytes(candle()))},
         {"grid_file", "sheet.bin", fuzz::payloadOf(sheet)},
         {"grid_file", "empty.bin", fuzz::payloadOf(gridio::saveSheetToBytes(grid::Sheet()))},
         {"document", "windows.tvo",
-         document({StoredWindow{WindowKind::WorkSheet, worksheetCaption, {sheet}},
-                   StoredWindow{WindowKind::BothCharts, controlCaption, {means, ranges, table}},
-                   StoredWindow{WindowKind::ChartAndTable, histogramCaption, {table, histogram}}})},
+         document(
+             {StoredWindow{WindowKind::WorkSheet, worksheetCaption, {sheet}},
+              StoredWindow{WindowKind::BothCharts, controlCaption, {means, linesAndBars, table}},
+              StoredWindow{WindowKind::ChartAndTable, pieCaption, {table, pieChart}}})},
         {"document", "design_sheet_tiny_row_height.tvo",
-         document({StoredWindow{WindowKind::DesignSheet, QString::fromUtf8(doe::kTwoFactorCaption),
+         document({StoredWindow{WindowKind::DesignSheet,
+                                QString::fromUtf8(doe::kTwoFactorCaption),
                                 {tinyRowHeightDesignSheet()}},
                    StoredWindow{WindowKind::WorkSheet, worksheetCaption, {sheet}}})},
-        {"document", "recipe_worksheet.bin", recipe(WindowKind::WorkSheet, worksheetCaption, {sheet})},
+        {"document", "recipe_worksheet.bin",
+         recipe(WindowKind::WorkSheet, worksheetCaption, {sheet})},
         {"document", "recipe_both_charts.bin",
-         recipe(WindowKind::BothCharts, controlCaption, {means, ranges, table})},
+         recipe(WindowKind::BothCharts, controlCaption, {means, linesAndBars, table})},
         {"document", "recipe_chart_and_table.bin",
-         recipe(WindowKind::ChartAndTable, histogramCaption, {table, histogram})},
-        {"access_reply", "list.bin",
-         reply([](gridio::access::ReplyWriter& w) {
+         recipe(WindowKind::ChartAndTable, pieCaption, {table, pieChart})},
+        {"access_reply", "list.bin", reply([](gridio::access::ReplyWriter& w) {
              w.begin(gridio::access::kList);
              w.count(2);
              w.text("측정");
              w.text("Orders");
          })},
-        {"access_reply", "table.bin",
-         reply([](gridio::access::ReplyWriter& w) {
+        {"access_reply", "table.bin", reply([](gridio::access::ReplyWriter& w) {
              w.begin(gridio::access::kTable);
              w.count(2);
              w.text("ID");
@@ -304,8 +308,7 @@ std::vector<Seed> seeds() {
              }
              w.mark(gridio::access::kEnd);
          })},
-        {"access_reply", "failure.bin",
-         reply([](gridio::access::ReplyWriter& w) {
+        {"access_reply", "failure.bin", reply([](gridio::access::ReplyWriter& w) {
              w.begin(gridio::access::kFailure);
              w.text("the database cannot be opened");
          })},
@@ -324,7 +327,8 @@ int main(int argc, char** argv) {
         const std::vector<Seed> all = seeds();
         const QDir root(QString::fromLocal8Bit(argv[1]));
         // Seeds no longer written must not linger.
-        for (const Seed& seed : all) QDir(root.filePath(QLatin1String(seed.reader))).removeRecursively();
+        for (const Seed& seed : all)
+            QDir(root.filePath(QLatin1String(seed.reader))).removeRecursively();
         for (const Seed& seed : all) {
             const QString folder = root.filePath(QLatin1String(seed.reader));
             QFile file(QDir(folder).filePath(QLatin1String(seed.name)));

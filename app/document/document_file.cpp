@@ -41,10 +41,9 @@ std::optional<ArchiveMember> memberOf(const KindLayout& layout, const QString& c
                                       std::set<QString>& stems, QString* error) {
     const QString stem = freshStem(stems);
     ArchiveMember member;
-    member.name =
-        memberName(static_cast<int>(layout.kind),
-                   layout.kind == WindowKind::ChartOnly ? caption.trimmed() : caption, stem,
-                   QString::fromLatin1(layout.extension));
+    member.name = memberName(static_cast<int>(layout.kind),
+                             layout.kind == WindowKind::ChartOnly ? caption.trimmed() : caption,
+                             stem, QString::fromLatin1(layout.extension));
     if (parts.size() == 1) {
         member.data = parts.front();
         return member;
@@ -62,8 +61,7 @@ std::optional<ArchiveMember> memberOf(const KindLayout& layout, const QString& c
     return member;
 }
 
-std::optional<BuiltDocument> documentOf(const std::vector<ArchiveMember>& members,
-                                        QString* error) {
+std::optional<BuiltDocument> documentOf(const std::vector<ArchiveMember>& members, QString* error) {
     BuiltDocument doc;
     doc.storedWindows = static_cast<int>(members.size());
     if (members.empty()) return doc;
