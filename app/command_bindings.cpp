@@ -19,6 +19,7 @@
 #include "app/sheetedit/sheet_edit_commands.h"
 #include "app/shell/tarvo_main_mdi.h"
 #include "app/timeweighted/time_weighted_commands.h"
+#include "app/window_stores.h"
 #include "app/xbar_r/xbar_r_commands.h"
 #include "app/xbar_s/xbar_s_commands.h"
 
@@ -26,7 +27,9 @@ namespace tarvo {
 
 void bindCommands(TarvoMainMDI& main) {
     // The frame's own commands are bound by the main window itself; each
-    // subsystem binds its tools and the analyses its dialogs run.
+    // subsystem binds its tools and the analyses its dialogs run. Documents
+    // learn every window kind they keep from one place.
+    registerWindowStores();
     bindResultWindowCommands(main);
     bindSheetEditCommands(main);
     bindDocumentCommands(main);

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/document/document_file.h"
-#include "app/document/result_window_stores.h"
 #include "app/resultwin/data_chart.h"
 #include "app/resultwin/result_window_protocol.h"
 #include "app/shell/tarvo_doc.h"
 #include "app/shell/tarvo_main_mdi.h"
+#include "app/window_stores.h"
 #include "bench/qt_bench_main.h"
 #include "platform/chart/chart_view.h"
 #include "platform/grid/sheet.h"
@@ -25,8 +25,7 @@ struct Program {
     std::vector<ChildWindow*> windows;
 
     Program() {
-        document::registerWindowStore(WindowKind::WorkSheet, document::worksheetStore());
-        document::registerResultWindowStores();
+        registerWindowStores();
         main.MDIForm_Load();
         auto* doc = main.activeWorkSheet();
         for (int r = 1; r <= 100000; ++r)

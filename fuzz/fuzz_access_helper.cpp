@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "fuzz/accept.h"
 #include "fuzz/qt_init.h"
 #include "platform/gridio/access_reader.h"
 
@@ -30,13 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A damaged file may keep the helper busy: a shorter wait keeps the run going.
     tarvo::gridio::AccessReaderLimits limits;
     limits.timeoutMs = 5000;
-    const auto tables = tarvo::gridio::listAccessTables(path, nullptr, limits);
+    QString error;
+    const auto tables = tarvo::gridio::listAccessTables(path, &error, limits);
+    bool accepted = tables && !tables->isEmpty();
+    if (tables && tables->isEmpty()) error = QStringLiteral("no tables");
     // A few tables are enough to reach every kind of record; each read may
     // take the whole wait.
     constexpr qsizetype kTablesRead = 3;
     for (const QString& name : tables.value_or(QStringList()).mid(0, kTablesRead)) {
         tarvo::gridio::AccessTable table;
-        tarvo::gridio::readAccessTable(path, name, table, nullptr, limits);
+        if (!tarvo::gridio::readAccessTable(path, name, table, &error, limits)) accepted = false;
     }
+    tarvo::fuzz::expectAccepted(size, accepted, error.toStdString());
     return 0;
 }

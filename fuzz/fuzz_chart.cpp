@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "fuzz/accept.h"
 #include "fuzz/own_format.h"
 #include "fuzz/qt_init.h"
 #include "platform/chart/chart_file.h"
@@ -25,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarvo::chart::kChartFileMagic, tarvo::chart::kChartFileVersion,
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     tarvo::chart::Chart2D chart;
-    if (!tarvo::chart::LoadChartFromBytes(bytes, chart)) return 0;
+    QString error;
+    const bool read = tarvo::chart::LoadChartFromBytes(bytes, chart, &error);
+    tarvo::fuzz::expectAccepted(size, read, error.toStdString());
+    if (!read) return 0;
     view->SetChart(chart);
     view->RenderImage(QSize(320, 240));
     return 0;

@@ -2,18 +2,19 @@
 // budget and every part, checked completely without a window being made.
 // Each input is read twice: as a document file as it stands, and as the
 // recipe of one whose archives are intact, so that the checks behind the
-// archives' own checksums are reached as well. The recipe: pieces separated
-// by kRecipeSeparator; the first is the member's name, each further one a
-// part (a grid or chart file's payload, given its header, as the kind's
-// layout has it; a kind of one part takes the first).
+// archives' own checksums are reached as well (fuzz/document_recipe.h; a
+// kind of one part takes the first). The documents are read with every window
+// store the program registers.
 #include <QByteArray>
 #include <cstdint>
 #include <vector>
 
 #include "app/document/document_archive.h"
 #include "app/document/document_file.h"
-#include "app/document/result_window_stores.h"
 #include "app/document/window_store.h"
+#include "app/window_stores.h"
+#include "fuzz/accept.h"
+#include "fuzz/document_recipe.h"
 #include "fuzz/own_format.h"
 #include "fuzz/qt_init.h"
 #include "platform/chart/chart_file.h"
@@ -23,8 +24,7 @@ namespace {
 
 using tarvo::document::ArchiveMember;
 using tarvo::document::PartType;
-
-const QByteArray kRecipeSeparator("\n--part--\n");
+using tarvo::fuzz::kRecipeSeparator;
 
 QList<QByteArray> splitRecipe(const QByteArray& recipe) {
     QList<QByteArray> pieces;
@@ -47,9 +47,9 @@ QByteArray part(PartType type, const QByteArray& payload) {
                                    payload);
 }
 
-void readRecipe(const QByteArray& recipe) {
+// Whether the document the recipe makes is accepted.
+bool readRecipe(const QByteArray& recipe, QString* error) {
     const QList<QByteArray> texts = splitRecipe(recipe);
-    if (texts.isEmpty()) return;
     const QString name = QString::fromUtf8(texts.front());
     std::vector<QByteArray> payloads;
     for (qsizetype i = 1; i < texts.size(); ++i) payloads.push_back(texts[i]);
@@ -68,23 +68,27 @@ void readRecipe(const QByteArray& recipe) {
     } else {
         member.data = payloads.empty() ? QByteArray() : payloads[0];
     }
-    if (const auto document = tarvo::document::buildArchive({member}))
-        tarvo::document::parseDocument(*document);
+    const auto document = tarvo::document::buildArchive({member}, error);
+    return document && tarvo::document::parseDocument(*document, error);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     tarvo::fuzz::ensureApplication(argc, argv);
-    tarvo::document::registerWindowStore(tarvo::WindowKind::WorkSheet,
-                                         tarvo::document::worksheetStore());
-    tarvo::document::registerResultWindowStores();
+    tarvo::registerWindowStores();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    tarvo::document::parseDocument(bytes);
-    readRecipe(bytes);
+    QString asDocument;
+    QString asRecipe;
+    const bool document = tarvo::document::parseDocument(bytes, &asDocument).has_value();
+    const bool recipe = readRecipe(bytes, &asRecipe);
+    tarvo::fuzz::expectAccepted(size, document || recipe,
+                                QStringLiteral("as a document: %1; as a recipe: %2")
+                                    .arg(asDocument, asRecipe)
+                                    .toStdString());
     return 0;
 }

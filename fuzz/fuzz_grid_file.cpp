@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <cstdint>
 
+#include "fuzz/accept.h"
 #include "fuzz/own_format.h"
 #include "platform/grid/sheet.h"
 #include "platform/gridio/grid_file.h"
@@ -12,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarvo::gridio::kGridFileMagic, tarvo::gridio::kGridFileVersion,
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     tarvo::grid::Sheet sheet;
-    tarvo::gridio::loadSheetFromBytes(bytes, sheet);
+    QString error;
+    const bool read = tarvo::gridio::loadSheetFromBytes(bytes, sheet, &error);
+    tarvo::fuzz::expectAccepted(size, read, error.toStdString());
     return 0;
 }

@@ -22,6 +22,9 @@ inline std::uint32_t crc32(QByteArrayView bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
+// Magic, version, payload length and CRC-32.
+inline constexpr qsizetype kHeaderBytes = 4 + 2 + 8 + 4;
+
 inline QByteArray withHeader(quint32 magic, quint16 version, QByteArrayView payload) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -30,5 +33,9 @@ inline QByteArray withHeader(quint32 magic, quint16 version, QByteArrayView payl
     bytes.append(payload);
     return bytes;
 }
+
+// What a target takes: a whole file of the program's own format without its
+// header.
+inline QByteArray payloadOf(const QByteArray& file) { return file.mid(kHeaderBytes); }
 
 }  // namespace tarvo::fuzz

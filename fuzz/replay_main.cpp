@@ -21,6 +21,8 @@ bool runFile(const std::filesystem::path& path) {
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
                                   std::istreambuf_iterator<char>()};
+    // Named first, so that a refusal or a crash says which input it was.
+    std::fprintf(stderr, "%s\n", path.c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return true;
 }

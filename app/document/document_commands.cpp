@@ -5,16 +5,11 @@
 #include "app/document/data_exchange.h"
 #include "app/document/db_import.h"
 #include "app/document/file_commands.h"
-#include "app/document/result_window_stores.h"
-#include "app/document/window_store.h"
 #include "app/shell/tarvo_main_mdi.h"
 
 namespace tarvo {
 
 void bindDocumentCommands(TarvoMainMDI& main) {
-    document::registerWindowStore(WindowKind::WorkSheet, document::worksheetStore());
-    document::registerResultWindowStores();
-
     // The command objects live as long as the bindings that call them.
     auto files = std::make_shared<document::FileCommands>(main);
     auto exchange = std::make_shared<document::DataExchange>(main);

@@ -8,8 +8,8 @@ namespace tarvo {
 class TarvoMainMDI;
 
 // Binds "mnuSave", "mnuSaveAs", "mnuOpen", "mnuDataImport", "mnuDataExport"
-// and "mnuDB", assigns the main window's FileOpenFromCommand, and registers
-// the worksheet's document store.
+// and "mnuDB", and assigns the main window's FileOpenFromCommand. The stores
+// of the windows a document keeps are registered by registerWindowStores.
 void bindDocumentCommands(TarvoMainMDI& main);
 
 }  // namespace tarvo

@@ -34,6 +34,43 @@ QString innerName(PartType type, const QString& trimmedCaption, const QString& s
     return stem;
 }
 
+// The member of one window, under a stem not yet used in this document; its
+// several parts nested in an archive of their own.
+std::optional<ArchiveMember> memberOf(const KindLayout& layout, const QString& caption,
+                                      const std::vector<QByteArray>& parts,
+                                      std::set<QString>& stems, QString* error) {
+    const QString stem = freshStem(stems);
+    ArchiveMember member;
+    member.name = memberName(static_cast<int>(layout.kind),
+                             layout.kind == WindowKind::ChartOnly ? caption.trimmed() : caption,
+                             stem, QString::fromLatin1(layout.extension));
+    if (parts.size() == 1) {
+        member.data = parts.front();
+        return member;
+    }
+    std::vector<ArchiveMember> inner;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        inner.push_back({innerName(layout.parts[i], caption.trimmed(), stem), parts[i]});
+    QString why;
+    std::optional<QByteArray> nested = buildArchive(inner, &why);
+    if (!nested) {
+        if (error) *error = QStringLiteral("\"%1\" cannot be stored: %2").arg(caption, why);
+        return std::nullopt;
+    }
+    member.data = std::move(*nested);
+    return member;
+}
+
+std::optional<BuiltDocument> documentOf(const std::vector<ArchiveMember>& members, QString* error) {
+    BuiltDocument doc;
+    doc.storedWindows = static_cast<int>(members.size());
+    if (members.empty()) return doc;
+    std::optional<QByteArray> bytes = buildArchive(members, error);
+    if (!bytes) return std::nullopt;
+    doc.bytes = std::move(*bytes);
+    return doc;
+}
+
 }  // namespace
 
 std::optional<BuiltDocument> buildDocument(const std::vector<ChildWindow*>& windows,
@@ -46,44 +83,41 @@ std::optional<BuiltDocument> buildDocument(const std::vector<ChildWindow*>& wind
     std::set<QString> stems;
     for (ChildWindow* window : windows) {
         if (!window) continue;
-        const int code = static_cast<int>(window->kind());
-        const KindLayout* layout = kindLayout(code);
+        const KindLayout* layout = kindLayout(static_cast<int>(window->kind()));
         if (!layout) continue;
         const WindowStore* store = windowStore(layout->kind);
         if (!store) return fail(QStringLiteral("\"%1\" cannot be stored").arg(window->caption()));
         QString why;
+        // Each window's parts live only until its member is made.
         const std::optional<std::vector<QByteArray>> parts = store->save(*window, &why);
         if (!parts || parts->size() != layout->parts.size())
             return fail(QStringLiteral("\"%1\" cannot be stored: %2").arg(window->caption(), why));
-
-        const QString stem = freshStem(stems);
-        const QString caption =
-            layout->kind == WindowKind::ChartOnly ? window->caption().trimmed() : window->caption();
-        ArchiveMember member;
-        member.name = memberName(code, caption, stem, QString::fromLatin1(layout->extension));
-        if (parts->size() == 1) {
-            member.data = parts->front();
-        } else {
-            std::vector<ArchiveMember> inner;
-            for (std::size_t i = 0; i < parts->size(); ++i) {
-                inner.push_back(
-                    {innerName(layout->parts[i], window->caption().trimmed(), stem), (*parts)[i]});
-            }
-            std::optional<QByteArray> nested = buildArchive(inner, &why);
-            if (!nested)
-                return fail(
-                    QStringLiteral("\"%1\" cannot be stored: %2").arg(window->caption(), why));
-            member.data = std::move(*nested);
-        }
-        members.push_back(std::move(member));
+        std::optional<ArchiveMember> member =
+            memberOf(*layout, window->caption(), *parts, stems, error);
+        if (!member) return std::nullopt;
+        members.push_back(std::move(*member));
     }
-    BuiltDocument doc;
-    doc.storedWindows = static_cast<int>(members.size());
-    if (members.empty()) return doc;
-    std::optional<QByteArray> bytes = buildArchive(members, error);
-    if (!bytes) return std::nullopt;
-    doc.bytes = std::move(*bytes);
-    return doc;
+    return documentOf(members, error);
+}
+
+std::optional<BuiltDocument> buildDocumentFromParts(const std::vector<StoredWindow>& windows,
+                                                    QString* error) {
+    std::vector<ArchiveMember> members;
+    std::set<QString> stems;
+    for (const StoredWindow& window : windows) {
+        const KindLayout* layout = kindLayout(static_cast<int>(window.kind));
+        if (!layout || window.parts.size() != layout->parts.size()) {
+            if (error)
+                *error = QStringLiteral("\"%1\" cannot be stored: its parts do not fit its kind")
+                             .arg(window.caption);
+            return std::nullopt;
+        }
+        std::optional<ArchiveMember> member =
+            memberOf(*layout, window.caption, window.parts, stems, error);
+        if (!member) return std::nullopt;
+        members.push_back(std::move(*member));
+    }
+    return documentOf(members, error);
 }
 
 std::optional<std::vector<PendingWindow>> parseDocument(const QByteArray& bytes, QString* error) {

@@ -17,6 +17,21 @@ struct BuiltDocument {
     int storedWindows = 0;
 };
 
+// One window as a document keeps it: its kind and caption, and its parts in
+// the order of its kind's layout.
+struct StoredWindow {
+    WindowKind kind;
+    QString caption;
+    std::vector<QByteArray> parts;
+};
+
+// The document of windows already stored (load order): one member each,
+// named after its kind and caption, its parts nested in an archive of their
+// own when there are several. nullopt with an error text for a kind that
+// documents do not keep or parts that do not match its layout.
+std::optional<BuiltDocument> buildDocumentFromParts(const std::vector<StoredWindow>& windows,
+                                                    QString* error = nullptr);
+
 // The document of the windows (load order). Windows of kinds that documents
 // do not store are skipped. nullopt with an error text when a window of a
 // stored kind cannot be stored (its kind has no registered store, or its

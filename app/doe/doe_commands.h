@@ -1,5 +1,5 @@
-// Binds the design tools to their dialogs, registers the design sheet's
-// store in documents and the analyses of the one- and two-factor sheets.
+// Binds the design tools to their dialogs and registers the analyses of the
+// one- and two-factor sheets.
 #pragma once
 
 namespace tarvo {
