@@ -180,8 +180,7 @@ void DOEDoc::pointAtRefusedCell(const std::string& message) {
     const grid::Sheet& s = *sheet_;
     for (int col = 1; col <= s.MaxCols(); ++col) {
         for (int row = 1; row <= s.MaxRows(); ++row) {
-            const int type = s.cellType(col, row).CellType;
-            if (type == grid::kCellTypeButton || type == grid::kCellTypeStaticText) continue;
+            if (!s.takesInput(col, row)) continue;
             const std::optional<double> value = doe::cellValue(s.text(col, row));
             if (negative ? (value && *value < 0) : !value) {
                 const QModelIndex cell = view_->sheetModel()->index(row - 1, col - 1);

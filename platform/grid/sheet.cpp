@@ -1722,6 +1722,11 @@ std::string Sheet::displayText(int col, int row) const {
     return out + digits;
 }
 
+bool Sheet::takesInput(int col, int row) const {
+    const int type = cellType(col, row).CellType;
+    return type != kCellTypeButton && type != kCellTypeStaticText;
+}
+
 EntryRefusal Sheet::entryRefusal(int col, int row, std::string_view text) const {
     if (text.empty()) return EntryRefusal::None;
     const CellTypeSettings settings = cellType(col, row);

@@ -406,6 +406,8 @@ public:
     }
     // Why a cell refuses `text`, by the rule of what its type takes.
     EntryRefusal entryRefusal(int col, int row, std::string_view text) const;
+    // Whether a cell takes typed input at all: button and display-only cells take none.
+    bool takesInput(int col, int row) const;
 
     // --- Search -------------------------------------------------------------
     // The first row from row1 to row2 (both included; row numbers below 1

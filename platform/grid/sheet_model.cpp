@@ -36,12 +36,6 @@ bool spanHas(int a, int b, int v) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
 
-// Button and display-only cells show no text of their own and take none.
-bool takesNoInput(const Sheet& sheet, int col, int row) {
-    const int type = sheet.cellType(col, row).CellType;
-    return type == kCellTypeButton || type == kCellTypeStaticText;
-}
-
 }  // namespace
 
 SheetModel::SheetModel(Sheet& sheet, QObject* parent)
@@ -70,7 +64,8 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     switch (role) {
         case Qt::DisplayRole:
-            if (takesNoInput(sheet_, col, row)) return QString();
+            // Button and display-only cells show no text of their own.
+            if (!sheet_.takesInput(col, row)) return QString();
             return QString::fromStdString(sheet_.displayText(col, row));
         case Qt::EditRole:
             return QString::fromStdString(sheet_.text(col, row));
@@ -103,7 +98,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!sheet_.readOnly() && !takesNoInput(sheet_, index.column() + 1, index.row() + 1))
+    if (!sheet_.readOnly() && sheet_.takesInput(index.column() + 1, index.row() + 1))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -835,12 +835,8 @@ QModelIndex SheetView::nextEntryCell(const QModelIndex& from, bool across, bool 
             continue;
         }
         if (isRowHidden(r) || isColumnHidden(c)) continue;
-        const int type = sheet_->cellType(c + 1, r + 1).CellType;
-        if (type == kCellTypeButton) {
-            if (!button.isValid()) button = model_->index(r, c);
-        } else if (type != kCellTypeStaticText) {
-            return model_->index(r, c);
-        }
+        if (sheet_->takesInput(c + 1, r + 1)) return model_->index(r, c);
+        if (!button.isValid() && isButtonCell(*sheet_, c + 1, r + 1)) button = model_->index(r, c);
     }
     return button;
 }
