@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -138,8 +139,6 @@ TEST(DocumentCommands, SaveAndOpenRebuildWorksheetsInListingOrder) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-// File dialogs start where the user works: at first the home folder, after a file was chosen
-// in its folder, never in the program's own folder.
 // A value typed into a cell without Enter is part of the sheet a command acts on, however the
 // command is given: saved by Ctrl+S, by the tool and by Save As, asked about when its window
 // closes. The cursor stays on the cell, and the next value typed there starts afresh. A text
@@ -160,7 +159,9 @@ TEST(DocumentCommands, CommandsActOnTheValueBeingTyped) {
         ASSERT_TRUE(testing::typeAtPace(text, 0));
         ASSERT_NE(view->indexWidget(view->currentIndex()), nullptr);
     };
-    const auto ctrlS = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); };
+    const auto ctrlS = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    };
     const auto committedAt = [&](int col, int row, const char* text) {
         QApplication::processEvents();
         EXPECT_EQ(view->sheet().text(col, row), text);
@@ -221,6 +222,89 @@ TEST(DocumentCommands, CommandsActOnTheValueBeingTyped) {
     EXPECT_EQ(sheetOf(h, newFirst ? 0 : 1).text(3, 4), "9.25");
 }
 
+// A text refused in a window that is not in front stops every command on the whole document:
+// nothing is saved, no document opens, the program does not quit; the window comes forward with
+// the editor and its reason. Once the text is given up the commands go on, and a document opened
+// then holds its own windows only.
+TEST(DocumentCommands, ARefusedTextInAnyWindowStopsTheCommandsOnTheWholeDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.tvo");
+    Harness h;
+    h.main().show();
+    h.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
+    h.type(1, 1, "1.5");
+    saveAs(h, path);
+    const QString current = dir.filePath("current.tvo");
+    saveAs(h, current);  // the document named now
+    const QByteArray saved = readAll(current);
+    ASSERT_FALSE(saved.isEmpty());
+
+    auto* first = qobject_cast<TarvoDoc*>(h.main().activeChild());
+    ASSERT_NE(first, nullptr);
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    first->sheet().setCellType(2, grid::kAll, 2, grid::kAll, number);
+    h.click(QStringLiteral("mnuNew"));
+    ChildWindow* second = h.main().activeChild();
+    h.main().activateChild(first);
+    grid::SheetView* view = first->TarvoSheet();
+    view->setFocus();
+    view->setCurrentIndex(view->sheetModel()->index(1, 1));
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("abc\r"), 0));
+    const auto refusedEditor = [&] {
+        return qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+    };
+    ASSERT_NE(refusedEditor(), nullptr);
+
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Save", [&] { h.click(QStringLiteral("mnuSave")); }},
+        {"Save As", [&] { h.click(QStringLiteral("mnuSaveAs")); }},
+        {"Open", [&] { h.click(QStringLiteral("mnuOpen")); }},
+        {"Exit", [&] { h.click(QStringLiteral("mnuExit")); }},
+        {"the main window's close box", [&] { h.main().close(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        h.main().activateChild(second);
+        const std::size_t requests = h.ui().fileRequests().size();
+        const std::size_t messages = h.messages().size();
+        const int beeps = h.ui().beeps();
+        command();
+        QApplication::processEvents();
+        EXPECT_EQ(h.ui().fileRequests().size(), requests);
+        EXPECT_EQ(h.messages().size(), messages);
+        EXPECT_EQ(h.ui().beeps(), beeps + 1);
+        EXPECT_TRUE(h.main().isVisible());
+        EXPECT_EQ(h.windowCaptions().size(), 2);
+        EXPECT_EQ(h.main().activeChild(), first);
+        ASSERT_NE(refusedEditor(), nullptr);
+        EXPECT_EQ(refusedEditor()->text(), "abc");
+        EXPECT_TRUE(refusedEditor()->hasFocus());
+        EXPECT_EQ(h.main().statusBar()->currentMessage(), view->pendingRefusal());
+        EXPECT_EQ(readAll(current), saved);
+    }
+
+    // Reached by a way round the commands, the open still never rebuilds the document beside a
+    // window that stayed.
+    h.main().activateChild(second);
+    h.ui().answerOpenFile(ui::FileAnswer{path, 0});
+    (*h.main().commands().command("mnuOpen"))();
+    QApplication::processEvents();
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages().back().text, kCannotOpen + QStringLiteral("\r\n") + path);
+    EXPECT_EQ(h.windowCaptions(), QStringList{first->caption()});
+    EXPECT_FALSE(h.main().state().CloseWithoutAsking);
+
+    QTest::keyClick(refusedEditor(), Qt::Key_Escape);
+    open(h, path);
+    EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
+    EXPECT_EQ(sheetOf(h, 0).text(1, 1), "1.5");
+    EXPECT_EQ(sheetOf(h, 0).text(2, 2), "");
+}
+
+// File dialogs start where the user works: at first the home folder, after a file was chosen
+// in its folder, never in the program's own folder.
 TEST(DocumentCommands, FileDialogsStartInTheFolderOfTheLastFileElseHome) {
     QTemporaryDir dir;
     Harness h;

@@ -140,6 +140,13 @@ void FileCommands::FileOpen() {
     }
     for (ChildWindow* window : std::vector<ChildWindow*>(main_.childWindows()))
         window->requestClose();
+    // The document's windows never open beside a window that stayed: the next save would write
+    // that window into the document.
+    if (!main_.childWindows().empty()) {
+        state.CloseWithoutAsking = false;
+        warn(kCannotOpen, path);
+        return;
+    }
     rebuild(*windows, path);
 }
 

@@ -8,20 +8,27 @@ namespace tarvo {
 
 namespace {
 
-constexpr CommandRow plain(std::string_view name) { return {name, std::nullopt, false, false}; }
-constexpr CommandRow withKind(std::string_view name, int kind) { return {name, kind, false, false}; }
+constexpr CommandRow plain(std::string_view name) {
+    return {name, std::nullopt, false, false, false};
+}
+constexpr CommandRow withKind(std::string_view name, int kind) {
+    return {name, kind, false, false, false};
+}
+constexpr CommandRow onDocument(std::string_view name) {
+    return {name, std::nullopt, false, false, true};
+}
 // Commands confirmed by the two- or three-column dialog: the flag it sets is
 // cleared once the command has returned.
 constexpr CommandRow viaDialog(std::string_view name, int kind, bool alpha = false) {
-    return {name, kind, alpha, true};
+    return {name, kind, alpha, true, false};
 }
 
 constexpr std::array kRows = {
     plain("mnuNew"),
-    plain("mnuExit"),
-    plain("mnuSave"),
-    plain("mnuSaveAs"),
-    plain("mnuOpen"),
+    onDocument("mnuExit"),
+    onDocument("mnuSave"),
+    onDocument("mnuSaveAs"),
+    onDocument("mnuOpen"),
     plain("mnuPrint"),
     plain("mnuSort"),
     plain("mnuCellType"),

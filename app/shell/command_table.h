@@ -19,6 +19,9 @@ struct CommandRow {
     std::optional<int> analysisKind;  // AnalysisKind before the command
     bool showsSignificanceBox = false;
     bool clearsFromDialogFlag = false;
+    // The command acts on every window of the document (save, open, quit): what is being typed
+    // in any window is taken first, not only in the active one.
+    bool wholeDocument = false;
 };
 
 // Every command name the dispatcher knows, in comparison order.

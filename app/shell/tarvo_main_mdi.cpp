@@ -30,8 +30,8 @@
 #include "platform/commandbar/command_bar.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
-#include "platform/ui/ui.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/ui.h"
 
 namespace tarvo {
 
@@ -58,12 +58,16 @@ const QStringList kFontSizes = {QStringLiteral(" 6"), QStringLiteral(" 7"), QStr
 
 // Desktop programs that stand in for the calculator and the text editor.
 const QStringList kCalculators = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                  QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-                                  QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
-const QStringList kTextEditors = {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
-                                  QStringLiteral("kate"), QStringLiteral("kwrite"),
-                                  QStringLiteral("mousepad"), QStringLiteral("xed"),
-                                  QStringLiteral("pluma"), QStringLiteral("leafpad"),
+                                  QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+                                  QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+const QStringList kTextEditors = {QStringLiteral("gnome-text-editor"),
+                                  QStringLiteral("gedit"),
+                                  QStringLiteral("kate"),
+                                  QStringLiteral("kwrite"),
+                                  QStringLiteral("mousepad"),
+                                  QStringLiteral("xed"),
+                                  QStringLiteral("pluma"),
+                                  QStringLiteral("leafpad"),
                                   QStringLiteral("xedit")};
 
 // Strips one pair of surrounding quotes from a command-line argument, as a
@@ -81,7 +85,8 @@ QString unquote(QString path) {
 // Routes a close request of an MDI frame through its window's close handler.
 class ChildCloseFilter : public QObject {
 public:
-    ChildCloseFilter(TarvoMainMDI& main, ChildWindow* window) : QObject(window), main_(main), window_(window) {}
+    ChildCloseFilter(TarvoMainMDI& main, ChildWindow* window)
+        : QObject(window), main_(main), window_(window) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -99,7 +104,9 @@ private:
 };
 
 TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(std::move(programFolder)), bar_(std::make_unique<CommandBar>()) {
+    : QMainWindow(parent),
+      programFolder_(std::move(programFolder)),
+      bar_(std::make_unique<CommandBar>()) {
     setObjectName(QStringLiteral("TarvoMainMDI"));
     setCaption(kProgramCaption);
     setWindowIcon(QIcon(drawProgramIcon(64)));
@@ -116,14 +123,25 @@ TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
         if (band == QStringLiteral("SysCustomize")) cancel = true;
     });
     connect(bar_.get(), &CommandBar::ComboDrop, this, [this](const Tool& tool) {
-        if ((tool.Name() == QStringLiteral("mnuFontName") || tool.Name() == QStringLiteral("mnuFontSize")) &&
+        if ((tool.Name() == QStringLiteral("mnuFontName") ||
+             tool.Name() == QStringLiteral("mnuFontSize")) &&
             !FontListsFilled) {
             FillFontCombos();
             FontListsFilled = true;
         }
     });
-    connect(bar_.get(), &CommandBar::ComboSelChange, this,
-            [this](const Tool& tool) { ApplyFontCombo(tool.Name()); });
+    connect(bar_.get(), &CommandBar::ComboSelChange, this, [this](const Tool& tool) {
+        // A font chosen in a tool-bar box is a command like any other: it acts on the cell as
+        // the user sees it, and the keyboard goes back to the sheet.
+        if (commitTypedEntry())
+            ApplyFontCombo(tool.Name());
+        else if (TarvoDoc* doc = activeWorkSheet())
+            mirrorFontCombos(
+                *bar_, doc->sheet().format(doc->sheet().ActiveCol(), doc->sheet().ActiveRow()));
+        keyboardToActiveWindow();
+    });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     bindFrameCommands();
 }
 
@@ -131,6 +149,7 @@ TarvoMainMDI::~TarvoMainMDI() {
     // Nothing may call back into this half-destroyed window: the MDI area,
     // the command bar and the child windows lose their connections first,
     // and the children go while the main window is still whole.
+    disconnect(qApp, nullptr, this, nullptr);
     disconnect(mdi_, nullptr, this, nullptr);
     bar_->disconnect(this);
     for (ChildWindow* w : windows_) {
@@ -217,16 +236,17 @@ QMdiSubWindow* TarvoMainMDI::addChildWindow(ChildWindow* window, bool maximised,
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &TarvoMainMDI::showCaption);
     connect(frame, &QWidget::windowTitleChanged, this, &TarvoMainMDI::showCaption);
     windows_.push_back(window);
-    connect(window, &QObject::destroyed, this, [this, window] {
-        std::erase(windows_, window);
-    });
+    connect(window, &QObject::destroyed, this, [this, window] { std::erase(windows_, window); });
     mdi_->addSubWindow(frame);
     frame->resize(px(8730), px(4785));
     frame->move(px(60), px(450));
     // A window added hidden stays hidden, whatever its state, until its
     // creator has filled it and shows it.
     if (show) {
-        if (maximised) frame->showMaximized(); else frame->show();
+        if (maximised)
+            frame->showMaximized();
+        else
+            frame->show();
         activateChild(window);
     }
     return frame;
@@ -250,14 +270,20 @@ ChildWindow* TarvoMainMDI::activeDocument() const {
     return nullptr;
 }
 
-TarvoDoc* TarvoMainMDI::activeWorkSheet() const { return qobject_cast<TarvoDoc*>(activeChild_.data()); }
+TarvoDoc* TarvoMainMDI::activeWorkSheet() const {
+    return qobject_cast<TarvoDoc*>(activeChild_.data());
+}
 
 void TarvoMainMDI::onSubWindowActivated(QMdiSubWindow* sub) {
     showCaption();
     ChildWindow* next = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
     // A null report comes when the frame loses focus to a dialog; the active
     // child stays what it was.
-    if (!next || next == activeChild_) return;
+    if (!next) return;
+    // The status bar speaks of the window in front: why a text typed in another window was
+    // refused waits there with it.
+    statusBar()->showMessage(grid::SheetView::pendingRefusalIn(*next));
+    if (next == activeChild_) return;
     if (ChildWindow* previous = activeChild_.data()) previous->Form_Deactivate();
     activeChild_ = next;
     next->Form_Activate();
@@ -359,21 +385,67 @@ void TarvoMainMDI::CreateFirstWorkSheet() {
 // ---------------------------------------------------------------------------
 // Dispatcher
 
-bool TarvoMainMDI::commitTypedEntry() {
+bool TarvoMainMDI::commitTypedEntry(bool everyWindow) {
     ChildWindow* active = activeChild();
-    return !active || grid::SheetView::commitEdits(*active);
+    if (!everyWindow) return !active || grid::SheetView::commitEdits(*active);
+    // Every window gives what was typed in it; a text refused anywhere stops the command, and
+    // its window comes forward with the editor and the reason (the active window's first).
+    ChildWindow* refused = nullptr;
+    if (active && !grid::SheetView::pendingRefusalIn(*active).isEmpty()) refused = active;
+    for (ChildWindow* w : std::vector<ChildWindow*>(windows_)) {
+        if (!grid::SheetView::pendingRefusalIn(*w).isEmpty()) {
+            if (!refused) refused = w;
+            continue;
+        }
+        grid::SheetView::commitEdits(*w);
+    }
+    if (!refused) return true;
+    activateChild(refused);
+    grid::SheetView::commitEdits(*refused);  // tells why and gives the editor the keyboard
+    return false;
+}
+
+void TarvoMainMDI::onFocusChanged(QWidget* now) {
+    // A menu bar that leaves its keyboard mode gives the keyboard back to the widget that had it
+    // before, and to nobody when that widget has gone (a cell editor closed meanwhile); keys
+    // typed next would be lost. Whenever the keyboard goes nowhere while the program is in
+    // front, the active window takes it.
+    if (!now) keyboardToActiveWindow();
+}
+
+void TarvoMainMDI::keyboardToActiveWindow() {
+    // Another window of the program in front (a dialog, the help) keeps the keyboard. While no
+    // window is in front the active window is only noted as the one to take the keyboard when
+    // the program comes back to the front.
+    const QWidget* front = QApplication::activeWindow();
+    if (!isVisible() || (front && front != this && front->isVisible()) ||
+        QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    ChildWindow* child = activeChild();
+    if (!child || !child->isVisible()) return;
+    QWidget* home = child->focusWidget();
+    if (!home || !home->isVisible() || !home->isEnabled()) {
+        home = child;
+        for (grid::SheetView* grid : child->findChildren<grid::SheetView*>()) {
+            if (grid->isVisible()) {
+                home = grid;
+                break;
+            }
+        }
+    }
+    if (QApplication::focusWidget() != home) home->setFocus(Qt::OtherFocusReason);
 }
 
 void TarvoMainMDI::TarvoMDI_ToolClick(const Tool& tool) {
+    const QByteArray name = tool.Name().toUtf8();
+    const CommandRow* row = findCommandRow(std::string_view(name.constData(), name.size()));
     // Every command acts on the sheet as the user sees it: the cell being typed in is committed
     // first, and a text its cell refuses stops the command where the user can mend it.
-    if (!commitTypedEntry()) return;
+    if (!commitTypedEntry(row && row->wholeDocument)) return;
     if (tool.Category() == QStringLiteral("Color")) {
         if (commands_.colorCommand()) commands_.colorCommand()(tool.DataValue());
         return;
     }
-    const QByteArray name = tool.Name().toUtf8();
-    const CommandRow* row = findCommandRow(std::string_view(name.constData(), name.size()));
     if (!row) return;
     if (row->analysisKind) state_.AnalysisKind = *row->analysisKind;
     if (row->showsSignificanceBox) selectionDialog().showSignificanceBox();
@@ -421,8 +493,8 @@ void TarvoMainMDI::bindFrameCommands() {
 // Quit
 
 bool TarvoMainMDI::askQuit() {
-    return ui::messageBox(kQuitQuestion, QStringLiteral("확인"), ui::Icon::Question, ui::Buttons::OkCancel) ==
-           ui::Answer::Ok;
+    return ui::messageBox(kQuitQuestion, QStringLiteral("확인"), ui::Icon::Question,
+                          ui::Buttons::OkCancel) == ui::Answer::Ok;
 }
 
 void TarvoMainMDI::ExitApplication() {
@@ -432,6 +504,11 @@ void TarvoMainMDI::ExitApplication() {
 }
 
 void TarvoMainMDI::closeEvent(QCloseEvent* event) {
+    // The close box is the quit command: a text refused in any window stops it there.
+    if (!quitConfirmed_ && !commitTypedEntry(true)) {
+        event->ignore();
+        return;
+    }
     const std::optional<int> previousKind = state_.AnalysisKind;
     state_.AnalysisKind = akQuitting;
     // The question comes before anything is torn down, so that Cancel leaves
@@ -450,7 +527,10 @@ void TarvoMainMDI::closeEvent(QCloseEvent* event) {
     }
     // Worksheets close without their own question while quitting.
     for (ChildWindow* w : std::vector<ChildWindow*>(windows_)) {
-        if (w->frame()) w->frame()->close(); else w->requestClose();
+        if (w->frame())
+            w->frame()->close();
+        else
+            w->requestClose();
     }
     // MDIForm_Unload: the windows outside the MDI area go too.
     if (splash_) splash_->close();
@@ -486,9 +566,12 @@ void TarvoMainMDI::ToggleStatusBar() {
 }
 
 void TarvoMainMDI::SyncViewMenuChecks() {
-    setLibraryChecked(*bar_, QStringLiteral("miVStandardToolbar"), bandVisible(*bar_, QStringLiteral("barStandard")));
-    setLibraryChecked(*bar_, QStringLiteral("miVFormatToolbar"), bandVisible(*bar_, QStringLiteral("barFormat")));
-    setLibraryChecked(*bar_, QStringLiteral("miVStatusBar"), bandVisible(*bar_, QStringLiteral("sb")));
+    setLibraryChecked(*bar_, QStringLiteral("miVStandardToolbar"),
+                      bandVisible(*bar_, QStringLiteral("barStandard")));
+    setLibraryChecked(*bar_, QStringLiteral("miVFormatToolbar"),
+                      bandVisible(*bar_, QStringLiteral("barFormat")));
+    setLibraryChecked(*bar_, QStringLiteral("miVStatusBar"),
+                      bandVisible(*bar_, QStringLiteral("sb")));
 }
 
 namespace {
@@ -596,8 +679,8 @@ void TarvoMainMDI::ApplyFontCombo(const QString& toolName) {
         sheet.setFormatRange(sheet.SelBlockCol(), sheet.SelBlockRow(), sheet.SelBlockCol2(),
                              sheet.SelBlockRow2(), member, format);
     } else {
-        sheet.setFormatRange(sheet.ActiveCol(), sheet.ActiveRow(), sheet.ActiveCol(), sheet.ActiveRow(),
-                             member, format);
+        sheet.setFormatRange(sheet.ActiveCol(), sheet.ActiveRow(), sheet.ActiveCol(),
+                             sheet.ActiveRow(), member, format);
     }
 }
 
@@ -688,7 +771,8 @@ bool TarvoMainMDI::normaliseSelection(const SelectionRules& rules) {
     const SelectionOutcome outcome = NormaliseSelection(raw, rules);
     if (!outcome.accepted()) {
         if (!outcome.refusal.isEmpty()) {
-            ui::messageBox(outcome.refusal, QStringLiteral("자료 확인"), ui::Icon::Warning, ui::Buttons::Ok);
+            ui::messageBox(outcome.refusal, QStringLiteral("자료 확인"), ui::Icon::Warning,
+                           ui::Buttons::Ok);
         }
         return false;
     }
@@ -755,7 +839,8 @@ Selection& TarvoMainMDI::selectionDialog() {
         Selection::Hooks hooks;
         hooks.appendSessionText = [this](const QString& line) { AppendSessionText(line); };
         hooks.runAnalysis = [this](int kind, bool fromDialog) {
-            if (const DialogAnalysis* analysis = commands_.dialogAnalysis(kind)) (*analysis)(fromDialog);
+            if (const DialogAnalysis* analysis = commands_.dialogAnalysis(kind))
+                (*analysis)(fromDialog);
         };
         selection_ = new Selection(state_, std::move(hooks), this);
     }

@@ -145,8 +145,13 @@ private:
     TarvoDoc* createWorkSheet();
     void onSubWindowActivated(QMdiSubWindow* sub);
     bool onChildCloseRequest(ChildWindow* window);
-    // Commits the cell being typed in, in the active window; false when its cell refuses it.
-    bool commitTypedEntry();
+    // Commits the cell being typed in, in the active window or, for a command on the whole
+    // document, in every window; false when a cell refuses what was typed there.
+    bool commitTypedEntry(bool everyWindow = false);
+    // The keyboard never goes nowhere while the program is in front (see the definition).
+    void onFocusChanged(QWidget* now);
+    // Gives the keyboard to the active window: to its grid on a worksheet or design sheet.
+    void keyboardToActiveWindow();
     void bindFrameCommands();
     void unloadSelectionDialog();
     bool askQuit();

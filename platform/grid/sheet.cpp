@@ -688,6 +688,7 @@ struct Sheet::Impl {
 
     int nextHandle = 1;
     std::vector<std::pair<int, Listener>> listeners;
+    std::function<bool()> cursorGuard;
 
     Impl() {
         fontPool.push_back("MS Sans Serif");
@@ -1536,20 +1537,37 @@ void Sheet::SetSelection(int col1, int row1, int col2, int row2) {
     // A header (0) or "all" (-1) in a pair selects that whole direction.
     const bool allCols = col1 <= 0 || col2 <= 0;
     const bool allRows = row1 <= 0 || row2 <= 0;
+    const int c1 = allCols ? kAll : std::min(col1, kMaxExtent);
+    const int r1 = allRows ? kAll : std::min(row1, kMaxExtent);
+    const int activeCol = allCols ? 1 : c1;
+    const int activeRow = allRows ? 1 : r1;
+    if (!mayMoveCursorTo(activeCol, activeRow)) return;
     d->block = true;
-    d->selCol1 = allCols ? kAll : std::min(col1, kMaxExtent);
+    d->selCol1 = c1;
     d->selCol2 = allCols ? kAll : std::min(col2, kMaxExtent);
-    d->selRow1 = allRows ? kAll : std::min(row1, kMaxExtent);
+    d->selRow1 = r1;
     d->selRow2 = allRows ? kAll : std::min(row2, kMaxExtent);
-    d->activeCol = allCols ? 1 : d->selCol1;
-    d->activeRow = allRows ? 1 : d->selRow1;
+    d->activeCol = activeCol;
+    d->activeRow = activeRow;
     d->selectionChanged();
 }
 
 void Sheet::SetActiveCell(int col, int row) {
-    d->activeCol = std::clamp(col, 1, kMaxExtent);
-    d->activeRow = std::clamp(row, 1, kMaxExtent);
+    col = std::clamp(col, 1, kMaxExtent);
+    row = std::clamp(row, 1, kMaxExtent);
+    if (!mayMoveCursorTo(col, row)) return;
+    d->activeCol = col;
+    d->activeRow = row;
     d->selectionChanged();
+}
+
+void Sheet::setCursorGuard(std::function<bool()> mayLeaveCell) {
+    d->cursorGuard = std::move(mayLeaveCell);
+}
+
+bool Sheet::mayMoveCursorTo(int col, int row) const {
+    const bool moves = col != d->activeCol || row != d->activeRow;
+    return !moves || !d->cursorGuard || d->cursorGuard();
 }
 
 void Sheet::ClearSelection() {

@@ -366,6 +366,11 @@ public:
     void SetSelection(int col1, int row1, int col2, int row2);
     // Moves the active cell (clamped to 1 .. kMaxExtent); the block stays.
     void SetActiveCell(int col, int row);
+    // Asked before SetActiveCell or SetSelection moves the active cell to another cell; false
+    // keeps the cursor and the selection where they are. The grid that shows the sheet answers
+    // false while its cell editor holds a text the cell refuses, so that no move made by the
+    // program drops what the user typed. None by default.
+    void setCursorGuard(std::function<bool()> mayLeaveCell);
     // Drops the block; the active cell stays.
     void ClearSelection();
 
@@ -461,6 +466,9 @@ public:
     void unsubscribe(int handle);
 
 private:
+    // Whether the cursor guard lets the active cell move to (col, row).
+    bool mayMoveCursorTo(int col, int row) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_model.h"
@@ -47,6 +51,14 @@ protected:
     void goTo(int col, int row) {
         view->setFocus();
         view->setCurrentIndex(view->sheetModel()->index(row - 1, col - 1));
+    }
+    // A double-click as the window system delivers it.
+    void doubleClick(QPoint at) {
+        for (int press = 0; press < 2; ++press) {
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+            if (press == 1) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        }
     }
     // Lets closed editors go, as the event loop does between keys.
     static void settle() {
@@ -99,7 +111,8 @@ TEST_F(SheetEntryTest, ARefusedEntryStaysInItsEditorUntilMendedOrGivenUp) {
             EXPECT_EQ(sheet().text(col, 2), "5");
             EXPECT_EQ(active(), std::pair(col, 2));
         };
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageDown}) {
+        for (const Qt::Key key :
+             {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Right}) {
             const int beeps = ui.beeps();
             QTest::keyClick(editor(), key);
             stillThere("a key");
@@ -127,6 +140,137 @@ TEST_F(SheetEntryTest, ARefusedEntryStaysInItsEditorUntilMendedOrGivenUp) {
         settle();
         ++col;
     }
+}
+
+// No way the cursor can leave its cell drops a refused text: keys the editor does not use, a
+// double-click elsewhere, and moves made by the program through the sheet or the view. Each
+// is refused aloud, and the editor keeps its text and the keyboard.
+TEST_F(SheetEntryTest, NoMoveOfTheCursorDropsARefusedText) {
+    CellTypeSettings number;
+    number.CellType = kCellTypeNumber;
+    sheet().setCellType(kAll, kAll, kAll, kAll, number);
+    sheet().setText(1, 1, "1");
+    sheet().setText(4, 9, "9");
+    view->sheetModel()->syncNow();
+    goTo(3, 3);
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("abc"), 0));
+    ASSERT_NE(editor(), nullptr);
+    const auto cellAt = [&](int col, int row) {
+        return view->visualRect(view->sheetModel()->index(row - 1, col - 1)).center();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a double-click on another cell", [&] { doubleClick(cellAt(5, 5)); }},
+        {"Ctrl+Home", [&] { QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier); }},
+        {"Ctrl+End", [&] { QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier); }},
+        {"Ctrl+Shift+End",
+         [&] { QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"the program moving the active cell", [&] { sheet().SetActiveCell(6, 6); }},
+        {"the program selecting a block", [&] { sheet().SetSelection(1, 1, 2, 2); }},
+        {"the program moving the view's cursor",
+         [&] { view->setCurrentIndex(view->sheetModel()->index(7, 0)); }},
+    };
+    for (const auto& [how, way] : ways) {
+        SCOPED_TRACE(how);
+        const int beeps = ui.beeps();
+        way();
+        settle();
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), "abc");
+        EXPECT_TRUE(editor()->hasFocus());
+        EXPECT_EQ(active(), std::pair(3, 3));
+        EXPECT_EQ(view->currentIndex(), view->sheetModel()->index(2, 2));
+        EXPECT_FALSE(sheet().IsBlockSelected());
+        EXPECT_GT(ui.beeps(), beeps);
+        EXPECT_TRUE(status().contains(QStringLiteral("숫자만"))) << status().toStdString();
+        EXPECT_EQ(view->pendingRefusal(), status());
+    }
+    EXPECT_EQ(sheet().text(3, 3), "");
+    // Given up, the text goes with its reason; then the cursor moves again.
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(view->pendingRefusal(), "");
+    sheet().SetActiveCell(6, 6);
+    EXPECT_EQ(active(), std::pair(6, 6));
+}
+
+// Left and Right end a value typed over its cell and move on, so readings ended with an arrow
+// key land one to a cell; in an editor opened to mend the cell's text (F2, a double-click) they
+// move the caret.
+TEST_F(SheetEntryTest, LeftAndRightEndAValueTypedOverTheCellAndMoveTheCaretWhenMending) {
+    goTo(1, 1);
+    const auto press = [](const std::vector<std::variant<Qt::Key, QString>>& keys) {
+        for (const auto& k : keys) {
+            if (const auto* text = std::get_if<QString>(&k)) {
+                ASSERT_TRUE(testing::typeAtPace(*text, 0));
+            } else {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), std::get<Qt::Key>(k));
+            }
+        }
+    };
+    press({QStringLiteral("54443"), Qt::Key_Right, QStringLiteral("479.5"), Qt::Key_Right,
+           QStringLiteral("12"), Qt::Key_Left, QStringLiteral("7"), Qt::Key_Return});
+    settle();
+    EXPECT_EQ(sheet().text(1, 1), "54443");
+    EXPECT_EQ(sheet().text(2, 1), "7");
+    EXPECT_EQ(sheet().text(3, 1), "12");
+    EXPECT_EQ(active(), std::pair(2, 2));
+
+    sheet().setText(2, 4, "123");
+    sheet().setText(2, 5, "123");
+    view->sheetModel()->syncNow();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"F2",
+         [&] {
+             goTo(2, 4);
+             QTest::keyClick(view, Qt::Key_F2);
+         }},
+        {"a double-click",
+         [&] { doubleClick(view->visualRect(view->sheetModel()->index(4, 1)).center()); }},
+    };
+    int row = 4;
+    for (const auto& [how, open] : openers) {
+        SCOPED_TRACE(how);
+        open();
+        ASSERT_NE(editor(), nullptr);
+        press({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, QStringLiteral("9"), Qt::Key_Right,
+               QStringLiteral("0"), Qt::Key_Return});
+        settle();
+        EXPECT_EQ(sheet().text(2, row), "19203");
+        EXPECT_EQ(active(), std::pair(2, row + 1));
+        ++row;
+    }
+}
+
+// Whenever the cell editor closes while the keyboard is elsewhere or nowhere, the grid takes it
+// back once it is free, so that the next key typed reaches the sheet.
+TEST_F(SheetEntryTest, TheKeyboardComesBackToTheGridWhenItsEditorCloses) {
+    goTo(2, 2);
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("3.3"), 0));
+    QLineEdit* typing = editor();
+    ASSERT_NE(typing, nullptr);
+    // Closed by code while it has the keyboard, and while nobody has it.
+    EXPECT_TRUE(view->commitEdit());
+    EXPECT_TRUE(view->hasFocus());
+    settle();
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("4.4"), 0));
+    editor()->clearFocus();  // the editor closes as the keyboard goes nowhere
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(sheet().text(2, 2), "4.4");
+    settle();
+    // A widget that still names the closed editor as its keyboard's home hands it to the grid.
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("5.5"), 0));
+    QPointer<QLineEdit> closed = editor();
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(sheet().text(2, 2), "5.5");
+    ASSERT_FALSE(closed.isNull());
+    closed->setFocus();
+    EXPECT_TRUE(view->hasFocus());
+    settle();
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("6\r"), 0));
+    EXPECT_EQ(sheet().text(2, 2), "6");
 }
 
 // A command commits the cell being typed in and leaves the cursor on it: the next value typed

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QInputMethod>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStatusTipEvent>
 #include <QSignalBlocker>
+#include <QStatusTipEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
@@ -115,6 +118,8 @@ struct EditorHooks {
     // The same answer, telling nobody.
     std::function<bool(QWidget*)> wouldTake;
     std::function<void()> moveOnAfterEnter;
+    // Left (-1) or Right (+1) ended a value typed over the cell.
+    std::function<void(int)> moveAcross;
     // Esc: the cell keeps its old value.
     std::function<void()> entryDropped;
 };
@@ -135,6 +140,13 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor) editor->setProperty(kCellProperty, QPoint(index.column() + 1, index.row() + 1));
         return editor;
+    }
+
+    // Marks an editor opened for mending its cell's text (a double-click, F2) rather than by
+    // typing over the cell.
+    static void setMending(QWidget& editor, bool mending) {
+        if (!editor.property(kMendingProperty).isValid())
+            editor.setProperty(kMendingProperty, mending);
     }
 
     // The view calls this as the editor opens and again on every notice of a
@@ -209,6 +221,22 @@ protected:
                     QGuiApplication::inputMethod()->commit();
                     if (!hooks_.takesEntry(editor)) return true;
                     break;
+                case Qt::Key_Left:
+                case Qt::Key_Right: {
+                    // A value typed over the cell ends with Left or Right as it does with Up or
+                    // Down, so that readings ended with an arrow key land one to a cell; in an
+                    // editor opened for mending, the arrows move the caret.
+                    const auto* key = static_cast<QKeyEvent*>(event);
+                    if (editor->property(kMendingProperty).toBool() ||
+                        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                        break;
+                    QGuiApplication::inputMethod()->commit();
+                    if (!hooks_.takesEntry(editor)) return true;
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    hooks_.moveAcross(key->key() == Qt::Key_Right ? 1 : -1);
+                    return true;
+                }
                 case Qt::Key_Escape:
                     hooks_.entryDropped();
                     break;
@@ -225,6 +253,7 @@ protected:
 private:
     static constexpr const char* kFilledProperty = "tarvoCellEditorFilled";
     static constexpr const char* kCellProperty = "tarvoCellEditorCell";
+    static constexpr const char* kMendingProperty = "tarvoCellEditorMending";
     const Sheet& sheet_;
     EditorHooks hooks_;
 };
@@ -249,6 +278,45 @@ QString refusalText(EntryRefusal refusal) {
     }
     return {};
 }
+
+// The status bar's text of a refusal; while the text waits in its editor, with the way back.
+QString refusalStatus(EntryRefusal refusal, bool editing) {
+    QString text = refusalText(refusal);
+    if (editing) text += QStringLiteral(" (Esc: 원래 값으로 되돌리기)");
+    return text;
+}
+
+// A closed editor hands the keyboard to its grid (its focus proxy) until it goes. As it goes it
+// lets go: a widget whose proxy has the keyboard counts as having it, and a widget that goes
+// with the keyboard takes it away with it.
+class ClosedEditorRelease : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::DeferredDelete)
+            if (auto* editor = qobject_cast<QWidget*>(object)) editor->setFocusProxy(nullptr);
+        return false;
+    }
+};
+
+// Every change of the current cell, by key, mouse or code, asks the grid first.
+class GuardedSelectionModel : public QItemSelectionModel {
+public:
+    GuardedSelectionModel(QAbstractItemModel* model, std::function<bool()> mayLeaveCell,
+                          QObject* parent)
+        : QItemSelectionModel(model, parent), mayLeaveCell_(std::move(mayLeaveCell)) {}
+
+    void setCurrentIndex(const QModelIndex& index,
+                         QItemSelectionModel::SelectionFlags command) override {
+        if (index != currentIndex() && !mayLeaveCell_()) return;
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+private:
+    std::function<bool()> mayLeaveCell_;
+};
 
 // How many cells a move to the next cell that takes input looks at before it gives up: keys
 // stay instant on a sheet of a million rows of display-only cells.
@@ -337,12 +405,20 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
     setHorizontalHeader(colHeader_);
     setVerticalHeader(rowHeader_);
     setModel(model_);
+    // One guard keeps a refused text on its cell, whichever way the cursor would leave it: the
+    // view's moves go through its selection model, the program's through the Sheet.
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new GuardedSelectionModel(
+        model_, [this] { return mayLeaveCell(); }, this));
+    delete plain;
+    sheet_->setCursorGuard([this] { return mayLeaveCell(); });
     EditorHooks hooks;
     hooks.takesEntry = [this](QWidget* editor) { return takesEntry(editor); };
     hooks.wouldTake = [this](QWidget* editor) {
         return entryRefusalOf(editor) == EntryRefusal::None;
     };
     hooks.moveOnAfterEnter = [this] { moveToNextInputCell(); };
+    hooks.moveAcross = [this](int step) { moveAcross(step); };
     hooks.entryDropped = [this] { clearRefusalText(); };
     setItemDelegate(new CellDelegate(*sheet_, std::move(hooks), this));
     corner_ = new CornerView(*sheet_, this);
@@ -395,6 +471,8 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), sheet_(std::make_uni
 }
 
 SheetView::~SheetView() {
+    guarding_ = false;
+    sheet_->setCursorGuard({});
     // The model listens to the Sheet: it goes before the Sheet does.
     setModel(nullptr);
     delete model_;
@@ -709,7 +787,12 @@ void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (!idx.isValid()) return;
-    if (idx != currentIndex()) setCurrentIndex(idx);
+    if (idx != currentIndex()) {
+        // The press that began the double-click has told of a refused text already.
+        if (!pendingRefusal().isEmpty()) return;
+        setCurrentIndex(idx);
+        if (currentIndex() != idx) return;
+    }
     edit(idx, QAbstractItemView::DoubleClicked, event);
 }
 
@@ -792,6 +875,12 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+void SheetView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (pendingRefusal().isEmpty()) return;
+    if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(event->reason());
+}
+
 void SheetView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                             const QList<int>& roles) {
     QTableView::dataChanged(topLeft, bottomRight, roles);
@@ -867,11 +956,8 @@ bool SheetView::takesEntry(QWidget* editor) {
 
 void SheetView::tellRefusal(EntryRefusal refusal) {
     ui::beep();
-    QString text = refusalText(refusal);
-    if (state() == QAbstractItemView::EditingState)
-        text += QStringLiteral(" (Esc: 원래 값으로 되돌리기)");
     // The main window shows a status tip on its status bar.
-    QStatusTipEvent tip(text);
+    QStatusTipEvent tip(refusalStatus(refusal, state() == QAbstractItemView::EditingState));
     QCoreApplication::sendEvent(this, &tip);
     refusalShown_ = true;
 }
@@ -887,14 +973,77 @@ bool SheetView::commitEdit() {
     if (state() != QAbstractItemView::EditingState) return true;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) return true;
-    QGuiApplication::inputMethod()->commit();
-    if (!takesEntry(editor)) {
-        editor->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+    if (!mayLeaveCell()) return false;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+bool SheetView::mayLeaveCell() {
+    if (!guarding_ || state() != QAbstractItemView::EditingState) return true;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return true;
+    // A syllable still being composed (Hangul) is part of the text.
+    QGuiApplication::inputMethod()->commit();
+    if (takesEntry(editor)) return true;
+    editor->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString SheetView::pendingRefusal() const {
+    if (state() != QAbstractItemView::EditingState) return {};
+    const QWidget* editor = indexWidget(currentIndex());
+    const EntryRefusal refusal = editor ? entryRefusalOf(editor) : EntryRefusal::None;
+    return refusal == EntryRefusal::None ? QString() : refusalStatus(refusal, true);
+}
+
+QString SheetView::pendingRefusalIn(const QWidget& scope) {
+    if (const auto* view = qobject_cast<const SheetView*>(&scope))
+        if (QString text = view->pendingRefusal(); !text.isEmpty()) return text;
+    for (const SheetView* view : scope.findChildren<SheetView*>())
+        if (QString text = view->pendingRefusal(); !text.isEmpty()) return text;
+    return {};
+}
+
+bool SheetView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (QWidget* editor = indexWidget(index))
+        CellDelegate::setMending(*editor, trigger == QAbstractItemView::DoubleClicked ||
+                                              trigger == QAbstractItemView::EditKeyPressed ||
+                                              trigger == QAbstractItemView::SelectedClicked);
+    return true;
+}
+
+void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (editor) keepKeyboard(editor);
+}
+
+void SheetView::keepKeyboard(QWidget* closedEditor) {
+    // Whatever still names the closed editor as the widget to give the keyboard back to (a menu
+    // bar leaving its keyboard mode, the window coming to the front again) gives it to the grid
+    // until the editor is gone.
+    closedEditor->setFocusProxy(this);
+    if (!closedEditorRelease_) closedEditorRelease_ = new ClosedEditorRelease(this);
+    closedEditor->installEventFilter(closedEditorRelease_);
+    // A menu, a dialog or the next cell's editor that holds the keyboard keeps it; a menu gives it
+    // back to the window when it closes.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != closedEditor && focus->isVisible()) return;
+    if (inFrontWindow()) setFocus(Qt::OtherFocusReason);
+}
+
+bool SheetView::inFrontWindow() const {
+    if (!isVisible() || !window()->isActiveWindow()) return false;
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
+    return true;
+}
+
+void SheetView::moveAcross(int step) {
+    const QModelIndex next = moveCursor(step > 0 ? MoveRight : MoveLeft, Qt::NoModifier);
+    if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
 }
 
 bool SheetView::commitEdits(QWidget& scope) {

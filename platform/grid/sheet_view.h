@@ -26,6 +26,8 @@ public:
     const Sheet& sheet() const { return *sheet_; }
     SheetModel* sheetModel() const { return model_; }
 
+    using QTableView::edit;
+
     // The whole sheet, as the corner button does: SetSelection(0, 0,
     // MaxCols, MaxRows), then BlockSelected.
     void selectAll() override;
@@ -41,6 +43,11 @@ public:
     bool commitEdit();
     // commitEdit for every grid inside `scope`; false at the first refusal.
     static bool commitEdits(QWidget& scope);
+    // What the status bar says of a text waiting in the open editor that its cell refuses;
+    // empty when there is none. Nothing is told.
+    QString pendingRefusal() const;
+    // pendingRefusal of the first grid inside `scope` that holds such a text.
+    static QString pendingRefusalIn(const QWidget& scope);
 
 signals:
     // A mouse button released over the grid or its headers: button 1 left,
@@ -71,6 +78,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A text the cell refuses keeps the keyboard in its editor, however the grid came by it.
+    void focusInEvent(QFocusEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -78,6 +87,12 @@ protected:
     // one a button cell; they neither wrap round nor leave the grid, so values typed past the
     // last cell land on the button, which takes none.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // Notes how the editor opened: a double-click or F2 opens the cell's text for mending, where
+    // Left and Right move the caret; typing over the cell begins a new value, which Left and
+    // Right end as Up and Down do.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // However the editor closes, the keyboard stays with the grid (see keepKeyboard).
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
@@ -116,6 +131,18 @@ private:
     bool takesEntry(QWidget* editor);
     void tellRefusal(EntryRefusal refusal);
     void clearRefusalText();
+    // The one guard of every move of the cursor, by key, mouse or the program: the cursor leaves
+    // its cell only when the editor there holds nothing the cell refuses. A refusal is told and
+    // the editor keeps the keyboard.
+    bool mayLeaveCell();
+    // After the editor closed: gives the keyboard to the grid when the editor had it or it went
+    // nowhere, while the grid's window is the one in front.
+    void keepKeyboard(QWidget* closedEditor);
+    // Whether the grid lies in the window in front: its top-level window is active and, inside a
+    // window area, its window is the active one there.
+    bool inFrontWindow() const;
+    // Left or Right ending a value typed over the cell: the neighbouring cell becomes current.
+    void moveAcross(int step);
 
     std::unique_ptr<Sheet> sheet_;
     SheetModel* model_ = nullptr;
@@ -145,6 +172,10 @@ private:
     QWidget* corner_ = nullptr;
     // The status bar shows why the last entry was refused.
     bool refusalShown_ = false;
+    // Off while the grid goes: nothing is told or refused then.
+    bool guarding_ = true;
+    // Lets a closed editor's keyboard go as the editor goes (see keepKeyboard).
+    QObject* closedEditorRelease_ = nullptr;
 };
 
 }  // namespace tarvo::grid

@@ -1,0 +1,217 @@
+// What is typed reaches the sheet however the user goes through the program's menus and
+// windows: keys typed after a menu opened from the keyboard land in the sheet; the status bar's
+// reason for a refused text follows the window in front; the tool bar's font boxes commit the
+// value being typed like every other command.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/design_sheet/doe_doc.h"
+#include "app/msa/gage_sheet.h"
+#include "app/shell/tarvo_doc.h"
+#include "platform/commandbar/command_bar.h"
+#include "platform/grid/sheet.h"
+#include "platform/grid/sheet_model.h"
+#include "platform/grid/sheet_view.h"
+#include "testing/harness.h"
+#include "testing/typing_pace.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Harness;
+
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Sends a key where the window system does: to the open menu, else to the widget that has the
+// keyboard, else to the window in front, where it is lost.
+void strike(const Stroke& s) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to) to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, s.key, s.modifiers);
+}
+
+void showProgram(Harness& h) {
+    h.main().show();
+    h.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
+}
+
+// A window system keeps the program's window in front while one of its menus is open; the
+// headless one hands the activation to the menu, and back to the program only when asked.
+void keepProgramInFront(Harness& h) { QApplication::setActiveWindow(&h.main()); }
+
+grid::SheetView* activeGrid(Harness& h) {
+    ChildWindow* w = h.main().activeChild();
+    return w ? w->findChild<grid::SheetView*>() : nullptr;
+}
+
+// Puts the cursor on (col, row) of the active window's grid and types `text` without ending it.
+void startTyping(grid::SheetView& view, int col, int row, const QString& text) {
+    view.setFocus();
+    view.setCurrentIndex(view.sheetModel()->index(row - 1, col - 1));
+    ASSERT_TRUE(testing::typeAtPace(text, 0));
+    ASSERT_NE(view.indexWidget(view.currentIndex()), nullptr);
+}
+
+QLineEdit* editorOf(grid::SheetView& view) {
+    return qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()));
+}
+
+// A menu opened from the keyboard takes the keyboard from the cell being typed in; when the
+// menu closes, with or without running a command, the keys typed next reach the sheet again.
+TEST(KeyboardMenus, KeysTypedAfterAMenuReachTheSheet) {
+    const Stroke esc{Qt::Key_Escape};
+    struct Case {
+        const char* name;
+        bool gageSheet;
+        std::vector<Stroke> keys;
+    };
+    const Case cases[] = {
+        {"Alt+F, Esc, Esc", false, {{Qt::Key_F, Qt::AltModifier}, esc, esc}},
+        {"Alt+E, C (copy)", false, {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_C}}},
+        {"Alt+V, Esc, Esc on a Gage sheet", true, {{Qt::Key_V, Qt::AltModifier}, esc, esc}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        showProgram(h);
+        if (c.gageSheet) {
+            GageState& g = gageState(h.main());
+            g = {2, 3, 2, 1};
+            GageDesign(h.main(), kGageDesignKind);
+            QApplication::processEvents();
+        }
+        grid::SheetView* view = activeGrid(h);
+        ASSERT_NE(view, nullptr);
+        const int col = c.gageSheet ? 1 : 2;
+        const int row = 1;
+        ASSERT_TRUE(view->sheet().takesInput(col, row));
+        ASSERT_TRUE(view->sheet().takesInput(col, row + 1));
+        startTyping(*view, col, row, QStringLiteral("3.3"));
+        strike(c.keys.front());
+        ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+        keepProgramInFront(h);
+        for (std::size_t k = 1; k < c.keys.size(); ++k) strike(c.keys[k]);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        EXPECT_EQ(view->sheet().text(col, row), "3.3");
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keepProgramInFront(h);
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        // The cursor stayed on the committed cell: the next reading typed replaces it.
+        for (const char* reading : {"5", "2"}) {
+            for (const QChar ch : QString::fromLatin1(reading)) strike({Qt::Key(ch.unicode())});
+            strike({Qt::Key_Return});
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(view->sheet().text(col, row), "5");
+        EXPECT_EQ(view->sheet().text(col, row + 1), "2");
+    }
+}
+
+// A menu command that opens a window leaves the keyboard in the window in front.
+TEST(KeyboardMenus, AfterAMenuCommandTheKeyboardIsInTheWindowInFront) {
+    Harness h;
+    showProgram(h);
+    h.type(1, 2, "4.1");
+    h.type(1, 3, "3.9");
+    grid::SheetView* view = activeGrid(h);
+    ASSERT_NE(view, nullptr);
+    h.selectBlock(1, 1, 1, 3);
+    view->setFocus();
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("3.3"), 0));
+    strike({Qt::Key_A, Qt::AltModifier});
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    keepProgramInFront(h);
+    strike({Qt::Key_Return});  // the menu's first command: descriptive statistics of the block
+    EXPECT_EQ(view->sheet().text(1, 1), "3.3");
+    ASSERT_EQ(h.windowCaptions().size(), 2);
+    ChildWindow* result = h.main().activeChild();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isAncestorOf(view));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(result->isAncestorOf(focus)) << focus->metaObject()->className();
+}
+
+// Why a text was refused is shown while its window is in front, and goes with the text.
+TEST(RefusedEntries, TheReasonFollowsTheWindowInFront) {
+    Harness h;
+    showProgram(h);
+    auto* first = qobject_cast<TarvoDoc*>(h.main().activeChild());
+    ASSERT_NE(first, nullptr);
+    h.click(QStringLiteral("mnuNew"));
+    ChildWindow* second = h.main().activeChild();
+    h.main().activateChild(first);
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    first->sheet().setCellType(2, grid::kAll, 2, grid::kAll, number);
+    grid::SheetView* view = first->TarvoSheet();
+    startTyping(*view, 2, 2, QStringLiteral("abc"));
+    strike({Qt::Key_Return});
+    QStatusBar* status = h.main().statusBar();
+    const QString reason = view->pendingRefusal();
+    ASSERT_TRUE(reason.contains(QStringLiteral("숫자만")));
+    EXPECT_EQ(status->currentMessage(), reason);
+
+    h.main().activateChild(second);
+    EXPECT_EQ(status->currentMessage(), "");
+    h.main().activateChild(first);
+    EXPECT_EQ(status->currentMessage(), reason);
+    ASSERT_NE(editorOf(*view), nullptr);
+    EXPECT_EQ(editorOf(*view)->text(), "abc");
+    strike({Qt::Key_Escape});
+    EXPECT_EQ(status->currentMessage(), "");
+    h.main().activateChild(second);
+    h.main().activateChild(first);
+    EXPECT_EQ(status->currentMessage(), "");
+}
+
+// Choosing a font in the tool bar's boxes first takes the value being typed, as every command
+// does; a refused text stops the choice, and the boxes show the cell's font again.
+TEST(RefusedEntries, TheFontBoxesCommitTheValueBeingTyped) {
+    Harness h;
+    showProgram(h);
+    CommandBar& bar = h.main().TarvoMDI();
+    grid::SheetView* view = activeGrid(h);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(bar.dropCombo(u"barFormat", u"mnuFontSize"));
+
+    startTyping(*view, 2, 2, QStringLiteral("77.7"));
+    ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("14")));
+    EXPECT_EQ(view->sheet().text(2, 2), "77.7");
+    EXPECT_EQ(view->sheet().format(2, 2).FontSize, 14.0f);
+    EXPECT_EQ(editorOf(*view), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    view->sheet().setCellType(3, grid::kAll, 3, grid::kAll, number);
+    const int beeps = h.ui().beeps();
+    startTyping(*view, 3, 3, QStringLiteral("12abc"));
+    ASSERT_TRUE(bar.chooseComboText(u"barFormat", u"mnuFontSize", QStringLiteral("20")));
+    EXPECT_EQ(view->sheet().format(3, 3).FontSize, 8.25f);
+    EXPECT_EQ(bar.tool(u"barFormat", u"mnuFontSize")->Text(), QStringLiteral("8.25"));
+    ASSERT_NE(editorOf(*view), nullptr);
+    EXPECT_EQ(editorOf(*view)->text(), "12abc");
+    EXPECT_TRUE(editorOf(*view)->hasFocus());
+    EXPECT_EQ(h.ui().beeps(), beeps + 1);
+}
+
+}  // namespace
+}  // namespace tarvo
