@@ -372,6 +372,38 @@ TEST(NumText, GeneralShapeIsTheGeneralTextWithItsDigitsAsZeros) {
     }
 }
 
+// Only the ASCII digits 0-9 share one width in the program's fonts, so only they become "0" in a
+// text's shape; digits of other widths and scripts and every other character stay themselves.
+struct ShapeCase {
+    const char* text;
+    const char* shape;
+};
+
+const ShapeCase kShapeCases[] = {
+    {"", ""},
+    {"0123456789", "0000000000"},
+    {"12.5 kg", "00.0 kg"},
+    {"-1.5E+20", "-0.0E+00"},
+    {"abc", "abc"},
+    {"x9y", "x0y"},
+    {"2024년 3월", "0000년 0월"},
+    {"１２", "１２"},    // fullwidth digits
+    {"１2", "１0"},      // a fullwidth digit beside an ASCII one
+    {"٣.5", "٣.0"},      // an Arabic-Indic digit
+    {"३३", "३३"},        // Devanagari digits
+    {"Ⅻ ½ ²", "Ⅻ ½ ²"},  // numerals, fractions and superscripts are not digits
+};
+
+TEST(NumText, OnlyTheAsciiDigitsBecomeZeroInAShape) {
+    for (const ShapeCase& c : kShapeCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textShape(c.text), c.shape);
+        std::string inPlace = c.text;
+        writeShape(inPlace);
+        EXPECT_EQ(inPlace, c.shape);
+    }
+}
+
 TEST(NumText, RoundingLeavesWhatItCannotRound) {
     const double big = std::numeric_limits<double>::max();
     EXPECT_EQ(roundHalfEven(big, -308), big);  // rounding up would overflow
