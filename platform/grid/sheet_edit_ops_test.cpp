@@ -432,6 +432,17 @@ TEST(CellTypes, NumberAndCurrencyCellsShowTheirFormAndTakeOnlyNumbers) {
     EXPECT_EQ(blocks, (std::vector<std::string>{"1,1-1,1:13", "2,1-4,1:12", "2,1-2,1:12"}));
 }
 
+// An integer typed beyond a double's precision shows the digits the value holds, then zeros,
+// never the binary value's own digits.
+TEST(CellTypes, ANumberCellShowsOnlyTheDigitsItsValueHolds) {
+    Sheet s;
+    s.setText(1, 1, "-52195569796833052129188");
+    ASSERT_TRUE(s.setCellType(
+        1, 1, 1, 1,
+        CellTypeSettings{.CellType = kCellTypeNumber, .DecPlaces = 2, .ShowSep = true}));
+    EXPECT_EQ(s.displayText(1, 1), "-52,195,569,796,833,050,000,000.00");
+}
+
 TEST(CellTypes, TextCellsTakeTheirCharacterSetAndUnknownSetsAreRefused) {
     const struct {
         int charSet;

@@ -427,11 +427,24 @@ constexpr int kMaxFixedDecimals = 20;
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return nonFinite(value);
     decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
-    double r = roundHalfEven(value, decimals);
-    if (r == 0.0) r = 0.0;  // no "-0.00"
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
-    return std::string(buf, res.ptr);
+    const double r = roundHalfEven(value, decimals);  // +0 when it rounds to zero: no "-0.00"
+    // The rounded value's own digits, those of its shortest text: the binary value's further
+    // digits were never typed or computed, so the places past them show zeros. Being the double
+    // nearest a decimal that ends at the last place, the rounded value has a shortest text that
+    // ends there or before, so no digit is cut.
+    const ShortDecimal d = decompose(r, -1);
+    const int count = static_cast<int>(d.count);
+    const auto digitAt = [&](int index) {
+        return index >= 0 && index < count ? d.digits[index] : '0';
+    };
+    std::string out;
+    out.reserve(static_cast<std::size_t>(std::max(d.order, 1) + decimals + 2));
+    if (d.negative) out.push_back('-');
+    if (d.order <= 0) out.push_back('0');
+    for (int i = 0; i < d.order; ++i) out.push_back(digitAt(i));
+    if (decimals > 0) out.push_back('.');
+    for (int i = 0; i < decimals; ++i) out.push_back(digitAt(d.order + i));
+    return out;
 }
 
 double roundHalfEven(double value, int decimals) {

@@ -64,8 +64,12 @@ std::string formatSignificant(double value, int digits);
 std::string formatShort(double value);
 
 // Fixed form with exactly `decimals` digits after the point (0 to 20, clamped;
-// 0 gives no point), after half-to-even rounding by roundHalfEven. A value
-// that rounds to zero is written without a sign.
+// 0 gives no point), after half-to-even rounding by roundHalfEven. The rounded
+// value shows the digits it holds (its shortest text that reads back as the
+// same double, at most 17 significant digits) and zeros after them, not the
+// binary value's tail: 0.1 at 20 places is "0.10000000000000000000", 1e23 is
+// "100000000000000000000000". A value that rounds to zero is written without a
+// sign.
 std::string formatFixed(double value, int decimals);
 
 // Rounds to `decimals` places after the point (negative: to tens, hundreds,

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo::numtext {
@@ -203,6 +206,56 @@ TEST(NumText, HalfToEvenRoundingAndFixedForm) {
     }
 }
 
+// The fixed form writes the digits the value holds (its shortest text that reads back as the
+// same double) and zeros after them, never the binary value's own tail: a typed integer beyond
+// a double's precision keeps the digits it was typed with as far as they hold, and a value
+// shown at more places than it has ends in zeros.
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* fixed;
+};
+
+const FixedCase kFixedCases[] = {
+    // Integers beyond 2^53: the held digits, then zeros.
+    {-52195569796833052129188.0, 0, "-52195569796833050000000"},
+    {1e23, 0, "100000000000000000000000"},
+    {9223372036854775808.0, 2, "9223372036854776000.00"},
+    {123456789012345678.0, 0, "123456789012345680"},
+    // More places than the value holds.
+    {0.1, 20, "0.10000000000000000000"},
+    {1.0 / 3.0, 20, "0.33333333333333330000"},
+    {0.1 + 0.2, 20, "0.30000000000000004000"},
+    {2.675, 20, "2.67500000000000000000"},
+    {123.456, 20, "123.45600000000000000000"},
+    {12345678.9, 10, "12345678.9000000000"},
+    {-1e-5, 20, "-0.00001000000000000000"},
+    // Ordinary values.
+    {0, 3, "0.000"},
+    {-0.0, 2, "0.00"},
+    {1234.5, 2, "1234.50"},
+    {-12.34, 1, "-12.3"},
+    {-1234567.125, 10, "-1234567.1250000000"},
+    {4503599627370495.5, 1, "4503599627370495.5"},
+    {5e-324, 20, "0.00000000000000000000"},
+    // Halves, decided on the binary value: only an exact half goes to the even side.
+    {0.125, 2, "0.12"},
+    {2.5, 0, "2"},
+    {-2.5, 0, "-2"},
+    {12.375, 2, "12.38"},
+    {2.675, 2, "2.67"},
+    {9.9951, 2, "10.00"},
+    {4503599627370495.5, 0, "4503599627370496"},
+};
+
+TEST(NumText, FixedFormWritesTheHeldDigitsThenZeros) {
+    for (const FixedCase& c : kFixedCases) {
+        SCOPED_TRACE(std::string(c.fixed) + " from " + formatSignificant(c.value, 17));
+        EXPECT_EQ(formatFixed(c.value, c.decimals), c.fixed);
+    }
+    EXPECT_EQ(formatFixed(1e300, 2), "1" + std::string(300, '0') + ".00");
+}
+
 // Pseudo-random numbers, the same on every run (a linear congruential generator).
 class Sequence {
 public:
@@ -219,6 +272,15 @@ private:
     std::uint64_t state_;
 };
 
+// The digits of a number text from its first nonzero digit to its last.
+int significantDigits(std::string_view text) {
+    const std::size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const std::size_t last = text.find_last_of("123456789");
+    const std::string_view run = text.substr(first, last - first + 1);
+    return static_cast<int>(run.size() - std::count(run.begin(), run.end(), '.'));
+}
+
 // The library's fixed form rounds the exact binary value, a true tie to the even digit: the
 // rounding must agree with it for values of every kind and size, ties and near-ties included.
 TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
@@ -230,7 +292,7 @@ TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
                                   1e-300, 5e-324, 0.1 + 0.2};
     for (int i = 0; i < 100000; ++i) {
         const double scale = std::pow(10.0, static_cast<int>(next() % 30) - 15);
-        switch (i % 3) {
+        switch (i % 4) {
             case 0:  // a half at some place, exactly or nearly
                 values.push_back((std::round(unit() * 1e6) + 0.5) /
                                  std::pow(10.0, static_cast<int>(next() % 12)));
@@ -238,6 +300,9 @@ TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
             case 1:  // a decimal as typed
                 values.push_back(std::round(unit() * 1e7) /
                                  std::pow(10.0, static_cast<int>(next() % 9)));
+                break;
+            case 2:  // an integer beyond a double's precision
+                values.push_back(unit() * std::pow(10.0, static_cast<int>(next() % 12) + 16));
                 break;
             default:
                 values.push_back((unit() - 0.5) * scale);
@@ -254,6 +319,15 @@ TEST(NumText, RoundingAgreesWithTheExactFixedForm) {
                 const double got = roundHalfEven(x, d);
                 ASSERT_EQ(got, want) << formatSignificant(x, 17) << " to " << d;
                 ASSERT_FALSE(got == 0 && std::signbit(got));
+                // The fixed form reads back as the rounded value, with exactly d places and no
+                // more significant digits than a double holds.
+                const std::string text = formatFixed(x, d);
+                ASSERT_EQ(parseNumber(text), got) << text;
+                const std::size_t point = text.find('.');
+                ASSERT_EQ(point == std::string::npos ? 0 : text.size() - point - 1,
+                          static_cast<std::size_t>(d))
+                    << text;
+                ASSERT_LE(significantDigits(text), 17) << text;
             }
         }
     }
@@ -295,6 +369,38 @@ TEST(NumText, GeneralShapeIsTheGeneralTextWithItsDigitsAsZeros) {
     }
     for (double v : values) {
         ASSERT_EQ(generalShape(v), textShape(formatGeneral(v))) << formatSignificant(v, 17);
+    }
+}
+
+// Only the ASCII digits 0-9 share one width in the program's fonts, so only they become "0" in a
+// text's shape; digits of other widths and scripts and every other character stay themselves.
+struct ShapeCase {
+    const char* text;
+    const char* shape;
+};
+
+const ShapeCase kShapeCases[] = {
+    {"", ""},
+    {"0123456789", "0000000000"},
+    {"12.5 kg", "00.0 kg"},
+    {"-1.5E+20", "-0.0E+00"},
+    {"abc", "abc"},
+    {"x9y", "x0y"},
+    {"2024년 3월", "0000년 0월"},
+    {"１２", "１２"},    // fullwidth digits
+    {"１2", "１0"},      // a fullwidth digit beside an ASCII one
+    {"٣.5", "٣.0"},      // an Arabic-Indic digit
+    {"३३", "३३"},        // Devanagari digits
+    {"Ⅻ ½ ²", "Ⅻ ½ ²"},  // numerals, fractions and superscripts are not digits
+};
+
+TEST(NumText, OnlyTheAsciiDigitsBecomeZeroInAShape) {
+    for (const ShapeCase& c : kShapeCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textShape(c.text), c.shape);
+        std::string inPlace = c.text;
+        writeShape(inPlace);
+        EXPECT_EQ(inPlace, c.shape);
     }
 }
 
