@@ -57,22 +57,33 @@ double upperTailF(double f, double df1, double df2, const StatFunctions& lib) {
     return 1.0 - lib.GetDFF(f, df1, df2);
 }
 
-Refusal invalidCellRefusal() { return Refusal{kInvalidCellMessage, true, true}; }
-Refusal cannotAnalyseRefusal() { return Refusal{kCannotAnalyseMessage, false, false}; }
+SheetCell cellInColumnOrder(std::size_t n, int rows) {
+    const auto perColumn = static_cast<std::size_t>(std::max(rows, 1));
+    return SheetCell{static_cast<int>(n / perColumn) + 1, static_cast<int>(n % perColumn) + 1};
+}
+
+Refusal invalidCellRefusal(std::optional<SheetCell> cell) {
+    return Refusal{kInvalidCellMessage, true, true, cell};
+}
+Refusal negativeValueRefusal(SheetCell cell) {
+    return Refusal{kNegativeValueMessage, true, true, cell};
+}
+Refusal cannotAnalyseRefusal() { return Refusal{kCannotAnalyseMessage, false, false, {}}; }
 
 std::optional<double> cellValue(std::string_view text) { return numtext::parseNumber(text); }
 
-CellValues readNonNegativeCells(const std::vector<std::string>& texts, std::size_t count) {
+CellValues readNonNegativeCells(const std::vector<std::string>& texts, std::size_t count,
+                                int rows) {
     CellValues out;
     out.values.reserve(count);
     for (std::size_t n = 0; n < count; ++n) {
         const std::optional<double> v = n < texts.size() ? cellValue(texts[n]) : std::nullopt;
         if (!v) {
-            out.refusal = invalidCellRefusal();
+            out.refusal = invalidCellRefusal(cellInColumnOrder(n, rows));
             return out;
         }
         if (*v < 0) {
-            out.refusal = Refusal{kNegativeValueMessage, true, true};
+            out.refusal = negativeValueRefusal(cellInColumnOrder(n, rows));
             return out;
         }
         out.values.push_back(*v);

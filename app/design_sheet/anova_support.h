@@ -32,11 +32,25 @@ inline constexpr int kAnovaReportColumns = 6;
 // Upper-tail probability of F: 1 - GetDFF.
 double upperTailF(double f, double df1, double df2, const StatFunctions& lib);
 
+// A cell of a design sheet, 1-based as the grid counts: the column, then the row.
+struct SheetCell {
+    int col = 0;
+    int row = 0;
+    bool operator==(const SheetCell&) const = default;
+};
+
+// The cell of the n-th text (from 0) of texts read column by column, `rows` to a column, from
+// cell (1, 1): the order Enter walks a design sheet's responses.
+SheetCell cellInColumnOrder(std::size_t n, int rows);
+
 // A refusal of the data, as the analysis shows and logs it.
 struct Refusal {
     std::string message;
     bool warningIcon = true;  // otherwise no icon
     bool logsCancel = true;   // the analysis's cancel line follows the message
+    // The reading refused, where a single one is the reason: the sheet puts the cursor on it so
+    // that the user types the reading there at once.
+    std::optional<SheetCell> cell;
 };
 
 inline constexpr const char* kDataTitle = "자료 확인";
@@ -47,23 +61,25 @@ inline constexpr const char* kCannotAnalyseMessage = "본 자료로는 분석을
 inline constexpr const char* kVarianceRefusalMessage = "선택한 자료로 분석을 수행할 수 없습니다..";
 
 // The empty or non-numeric cell refusal, also for a sheet whose design cannot
-// be read back.
-Refusal invalidCellRefusal();
+// be read back (no cell then).
+Refusal invalidCellRefusal(std::optional<SheetCell> cell = std::nullopt);
+// The refusal of a negative reading.
+Refusal negativeValueRefusal(SheetCell cell);
 // "본 자료로는 ...": no icon, no log line.
 Refusal cannotAnalyseRefusal();
 
 // A data cell's value: nothing for an empty or non-numeric text.
 std::optional<double> cellValue(std::string_view text);
 
-// The values of `count` data cells in reading order (a text missing counts
-// as empty); the first empty or non-numeric cell, or the first negative one,
-// refuses them all.
+// The values of `count` data cells read column by column, `rows` to a column, from cell (1, 1)
+// (a text missing counts as empty); the first empty or non-numeric cell, or the first negative
+// one, refuses them all and is named by the refusal.
 struct CellValues {
     std::vector<double> values;
     double largest = 0;  // the largest magnitude read
     std::optional<Refusal> refusal;
 };
-CellValues readNonNegativeCells(const std::vector<std::string>& texts, std::size_t count);
+CellValues readNonNegativeCells(const std::vector<std::string>& texts, std::size_t count, int rows);
 
 // Sums of squares are formed from centred values, so one that should be 0
 // comes out as a tiny residue of the rounding of n values of magnitude up to

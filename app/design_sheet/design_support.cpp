@@ -1,6 +1,7 @@
 #include "app/design_sheet/design_support.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 #include <algorithm>
 #include <map>
 
@@ -92,11 +93,14 @@ void abandonForSheet(TarvoMainMDI& main, DataChart*& window, ChildWindow& sheet)
     if (main.activeChild() != &sheet) main.activateChild(&sheet);
 }
 
-void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* cancelLine) {
-    noteDesignRefusal(main, refusal.message);
+void showRefusal(TarvoMainMDI& main, DOEDoc& sheet, const doe::Refusal& refusal,
+                 const char* cancelLine) {
+    // The message box turns the event loop: the sheet is pointed at only if it is still there.
+    const QPointer<DOEDoc> alive(&sheet);
     ui::messageBox(QString::fromUtf8(refusal.message), QString::fromUtf8(doe::kDataTitle),
                    refusal.warningIcon ? ui::Icon::Warning : ui::Icon::None, ui::Buttons::Ok);
     if (refusal.logsCancel && cancelLine) main.AppendSessionText(QString::fromUtf8(cancelLine));
+    if (alive && refusal.cell) alive->pointAtCell(refusal.cell->col, refusal.cell->row);
 }
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@ namespace tarvo {
 
 class ChildWindow;
 class DataChart;
+class DOEDoc;
 class TarvoMainMDI;
 
 namespace grid {
@@ -28,8 +29,9 @@ void writeReport(grid::Sheet& sheet, const doe::ReportGrid& report);
 // started from stays the active window.
 void abandonForSheet(TarvoMainMDI& main, DataChart*& window, ChildWindow& sheet);
 
-// Shows a refusal (title "자료 확인") and logs `cancelLine` when the refusal
-// has one.
-void showRefusal(TarvoMainMDI& main, const doe::Refusal& refusal, const char* cancelLine);
+// Shows a refusal of `sheet`'s data (title "자료 확인"), logs `cancelLine` when
+// the refusal has one, and puts the cursor on the reading it names.
+void showRefusal(TarvoMainMDI& main, DOEDoc& sheet, const doe::Refusal& refusal,
+                 const char* cancelLine);
 
 }  // namespace tarvo

@@ -5,7 +5,6 @@
 #include <array>
 #include <map>
 
-#include "app/design_sheet/anova_support.h"
 #include "app/design_sheet/design_numbers.h"
 #include "app/resultwin/result_window_common.h"
 #include "app/shell/bar_access.h"
@@ -82,8 +81,6 @@ public:
     }
     DesignState state;
     std::map<QString, DesignAnalysis> analyses;
-    // The refusal of the analysis a button started, while it runs.
-    std::optional<std::string> refusal;
 };
 
 DesignHolder& holder(TarvoMainMDI& main) {
@@ -164,33 +161,19 @@ void DOEDoc::DOESheet_BlockSelected() {
 
 void DOEDoc::DOESheet_ButtonClicked() {
     // Whichever button cell was pressed, the caption names the analysis.
-    DesignHolder& h = holder(main_);
+    const DesignHolder& h = holder(main_);
     const auto it = h.analyses.find(caption());
-    if (it == h.analyses.end() || !it->second) return;
-    QPointer<DOEDoc> self(this);
-    h.refusal.reset();
-    it->second();
-    if (self && h.refusal) pointAtRefusedCell(*h.refusal);
-    h.refusal.reset();
+    if (it != h.analyses.end() && it->second) it->second();
 }
 
-void DOEDoc::pointAtRefusedCell(const std::string& message) {
-    const bool negative = message == doe::kNegativeValueMessage;
-    if (!negative && message != doe::kInvalidCellMessage) return;
-    const grid::Sheet& s = *sheet_;
-    for (int col = 1; col <= s.MaxCols(); ++col) {
-        for (int row = 1; row <= s.MaxRows(); ++row) {
-            if (!s.takesInput(col, row)) continue;
-            const std::optional<double> value = doe::cellValue(s.text(col, row));
-            if (negative ? (value && *value < 0) : !value) {
-                const QModelIndex cell = view_->sheetModel()->index(row - 1, col - 1);
-                view_->setCurrentIndex(cell);
-                view_->scrollTo(cell);
-                view_->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
-    }
+void DOEDoc::pointAtCell(int col, int row) {
+    // The model may not have heard of the sheet's last layout yet.
+    view_->sheetModel()->syncNow();
+    const QModelIndex cell = view_->sheetModel()->index(row - 1, col - 1);
+    if (!cell.isValid()) return;
+    view_->setCurrentIndex(cell);
+    view_->scrollTo(cell);
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 void DOEDoc::DOESheet_Click() {
@@ -260,10 +243,5 @@ void setFillerCells(grid::Sheet& sheet, int col1, int col2, int row) {
 }
 
 DOEDoc* activeDesignSheet(TarvoMainMDI& main) { return qobject_cast<DOEDoc*>(main.activeChild()); }
-
-void noteDesignRefusal(TarvoMainMDI& main, const std::string& message) {
-    DesignHolder& h = holder(main);
-    if (!h.refusal) h.refusal = message;
-}
 
 }  // namespace tarvo

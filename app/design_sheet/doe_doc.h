@@ -10,7 +10,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "app/shell/child_window.h"
 
@@ -47,10 +46,9 @@ public:
     void DOESheet_LeaveCell(int newCol, int newRow);
     void DOESheet_MouseUp(int button);
 
-    // After the analysis refused the sheet's data with `message`, the cursor stands on the
-    // first response cell the message is about (in the order Enter walks them), so that the
-    // missing value can be typed at once.
-    void pointAtRefusedCell(const std::string& message);
+    // Puts the cursor on cell (col, row), scrolled into view, with the keyboard in the grid: after
+    // an analysis refused the reading there, it is typed again at once.
+    void pointAtCell(int col, int row);
 
 private:
     void Form_Initialize();
@@ -96,9 +94,5 @@ void setFillerCells(grid::Sheet& sheet, int col1, int col2, int row);
 
 // The design sheet whose window is the active child, if it is one.
 DOEDoc* activeDesignSheet(TarvoMainMDI& main);
-
-// Told by the analyses' refusal: the message the data was refused with, for the design sheet
-// whose button started the analysis.
-void noteDesignRefusal(TarvoMainMDI& main, const std::string& message);
 
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "app/doe/oneway_design.h"
 #include "app/doe/twoway_design.h"
@@ -102,13 +103,36 @@ TEST(OneWayDesign, RefusalsInReadingOrder) {
         const char* message;
         bool warning;
         bool cancelLine;
+        std::optional<SheetCell> cell;  // the refused reading: level column, replicate row
     } cases[] = {
-        {"empty", 2, 2, {"1", "", "x", "4"}, kInvalidCellMessage, true, true},
-        {"text before a negative", 2, 2, {"1", "x", "-1", "4"}, kInvalidCellMessage, true, true},
-        {"negative", 2, 2, {"1", "-2", "x", "4"}, kNegativeValueMessage, true, true},
-        {"no error left", 2, 2, {"5", "5", "7", "7"}, kCannotAnalyseMessage, false, false},
-        {"one level", 1, 3, {"1", "2", "3"}, kCannotAnalyseMessage, false, false},
-        {"one replicate", 3, 1, {"1", "2", "3"}, kCannotAnalyseMessage, false, false},
+        {"empty", 2, 2, {"1", "", "x", "4"}, kInvalidCellMessage, true, true, SheetCell{1, 2}},
+        {"text before a negative",
+         2,
+         2,
+         {"1", "x", "-1", "4"},
+         kInvalidCellMessage,
+         true,
+         true,
+         SheetCell{1, 2}},
+        {"negative",
+         2,
+         2,
+         {"1", "-2", "x", "4"},
+         kNegativeValueMessage,
+         true,
+         true,
+         SheetCell{1, 2}},
+        {"empty in the second level",
+         2,
+         3,
+         {"1", "2", "3", "4", "", "6"},
+         kInvalidCellMessage,
+         true,
+         true,
+         SheetCell{2, 2}},
+        {"no error left", 2, 2, {"5", "5", "7", "7"}, kCannotAnalyseMessage, false, false, {}},
+        {"one level", 1, 3, {"1", "2", "3"}, kCannotAnalyseMessage, false, false, {}},
+        {"one replicate", 3, 1, {"1", "2", "3"}, kCannotAnalyseMessage, false, false, {}},
         // Equal replicates with decimals leave no rounding residue that could
         // pass for an error sum of squares.
         {"equal decimals",
@@ -117,7 +141,8 @@ TEST(OneWayDesign, RefusalsInReadingOrder) {
          {"1.1", "1.1", "2.3", "2.3", "0.7", "0.7"},
          kCannotAnalyseMessage,
          false,
-         false},
+         false,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +151,7 @@ TEST(OneWayDesign, RefusalsInReadingOrder) {
         EXPECT_EQ(r.refusal->message, c.message);
         EXPECT_EQ(r.refusal->warningIcon, c.warning);
         EXPECT_EQ(r.refusal->logsCancel, c.cancelLine);
+        EXPECT_EQ(r.refusal->cell, c.cell);
     }
 }
 
@@ -266,17 +292,29 @@ TEST(TwoWayDesign, RefusalsBeforeTheAnalysis) {
         const char* name;
         TwoWayDesignInput in;
         const char* message;
+        std::optional<SheetCell> cell;  // A level column; rows of b * r readings
     } cases[] = {
-        {"empty cell", {2, 2, 2, {"1", "2", "", "4", "5", "6", "7", "8"}}, kInvalidCellMessage},
-        {"negative", {2, 2, 2, {"1", "2", "-3", "x", "5", "6", "7", "8"}}, kNegativeValueMessage},
-        {"one replicate", {2, 2, 1, {"1", "2", "3", "4"}}, kCannotAnalyseMessage},
-        {"one level of B", {2, 1, 2, {"1", "2", "3", "4"}}, kCannotAnalyseMessage},
+        {"empty cell",
+         {2, 2, 2, {"1", "2", "", "4", "5", "6", "7", "8"}},
+         kInvalidCellMessage,
+         SheetCell{1, 3}},
+        {"negative",
+         {2, 2, 2, {"1", "2", "-3", "x", "5", "6", "7", "8"}},
+         kNegativeValueMessage,
+         SheetCell{1, 3}},
+        {"unreadable in the second column",
+         {2, 2, 2, {"1", "2", "3", "4", "5", "6", "x", "8"}},
+         kInvalidCellMessage,
+         SheetCell{2, 3}},
+        {"one replicate", {2, 2, 1, {"1", "2", "3", "4"}}, kCannotAnalyseMessage, {}},
+        {"one level of B", {2, 1, 2, {"1", "2", "3", "4"}}, kCannotAnalyseMessage, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TwoWayDesignResult r = computeTwoWayDesign(c.in, library());
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(r.refusal->message, c.message);
+        EXPECT_EQ(r.refusal->cell, c.cell);
     }
 }
 

@@ -176,7 +176,7 @@ void DOEOnewayANOVA(TarvoMainMDI& main) {
         window->dataSheet().setMaxCols(kReportColumns);
         const auto counts = doe::oneFactorCounts(sheet.Tag(), {sheet.MaxCols(), sheet.MaxRows()});
         if (!counts) {
-            showRefusal(main, doe::invalidCellRefusal(), doe::kOneWayCancelLine);
+            showRefusal(main, *doc, doe::invalidCellRefusal(), doe::kOneWayCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
@@ -198,7 +198,7 @@ void DOEOnewayANOVA(TarvoMainMDI& main) {
             return;
         }
         if (result.refusal) {
-            showRefusal(main, *result.refusal, doe::kOneWayCancelLine);
+            showRefusal(main, *doc, *result.refusal, doe::kOneWayCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
@@ -208,7 +208,7 @@ void DOEOnewayANOVA(TarvoMainMDI& main) {
         main.AppendSessionText(QString::fromUtf8(doe::kOneWayDoneLine));
     } catch (const std::exception&) {
         if (window) abandonForSheet(main, window, *doc);
-        showRefusal(main, doe::cannotAnalyseRefusal(), nullptr);
+        showRefusal(main, *doc, doe::cannotAnalyseRefusal(), nullptr);
     }
 }
 
@@ -224,7 +224,7 @@ void DOETwowayANOVA(TarvoMainMDI& main) {
         const auto counts = doe::twoFactorCounts(sheet.Tag(), {sheet.MaxCols(), sheet.MaxRows()},
                                                  sheet.text(grid::headerColumn(2), lastDataRow));
         if (!counts) {
-            showRefusal(main, doe::invalidCellRefusal(), doe::kTwoWayCancelLine);
+            showRefusal(main, *doc, doe::invalidCellRefusal(), doe::kTwoWayCancelLine);
             return;
         }
         if (counts->tagRebuilt)
@@ -247,7 +247,7 @@ void DOETwowayANOVA(TarvoMainMDI& main) {
         if (result.refusal && result.refusal->message == doe::kVarianceRefusalMessage)
             main.AppendSessionText(QString::fromUtf8(doe::kTwoWayStartLine));
         if (result.refusal) {
-            showRefusal(main, *result.refusal, doe::kTwoWayCancelLine);
+            showRefusal(main, *doc, *result.refusal, doe::kTwoWayCancelLine);
             return;
         }
         window = createDataChart(main, WindowKind::ChartAndTable,
@@ -260,7 +260,7 @@ void DOETwowayANOVA(TarvoMainMDI& main) {
         main.AppendSessionText(QString::fromUtf8(doe::kTwoWayDoneLine));
     } catch (const std::exception&) {
         if (window) abandonForSheet(main, window, *doc);
-        showRefusal(main, doe::cannotAnalyseRefusal(), nullptr);
+        showRefusal(main, *doc, doe::cannotAnalyseRefusal(), nullptr);
     }
 }
 

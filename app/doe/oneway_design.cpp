@@ -55,10 +55,11 @@ OneWayDesignResult computeOneWayDesign(const OneWayDesignInput& input, const Sta
     r.levels = k;
     r.reps = m;
 
-    // The cells in reading order; the first bad one decides the message.
+    // The cells in reading order, a level column of m replicates at a time; the first bad one
+    // decides the message.
     const auto cells =
         static_cast<std::size_t>(std::max(k, 0)) * static_cast<std::size_t>(std::max(m, 0));
-    CellValues read = readNonNegativeCells(input.cellTexts, cells);
+    CellValues read = readNonNegativeCells(input.cellTexts, cells, m);
     if (read.refusal) {
         r.refusal = read.refusal;
         return r;

@@ -43,7 +43,8 @@ TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const Sta
     const std::size_t cells = static_cast<std::size_t>(std::max(a, 0)) *
                               static_cast<std::size_t>(std::max(b, 0)) *
                               static_cast<std::size_t>(std::max(r, 0));
-    CellValues read = readNonNegativeCells(input.cellTexts, cells);
+    // A column of A holds b * r readings.
+    CellValues read = readNonNegativeCells(input.cellTexts, cells, b * r);
     if (read.refusal) {
         res.refusal = read.refusal;
         return res;
@@ -176,7 +177,7 @@ TwoWayDesignResult computeTwoWayDesign(const TwoWayDesignInput& input, const Sta
                                 cellMean[cell(i - 1, j - 1)], r);
     // An interval without a finite width cannot be shown.
     if (!ok) {
-        res.refusal = Refusal{kVarianceRefusalMessage, true, true};
+        res.refusal = Refusal{kVarianceRefusalMessage, true, true, {}};
         return res;
     }
     res.report = std::move(g);

@@ -149,29 +149,37 @@ FactorialResult computeFactorial(const FactorialInput& input, const StatFunction
     }
     const int n = 1 << k;
 
-    // The runs row by row: the responses left to right, then the signs.
-    std::vector<std::vector<double>> x(static_cast<std::size_t>(n));
-    std::vector<std::string> codes(static_cast<std::size_t>(n));
-    double total = 0, largest = 0;
-    for (int run = 0; run < n; ++run) {
-        const FactorialInput::Run* in = run < static_cast<int>(input.runs.size())
-                                            ? &input.runs[static_cast<std::size_t>(run)]
-                                            : nullptr;
-        for (int c = 0; c < r; ++c) {
+    // The responses are checked down each replicate column, the way Enter walks the sheet, so
+    // that a refusal names the first reading the user has yet to type.
+    std::vector<std::vector<double>> x(static_cast<std::size_t>(n),
+                                       std::vector<double>(static_cast<std::size_t>(r)));
+    for (int c = 0; c < r; ++c) {
+        for (int run = 0; run < n; ++run) {
+            const FactorialInput::Run* in = run < static_cast<int>(input.runs.size())
+                                                ? &input.runs[static_cast<std::size_t>(run)]
+                                                : nullptr;
             const std::optional<double> v =
                 in && c < static_cast<int>(in->dataTexts.size())
                     ? doe::cellValue(in->dataTexts[static_cast<std::size_t>(c)])
                     : std::nullopt;
             if (!v) {
-                res.refusal = doe::invalidCellRefusal();
+                res.refusal = doe::invalidCellRefusal(doe::SheetCell{c + 1, run + 1});
                 return res;
             }
-            x[static_cast<std::size_t>(run)].push_back(*v);
-            total += *v;
-            largest = std::max(largest, std::fabs(*v));
+            x[static_cast<std::size_t>(run)][static_cast<std::size_t>(c)] = *v;
         }
-        if (!in) continue;
-        for (const std::string& sign : in->signTexts) {
+    }
+
+    // The runs row by row (every one is there, or the check refused it): the responses left to
+    // right, then the signs.
+    std::vector<std::string> codes(static_cast<std::size_t>(n));
+    double total = 0, largest = 0;
+    for (int run = 0; run < n; ++run) {
+        for (double v : x[static_cast<std::size_t>(run)]) {
+            total += v;
+            largest = std::max(largest, std::fabs(v));
+        }
+        for (const std::string& sign : input.runs[static_cast<std::size_t>(run)].signTexts) {
             if (sign == doe::kLowSign)
                 codes[static_cast<std::size_t>(run)] += '0';
             else if (sign == doe::kHighSign)

@@ -30,8 +30,8 @@ std::vector<int> effectFactors(int factors, int effect);
 struct FactorialInput {
     int factors = 0;  // k
     int reps = 0;     // r, the data columns
-    // Per run (sheet row 1 .. 2^k): the r data texts left to right and the k
-    // sign texts of A onwards.
+    // Per run (sheet row 1 .. 2^k): the r data texts of columns 1 .. r and
+    // the k sign texts of A onwards.
     struct Run {
         std::vector<std::string> dataTexts;
         std::vector<std::string> signTexts;
@@ -66,6 +66,8 @@ struct FactorialResult {
     doe::ReportGrid report;
 };
 
+// An empty or non-numeric response refuses the sheet; the refusal names the first one down the
+// replicate columns, the order Enter walks the sheet.
 FactorialResult computeFactorial(const FactorialInput& input, const StatFunctions& lib);
 
 }  // namespace tarvo::factorial

@@ -186,6 +186,14 @@ TEST(Factorial, RefusedCellsAndShortSignCodes) {
     const FactorialResult refused = computeFactorial(empty, library());
     ASSERT_TRUE(refused.refusal);
     EXPECT_EQ(refused.refusal->message, doe::kInvalidCellMessage);
+    // Named where Enter meets the first gap, down the first replicate column, although the runs
+    // are read row by row.
+    EXPECT_EQ(refused.refusal->cell, (doe::SheetCell{1, 4}));
+    // A sheet without replicates is refused whole, naming no reading.
+    const FactorialResult unreplicated =
+        computeFactorial(sheet(2, {{1}, {3}, {5}, {7}}), library());
+    ASSERT_TRUE(unreplicated.refusal);
+    EXPECT_FALSE(unreplicated.refusal->cell);
 
     // Zero and negative responses are values like any other.
     EXPECT_FALSE(computeFactorial(sheet(2, {{0, -2}, {3, 4}, {-5, 6}, {7, 8}}), library()).refusal);

@@ -117,7 +117,7 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         window->dataSheet().setMaxCols(kReportColumns);
         const auto counts = doe::factorialCounts(sheet.Tag(), {sheet.MaxCols(), sheet.MaxRows()});
         if (!counts) {
-            showRefusal(main, doe::invalidCellRefusal(), factorial::kFactorialCancelLine);
+            showRefusal(main, *doc, doe::invalidCellRefusal(), factorial::kFactorialCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
@@ -129,7 +129,7 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         const factorial::FactorialResult result =
             factorial::computeFactorial(readSheet(sheet, counts->reps, counts->factors), lib);
         if (result.refusal) {
-            showRefusal(main, *result.refusal, factorial::kFactorialCancelLine);
+            showRefusal(main, *doc, *result.refusal, factorial::kFactorialCancelLine);
             abandonForSheet(main, window, *doc);
             return;
         }
@@ -147,7 +147,7 @@ void DOEFactorialANOVA(TarvoMainMDI& main) {
         main.AppendSessionText(QString::fromUtf8(factorial::kFactorialDoneLine));
     } catch (const std::exception&) {
         if (window) abandonForSheet(main, window, *doc);
-        showRefusal(main, doe::cannotAnalyseRefusal(), nullptr);
+        showRefusal(main, *doc, doe::cannotAnalyseRefusal(), nullptr);
     }
 }
 

@@ -69,7 +69,9 @@ std::pair<double, double> extremes(const std::vector<double>& v) {
 
 }  // namespace
 
-doe::Refusal gageDataRefusal() { return doe::invalidCellRefusal(); }
+doe::Refusal gageDataRefusal(std::optional<doe::SheetCell> cell) {
+    return doe::invalidCellRefusal(cell);
+}
 
 GageReading readGageCells(const GageInput& in) {
     GageReading out;
@@ -95,11 +97,13 @@ GageReading readGageCells(const GageInput& in) {
         for (std::size_t i = 0; i < ops; ++i) {
             double sum = 0, largest = 0, smallest = 0;
             for (std::size_t j = 0; j < reps; ++j) {
-                const std::optional<double> v = doe::cellValue(in.cellTexts[at++]);
+                const std::optional<double> v = doe::cellValue(in.cellTexts[at]);
                 if (!v || !(*v > 0)) {
-                    out.refusal = gageDataRefusal();
+                    out.refusal =
+                        gageDataRefusal(doe::cellInColumnOrder(at, in.reps * in.operators));
                     return out;
                 }
+                ++at;
                 const double x = r12(*v);
                 out.PartTotals[c] += x;
                 sum += x;

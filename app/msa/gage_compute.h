@@ -47,8 +47,9 @@ struct GageReading {
 };
 
 // Reads the cells in order; the first one that is empty, not a number, or
-// not above 0 refuses them all. Counts outside the design's ranges, or too
-// few texts for them, are refused before any cell is read.
+// not above 0 refuses them all, and the refusal names its cell (part column,
+// row). Counts outside the design's ranges, or too few texts for them, are
+// refused before any cell is read, naming none.
 GageReading readGageCells(const GageInput& input);
 
 // The spreads and what they come from.
@@ -106,7 +107,8 @@ struct GageResult {
 GageResult analyseGage(const GageReading& reading, double tolerance);
 
 // The refusal of an empty, non-numeric or non-positive cell (also of a sheet
-// whose design cannot be read back): warning icon, the cancel line follows.
-doe::Refusal gageDataRefusal();
+// whose design cannot be read back, naming no cell): warning icon, the cancel
+// line follows.
+doe::Refusal gageDataRefusal(std::optional<doe::SheetCell> cell = std::nullopt);
 
 }  // namespace tarvo::msa

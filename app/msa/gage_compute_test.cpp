@@ -150,6 +150,8 @@ TEST(GageReading, RefusesTheFirstCellThatIsNotAPositiveNumber) {
         EXPECT_EQ(r.refusal->message, "값이 비어있거나 유효하지 않는 자료가 포함되어 있습니다");
         EXPECT_TRUE(r.refusal->warningIcon);
         EXPECT_TRUE(r.refusal->logsCancel);
+        // The sixth text of columns of four rows: part 2, row 2.
+        EXPECT_EQ(r.refusal->cell, (doe::SheetCell{2, 2}));
     }
     // Counts outside the design's ranges, or cells missing for them, are
     // refused before anything is indexed.
@@ -159,7 +161,9 @@ TEST(GageReading, RefusesTheFirstCellThatIsNotAPositiveNumber) {
         in.reps = reps;
         in.parts = parts;
         in.operators = ops;
-        EXPECT_TRUE(readGageCells(in).refusal) << reps << " " << parts << " " << ops;
+        const GageReading r = readGageCells(in);
+        ASSERT_TRUE(r.refusal) << reps << " " << parts << " " << ops;
+        EXPECT_FALSE(r.refusal->cell) << reps << " " << parts << " " << ops;
     }
     GageInput shortOfCells = study(2, 2, {{10, 12, 11, 11}, {20, 22, 21, 21}});
     shortOfCells.cellTexts.pop_back();

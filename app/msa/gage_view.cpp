@@ -118,7 +118,7 @@ void GageRRAnalysis(TarvoMainMDI& main) {
         const auto design = msa::gageSheetDesign(sheet.Tag(), {sheet.MaxCols(), sheet.MaxRows()},
                                                  sheet.text(grid::headerColumn(2), lastDataRow));
         if (!design) {
-            showRefusal(main, msa::gageDataRefusal(), kGageCancelLine);
+            showRefusal(main, *doc, msa::gageDataRefusal(), kGageCancelLine);
             return;
         }
         msa::GageDesignNumbers numbers = design->numbers;
@@ -132,7 +132,7 @@ void GageRRAnalysis(TarvoMainMDI& main) {
         input.cellTexts = studyTexts(sheet, numbers.parts, numbers.reps * numbers.operators);
         const msa::GageReading reading = msa::readGageCells(input);
         if (reading.refusal) {
-            showRefusal(main, *reading.refusal, kGageCancelLine);
+            showRefusal(main, *doc, *reading.refusal, kGageCancelLine);
             return;
         }
         // The tolerance belongs to the study: a sheet without one asks for
@@ -147,7 +147,7 @@ void GageRRAnalysis(TarvoMainMDI& main) {
         }
         const msa::GageResult result = msa::analyseGage(reading, *numbers.tolerance);
         if (result.refusal) {
-            showRefusal(main, *result.refusal, kGageCancelLine);
+            showRefusal(main, *doc, *result.refusal, kGageCancelLine);
             return;
         }
 
@@ -164,7 +164,7 @@ void GageRRAnalysis(TarvoMainMDI& main) {
         main.AppendSessionText(QString::fromUtf8(msa::kGageDoneLine));
     } catch (const std::exception&) {
         if (window) abandonForSheet(main, window, *doc);
-        showRefusal(main, doe::cannotAnalyseRefusal(), nullptr);
+        showRefusal(main, *doc, doe::cannotAnalyseRefusal(), nullptr);
     }
 }
 
