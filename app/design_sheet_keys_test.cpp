@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/design_sheet/anova_support.h"
+#include "app/design_sheet/design_test_support.h"
 #include "app/design_sheet/doe_doc.h"
 #include "app/doe/design_layout.h"
 #include "app/msa/gage_sheet.h"
@@ -23,21 +24,12 @@ namespace tarvo {
 namespace {
 
 using testing::Harness;
+using testing::makeDesign;
 
 struct SheetCase {
     const char* name;
     std::function<void(TarvoMainMDI&)> make;
 };
-
-void makeDesign(TarvoMainMDI& main, DesignKind kind, double reps, double a, double b,
-                double factors) {
-    DesignState& state = designState(main);
-    state.DOEReps = reps;
-    state.DOELevelsA = a;
-    state.DOELevelsB = b;
-    state.DOEFactorCount = factors;
-    DOEDesign(main, kind);
-}
 
 // Types `text` into the active cell as a user does and ends it with Enter.
 void typeAndEnter(grid::SheetView& view, const QString& text) {

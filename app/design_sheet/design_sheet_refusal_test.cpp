@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/design_sheet/design_test_support.h"
 #include "app/design_sheet/doe_doc.h"
 #include "app/doe/design_analyses.h"
 #include "app/doe/design_layout.h"
@@ -27,21 +28,12 @@ namespace tarvo {
 namespace {
 
 using testing::Harness;
+using testing::makeDesign;
 
 const QString kInvalidCell =
     QStringLiteral("값이 비어있거나 유효하지 않는 자료가 포함되어 있습니다");
 const QString kNegative = QStringLiteral("유효하지 않은 인자변수가 포함되어 있습니다");
 const QString kCannotAnalyse = QStringLiteral("본 자료로는 분석을 수행할 수 없습니다");
-
-void makeDesign(TarvoMainMDI& main, DesignKind kind, double reps, double a, double b,
-                double factors) {
-    DesignState& state = designState(main);
-    state.DOEReps = reps;
-    state.DOELevelsA = a;
-    state.DOELevelsB = b;
-    state.DOEFactorCount = factors;
-    DOEDesign(main, kind);
-}
 
 struct Study {
     std::function<void(TarvoMainMDI&)> make;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/design_sheet/doe_doc.h"
+#include "app/doe/design_layout.h"
 #include "app/resultwin/data_chart.h"
 #include "platform/grid/sheet.h"
 #include "platform/grid/sheet_view.h"
@@ -12,6 +13,17 @@
 #include "testing/harness.h"
 
 namespace tarvo::testing {
+
+// Lays out a design sheet of `kind` as its dialog's OK does with these answers.
+inline void makeDesign(TarvoMainMDI& main, DesignKind kind, double reps, double a, double b,
+                       double factors) {
+    DesignState& state = designState(main);
+    state.DOEReps = reps;
+    state.DOELevelsA = a;
+    state.DOELevelsB = b;
+    state.DOEFactorCount = factors;
+    DOEDesign(main, kind);
+}
 
 // Presses the button in the sheet's last cell, as the user would.
 inline void pressButton(DOEDoc& doc) {

@@ -9,9 +9,12 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/shell/analysis_kind.h"
@@ -140,8 +143,7 @@ TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
                 *bar_, doc->sheet().format(doc->sheet().ActiveCol(), doc->sheet().ActiveRow()));
         keyboardToActiveWindow();
     });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this, &TarvoMainMDI::onFocusChanged);
     bindFrameCommands();
 }
 
@@ -405,12 +407,20 @@ bool TarvoMainMDI::commitTypedEntry(bool everyWindow) {
     return false;
 }
 
-void TarvoMainMDI::onFocusChanged(QWidget* now) {
+void TarvoMainMDI::onFocusChanged(QWidget* old, QWidget* now) {
+    if (now) return;
     // A menu bar that leaves its keyboard mode gives the keyboard back to the widget that had it
-    // before, and to nobody when that widget has gone (a cell editor closed meanwhile); keys
-    // typed next would be lost. Whenever the keyboard goes nowhere while the program is in
-    // front, the active window takes it.
-    if (!now) keyboardToActiveWindow();
+    // before, and to nobody when that widget has gone (a cell editor closed meanwhile): the
+    // active window takes it at once, before the keys that follow the Esc or the command.
+    if (qobject_cast<QMenuBar*>(old) || qobject_cast<QMenu*>(old)) {
+        keyboardToActiveWindow();
+        return;
+    }
+    // Any other way to nowhere (a window closing while the window area rearranges the others)
+    // is looked at once the program has finished with it.
+    QTimer::singleShot(0, this, [this] {
+        if (!QApplication::focusWidget()) keyboardToActiveWindow();
+    });
 }
 
 void TarvoMainMDI::keyboardToActiveWindow() {

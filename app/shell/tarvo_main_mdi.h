@@ -149,7 +149,7 @@ private:
     // document, in every window; false when a cell refuses what was typed there.
     bool commitTypedEntry(bool everyWindow = false);
     // The keyboard never goes nowhere while the program is in front (see the definition).
-    void onFocusChanged(QWidget* now);
+    void onFocusChanged(QWidget* old, QWidget* now);
     // Gives the keyboard to the active window: to its grid on a worksheet or design sheet.
     void keyboardToActiveWindow();
     void bindFrameCommands();
