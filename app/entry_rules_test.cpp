@@ -35,13 +35,15 @@ struct Stroke {
 };
 
 // Sends a key where the window system does: to the open menu, else to the widget that has the
-// keyboard, else to the window in front, where it is lost.
+// keyboard, else to the window in front, where it is lost. Widgets closed on the way go before
+// the next key, as they do when the event loop turns between keys.
 void strike(const Stroke& s) {
     QWidget* to = QApplication::activePopupWidget();
     if (!to) to = QApplication::focusWidget();
     if (!to) to = QApplication::activeWindow();
     ASSERT_NE(to, nullptr);
     QTest::keyClick(to, s.key, s.modifiers);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void showProgram(Harness& h) {
@@ -50,8 +52,8 @@ void showProgram(Harness& h) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
 }
 
-// A window system keeps the program's window in front while one of its menus is open; the
-// headless one hands the activation to the menu, and back to the program only when asked.
+// The headless window system hands the activation to a menu once the event loop turns, and
+// leaves it with the menu after it closed; a desktop's keeps the program's window in front.
 void keepProgramInFront(Harness& h) { QApplication::setActiveWindow(&h.main()); }
 
 grid::SheetView* activeGrid(Harness& h) {
@@ -104,7 +106,6 @@ TEST(KeyboardMenus, KeysTypedAfterAMenuReachTheSheet) {
         startTyping(*view, col, row, QStringLiteral("3.3"));
         strike(c.keys.front());
         ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
-        keepProgramInFront(h);
         for (std::size_t k = 1; k < c.keys.size(); ++k) strike(c.keys[k]);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), view);
@@ -137,7 +138,6 @@ TEST(KeyboardMenus, AfterAMenuCommandTheKeyboardIsInTheWindowInFront) {
     ASSERT_TRUE(testing::typeAtPace(QStringLiteral("3.3"), 0));
     strike({Qt::Key_A, Qt::AltModifier});
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    keepProgramInFront(h);
     strike({Qt::Key_Return});  // the menu's first command: descriptive statistics of the block
     EXPECT_EQ(view->sheet().text(1, 1), "3.3");
     ASSERT_EQ(h.windowCaptions().size(), 2);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/grid/font_map.h"
@@ -156,6 +157,30 @@ public:
         if (editor->property(kFilledProperty).toBool()) return;
         editor->setProperty(kFilledProperty, true);
         QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // A menu that takes the keyboard from the editor (Alt and a menu's letter) gives it back to
+    // the editor when it closes, and to nobody once the editor is gone: the menu bar would keep
+    // it and the keys typed next would be lost. So while a menu holds the keyboard the closed
+    // editor stays, hidden, handing the keyboard to its grid (SheetView::keepKeyboard), and goes
+    // once the keyboard has moved on.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (!menuHoldsKeyboard(QApplication::focusWidget())) {
+            QStyledItemDelegate::destroyEditor(editor, index);
+            return;
+        }
+        auto moved = std::make_shared<QMetaObject::Connection>();
+        *moved = connect(qApp, &QApplication::focusChanged, editor,
+                         [editor, moved](QWidget*, QWidget* now) {
+                             if (menuHoldsKeyboard(now)) return;
+                             QObject::disconnect(*moved);
+                             editor->deleteLater();
+                         });
+    }
+
+    // Whether a menu has the keyboard: an open pop-up menu, or a menu bar given it by Alt.
+    static bool menuHoldsKeyboard(const QWidget* focus) {
+        return QApplication::activePopupWidget() || (focus && focus->inherits("QMenuBar"));
     }
 
     // An editor the user has not typed in still holds the text the cell had
