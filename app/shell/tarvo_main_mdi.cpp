@@ -393,13 +393,11 @@ bool TarvoMainMDI::commitTypedEntry(bool everyWindow) {
     // Every window gives what was typed in it; a text refused anywhere stops the command, and
     // its window comes forward with the editor and the reason (the active window's first).
     ChildWindow* refused = nullptr;
-    if (active && !grid::SheetView::pendingRefusalIn(*active).isEmpty()) refused = active;
     for (ChildWindow* w : std::vector<ChildWindow*>(windows_)) {
-        if (!grid::SheetView::pendingRefusalIn(*w).isEmpty()) {
-            if (!refused) refused = w;
-            continue;
-        }
-        grid::SheetView::commitEdits(*w);
+        if (grid::SheetView::pendingRefusalIn(*w).isEmpty())
+            grid::SheetView::commitEdits(*w);
+        else if (!refused || w == active)
+            refused = w;
     }
     if (!refused) return true;
     activateChild(refused);
