@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <functional>
@@ -125,6 +128,101 @@ TEST(KeyboardMenus, KeysTypedAfterAMenuReachTheSheet) {
     }
 }
 
+// The menu bar forgets where it took the keyboard from when a menu is opened by its letter while
+// the bar is highlighted already; the Esc that ends the highlight then left the keyboard on the
+// bar, unhighlighted, where every key was lost. Reached at typing pace (Alt+F, Esc, Alt+F, Esc,
+// Esc) and by fast bursts whose second Esc reaches the menu just closed rather than the bar. The
+// keyboard comes back to the window as the highlight goes: to a refused text's editor, with its
+// reason on the status bar, else to the grid, and the readings typed next land.
+TEST(KeyboardMenus, NoKeyIsLostOnceTheMenuBarLetsGo) {
+    struct Step {
+        Stroke stroke;
+        bool toClosedMenu = false;      // a key that reaches the menu just closed, not the bar
+        bool whileHighlighted = false;  // sent only while the bar is still highlighted
+    };
+    const Step altF{{Qt::Key_F, Qt::AltModifier}};
+    const Step esc{{Qt::Key_Escape}};
+    const Step escToClosedMenu{{Qt::Key_Escape}, true};
+    const Step y{{Qt::Key_Y}};
+    std::vector<Step> bursts;
+    for (int i = 0; i < 4; ++i) bursts.insert(bursts.end(), {altF, esc, escToClosedMenu, y});
+    bursts.push_back({{Qt::Key_Escape}, false, true});
+    struct Case {
+        const char* name;
+        QString typed;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"refused text: Alt+F, Esc, Alt+F, Esc, Esc",
+         QStringLiteral("abc\r"),
+         {altF, esc, altF, esc, esc}},
+        {"refused text: four bursts", QStringLiteral("abc\r"), bursts},
+        {"value being typed: Alt+F, Esc, Alt+F, Esc, Esc",
+         QStringLiteral("4"),
+         {altF, esc, altF, esc, esc}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        showProgram(h);
+        grid::SheetView* view = activeGrid(h);
+        ASSERT_NE(view, nullptr);
+        grid::CellTypeSettings number;
+        number.CellType = grid::kCellTypeNumber;
+        view->sheet().setCellType(3, grid::kAll, 3, grid::kAll, number);
+        startTyping(*view, 3, 1, c.typed);
+        const bool refused = !view->pendingRefusal().isEmpty();
+        QMenuBar* bar = h.main().menuBar();
+        QMenu* lastMenu = nullptr;
+        for (const Step& step : c.steps) {
+            if (step.whileHighlighted && !bar->activeAction()) continue;
+            if (step.toClosedMenu) {
+                ASSERT_NE(lastMenu, nullptr);
+                ASSERT_FALSE(lastMenu->isVisible());
+                QTest::keyClick(lastMenu, step.stroke.key, step.stroke.modifiers);
+            } else {
+                strike(step.stroke);
+            }
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                lastMenu = menu;
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(bar->activeAction(), nullptr);
+        QWidget* editor = view->indexWidget(view->currentIndex());
+        EXPECT_EQ(QApplication::focusWidget(), refused ? editor : view);
+        EXPECT_EQ(h.main().statusBar()->currentMessage(), view->pendingRefusal());
+        QApplication::processEvents();
+        keepProgramInFront(h);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (refused) strike({Qt::Key_Escape});  // gives the refused text up
+        for (const char* reading : {"7", "8"}) {
+            for (const QChar ch : QString::fromLatin1(reading)) strike({Qt::Key(ch.unicode())});
+            strike({Qt::Key_Return});
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(view->sheet().text(3, 1), "7");
+        EXPECT_EQ(view->sheet().text(3, 2), "8");
+    }
+}
+
+// A key that finds the menu bar holding the keyboard with nothing highlighted goes to the
+// window, however the bar came to hold it.
+TEST(KeyboardMenus, AKeyThatFindsTheMenuBarIdleGoesToTheWindow) {
+    Harness h;
+    showProgram(h);
+    grid::SheetView* view = activeGrid(h);
+    ASSERT_NE(view, nullptr);
+    startTyping(*view, 2, 2, QStringLiteral("1"));
+    strike({Qt::Key_Return});
+    QMenuBar* bar = h.main().menuBar();
+    bar->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    for (const char* key : {"6", "\r"})
+        strike({Qt::Key(key[0] == '\r' ? int(Qt::Key_Return) : key[0])});
+    EXPECT_EQ(view->sheet().text(2, 3), "6");
+    EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
 // A menu command that opens a window leaves the keyboard in the window in front.
 TEST(KeyboardMenus, AfterAMenuCommandTheKeyboardIsInTheWindowInFront) {
     Harness h;
@@ -153,14 +251,8 @@ TEST(KeyboardMenus, AfterAMenuCommandTheKeyboardIsInTheWindowInFront) {
 TEST(RefusedEntries, TheReasonFollowsTheWindowInFront) {
     Harness h;
     showProgram(h);
-    auto* first = qobject_cast<TarvoDoc*>(h.main().activeChild());
+    const auto [first, second] = h.secondWorksheetBehind(2);
     ASSERT_NE(first, nullptr);
-    h.click(QStringLiteral("mnuNew"));
-    ChildWindow* second = h.main().activeChild();
-    h.main().activateChild(first);
-    grid::CellTypeSettings number;
-    number.CellType = grid::kCellTypeNumber;
-    first->sheet().setCellType(2, grid::kAll, 2, grid::kAll, number);
     grid::SheetView* view = first->TarvoSheet();
     startTyping(*view, 2, 2, QStringLiteral("abc"));
     strike({Qt::Key_Return});
@@ -169,9 +261,14 @@ TEST(RefusedEntries, TheReasonFollowsTheWindowInFront) {
     ASSERT_TRUE(reason.contains(QStringLiteral("숫자만")));
     EXPECT_EQ(status->currentMessage(), reason);
 
+    // Brought forward by the program, and by the window area as a click on a window does.
     h.main().activateChild(second);
     EXPECT_EQ(status->currentMessage(), "");
     h.main().activateChild(first);
+    EXPECT_EQ(status->currentMessage(), reason);
+    h.main().mdiArea()->setActiveSubWindow(second->frame());
+    EXPECT_EQ(status->currentMessage(), "");
+    h.main().mdiArea()->setActiveSubWindow(first->frame());
     EXPECT_EQ(status->currentMessage(), reason);
     ASSERT_NE(editorOf(*view), nullptr);
     EXPECT_EQ(editorOf(*view)->text(), "abc");

@@ -127,6 +127,19 @@ QStringList Harness::windowCaptions() const {
     return captions;
 }
 
+Harness::TwoWorksheets Harness::secondWorksheetBehind(int numbersOnlyCol) {
+    TwoWorksheets w;
+    w.first = qobject_cast<TarvoDoc*>(main_->activeChild());
+    if (!w.first) return w;
+    click(QStringLiteral("mnuNew"));
+    w.second = main_->activeChild();
+    main_->activateChild(w.first);
+    grid::CellTypeSettings number;
+    number.CellType = grid::kCellTypeNumber;
+    w.first->sheet().setCellType(numbersOnlyCol, grid::kAll, numbersOnlyCol, grid::kAll, number);
+    return w;
+}
+
 bool Harness::closeActiveWindow() {
     ChildWindow* window = main_->activeChild();
     return window && window->requestClose();

@@ -25,6 +25,11 @@
 
 class QDialog;
 
+namespace tarvo {
+class ChildWindow;
+class TarvoDoc;
+}  // namespace tarvo
+
 namespace tarvo::grid {
 class Sheet;
 }
@@ -74,6 +79,13 @@ public:
     QStringList windowCaptions() const;
     // Closes the active child window as its close box would.
     bool closeActiveWindow();
+    // Opens a second worksheet and brings the active one back to the front, its column
+    // `numbersOnlyCol` taking numbers only: the windows where a refused text waits behind another.
+    struct TwoWorksheets {
+        TarvoDoc* first = nullptr;
+        ChildWindow* second = nullptr;
+    };
+    TwoWorksheets secondWorksheetBehind(int numbersOnlyCol);
 
     // Answers every showing of the form `form`: its boxes typed, then its buttons clicked.
     void answer(const QString& form, const QStringList& clicks,

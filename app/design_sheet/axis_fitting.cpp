@@ -1,5 +1,6 @@
 #include "app/design_sheet/axis_fitting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,6 +78,10 @@ FittedY fitOneWayAxes(const AxisRange& means, const AxisRange& intervals) {
     FittedY out;
     out.max = std::max(means.max, intervals.max);
     out.min = means.min < intervals.min || intervals.min == 0 ? means.min : intervals.min;
+    // The intervals' automatic 0 gives way to the means' minimum only while
+    // that keeps every interval end in the frame; else the smaller one holds.
+    if (intervals.dataMin && out.min > *intervals.dataMin)
+        out.min = std::min(means.min, intervals.min);
 
     const std::optional<double>& d = means.dataMax;
     if (equals(d, out.max)) {

@@ -34,6 +34,9 @@ TEST(AxisFitting, OneWayLimitsGoOutwardFromTheExtremes) {
         {"interval min", {-10, 30, -5, 25}, {-12.25, 30, -12.25, 28}, -12.26, 30},
         // Whole negative extremes get room below and above, never less.
         {"negative whole", {-3, -1, -3, -1}, {-2.5, -1, -2.5, -1.5}, -3.03, -0.99},
+        // The intervals' automatic 0 does not give way to a means' minimum
+        // above the lowest interval end (levels 1 to 9, three by three).
+        {"interval below the means", {2, 10, 2, 8}, {0, 10, 0.587, 9.413}, 0, 10},
         // Limits beyond the data stay.
         {"inside", {0, 30, 5, 25}, {0, 30, 4, 26}, 0, 30},
     };

@@ -43,6 +43,8 @@ const QString kCloseQuestion =
 const QString kNothingToSave = QStringLiteral("저장할 WorkSheet 또는 결과 창이 없습니다");
 const QString kCannotSave = QStringLiteral("문서 파일을 저장할 수 없습니다");
 const QString kCannotOpen = QStringLiteral("문서 파일을 열 수 없습니다");
+const QString kWindowsStayOpen =
+    QStringLiteral("열려있는 창을 닫을 수 없어 문서 파일을 열지 않았습니다");
 
 // The Access import's helper is built into the program's folder, not beside
 // the tests.
@@ -222,6 +224,15 @@ TEST(DocumentCommands, CommandsActOnTheValueBeingTyped) {
     EXPECT_EQ(sheetOf(h, newFirst ? 0 : 1).text(3, 4), "9.25");
 }
 
+// Shows the program with 1.5 typed in its worksheet and saved as `path`, the document named.
+void showSavedDocument(Harness& h, const QString& path) {
+    h.main().show();
+    h.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
+    h.type(1, 1, "1.5");
+    saveAs(h, path);
+}
+
 // A text refused in a window that is not in front stops every command on the whole document:
 // nothing is saved, no document opens, the program does not quit; the window comes forward with
 // the editor and its reason. Once the text is given up the commands go on, and a document opened
@@ -230,24 +241,14 @@ TEST(DocumentCommands, ARefusedTextInAnyWindowStopsTheCommandsOnTheWholeDocument
     QTemporaryDir dir;
     const QString path = dir.filePath("kept.tvo");
     Harness h;
-    h.main().show();
-    h.main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.main()));
-    h.type(1, 1, "1.5");
-    saveAs(h, path);
+    showSavedDocument(h, path);
     const QString current = dir.filePath("current.tvo");
     saveAs(h, current);  // the document named now
     const QByteArray saved = readAll(current);
     ASSERT_FALSE(saved.isEmpty());
 
-    auto* first = qobject_cast<TarvoDoc*>(h.main().activeChild());
+    const auto [first, second] = h.secondWorksheetBehind(2);
     ASSERT_NE(first, nullptr);
-    grid::CellTypeSettings number;
-    number.CellType = grid::kCellTypeNumber;
-    first->sheet().setCellType(2, grid::kAll, 2, grid::kAll, number);
-    h.click(QStringLiteral("mnuNew"));
-    ChildWindow* second = h.main().activeChild();
-    h.main().activateChild(first);
     grid::SheetView* view = first->TarvoSheet();
     view->setFocus();
     view->setCurrentIndex(view->sheetModel()->index(1, 1));
@@ -292,7 +293,7 @@ TEST(DocumentCommands, ARefusedTextInAnyWindowStopsTheCommandsOnTheWholeDocument
     (*h.main().commands().command("mnuOpen"))();
     QApplication::processEvents();
     ASSERT_FALSE(h.messages().empty());
-    EXPECT_EQ(h.messages().back().text, kCannotOpen + QStringLiteral("\r\n") + path);
+    EXPECT_EQ(h.messages().back().text, kWindowsStayOpen + QStringLiteral("\r\n") + path);
     EXPECT_EQ(h.windowCaptions(), QStringList{first->caption()});
     EXPECT_FALSE(h.main().state().CloseWithoutAsking);
 
@@ -301,6 +302,51 @@ TEST(DocumentCommands, ARefusedTextInAnyWindowStopsTheCommandsOnTheWholeDocument
     EXPECT_EQ(h.windowCaptions(), QStringList{QStringLiteral("WorkSheet 1")});
     EXPECT_EQ(sheetOf(h, 0).text(1, 1), "1.5");
     EXPECT_EQ(sheetOf(h, 0).text(2, 2), "");
+}
+
+// A refused text stops the save wherever it waits, in sight: in a minimised window, which comes
+// back to its size, and in a text whose last syllable is still being composed, which joins it
+// and is judged with it.
+TEST(DocumentCommands, ARefusedTextIsFoundAndShownWhereverItWaits) {
+    for (const bool minimised : {true, false}) {
+        SCOPED_TRACE(minimised ? "minimised window" : "syllable being composed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.tvo");
+        Harness h;
+        showSavedDocument(h, path);
+        const QByteArray saved = readAll(path);
+        const auto [first, second] = h.secondWorksheetBehind(2);
+        ASSERT_NE(first, nullptr);
+        grid::SheetView* view = first->TarvoSheet();
+        view->setFocus();
+        view->setCurrentIndex(view->sheetModel()->index(1, 1));
+        ASSERT_TRUE(
+            testing::typeAtPace(minimised ? QStringLiteral("abc\r") : QStringLiteral("12"), 0));
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        if (minimised) {
+            first->frame()->showMinimized();
+            h.main().activateChild(second);
+            QApplication::processEvents();
+            ASSERT_TRUE(first->frame()->isMinimized());
+            ASSERT_EQ(h.main().activeChild(), second);
+        } else {
+            h.ui().compose(*editor, QStringLiteral("ㄱ"));
+            ASSERT_EQ(editor->text(), "12");
+            ASSERT_TRUE(view->pendingRefusal().isEmpty());
+        }
+        const int beeps = h.ui().beeps();
+        h.click(QStringLiteral("mnuSave"));
+        QApplication::processEvents();
+        EXPECT_EQ(readAll(path), saved);
+        EXPECT_EQ(h.ui().beeps(), beeps + 1);
+        EXPECT_EQ(h.main().activeChild(), first);
+        EXPECT_FALSE(first->frame()->isMinimized());
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->hasFocus());
+        EXPECT_EQ(editor->text(), minimised ? QStringLiteral("abc") : QStringLiteral("12ㄱ"));
+        EXPECT_EQ(first->sheet().text(2, 2), "");
+    }
 }
 
 // File dialogs start where the user works: at first the home folder, after a file was chosen

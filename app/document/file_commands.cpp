@@ -32,6 +32,8 @@ const QString kCloseQuestion =
 const QString kNothingToSave = QStringLiteral("저장할 WorkSheet 또는 결과 창이 없습니다");
 const QString kCannotSave = QStringLiteral("문서 파일을 저장할 수 없습니다");
 const QString kCannotOpen = QStringLiteral("문서 파일을 열 수 없습니다");
+const QString kWindowsStayOpen =
+    QStringLiteral("열려있는 창을 닫을 수 없어 문서 파일을 열지 않았습니다");
 
 void warn(const QString& text, const QString& path) {
     ui::messageBox(text + QStringLiteral("\r\n") + path, kConfirmTitle, ui::Icon::Warning,
@@ -144,7 +146,7 @@ void FileCommands::FileOpen() {
     // that window into the document.
     if (!main_.childWindows().empty()) {
         state.CloseWithoutAsking = false;
-        warn(kCannotOpen, path);
+        warn(kWindowsStayOpen, path);
         return;
     }
     rebuild(*windows, path);

@@ -341,6 +341,28 @@ TEST(DesignAnalyses, OneWayFromTheButtonCell) {
     EXPECT_EQ(designState(h.main()).DOELevelsA, 3);
 }
 
+// Level 1's interval reaches below the lowest mean and below the means'
+// own automatic minimum; the shared scale still shows it whole.
+TEST(DesignAnalyses, OneWayChartShowsEveryIntervalWhole) {
+    Harness h;
+    DOEDoc* doc = makeDesign(h, kOneFactor, 2, 0, QStringLiteral("3"));
+    ASSERT_NE(doc, nullptr);
+    typeResponses(doc->sheet(), {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, true);
+    pressButton(*doc);
+    DataChart* w = lastResult(h);
+    ASSERT_NE(w, nullptr);
+    const chart::Chart2D& c = w->DataChartView()->Chart();
+    const chart::ChartData& ends = c.ChartGroups(2).Data;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        for (int axis : {2, 3}) {
+            EXPECT_LE(c.Axes(axis).Min.FixedValue, ends.Y(1, level));
+            EXPECT_GE(c.Axes(axis).Max.FixedValue, ends.Y(2, level));
+        }
+    }
+    EXPECT_NEAR(ends.Y(1, 1), 0.587, 5e-4);
+}
+
 TEST(DesignAnalyses, RefusalsLeaveNoWindow) {
     const struct {
         const char* name;

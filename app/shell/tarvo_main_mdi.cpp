@@ -9,12 +9,11 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/shell/analysis_kind.h"
@@ -106,6 +105,68 @@ private:
     ChildWindow* window_;
 };
 
+// The menu bar takes the keyboard for Alt and a menu's letter, and when it lets go of its
+// highlight it gives the keyboard back only to the widget it took it from, if it still knows
+// one. It forgets that widget when a menu is opened by its letter while the bar is highlighted
+// already (Alt+F, Esc, Alt+F), and after the Esc that ends the highlight it keeps the keyboard
+// itself, unhighlighted, and every key is lost. So whenever the bar holds the keyboard with no
+// menu open and nothing highlighted, the keyboard goes to the active window, and a key that
+// finds the bar so goes there with it.
+class MenuBarKeyboard : public QObject {
+public:
+    MenuBarKeyboard(TarvoMainMDI& main, QMenuBar& bar) : QObject(&bar), main_(main), bar_(bar) {
+        bar.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (holdsKeyboardIdle()) {
+                    main_.keyboardToActiveWindow();
+                    QWidget* home = QApplication::focusWidget();
+                    if (!home || home == &bar_) return false;
+                    QCoreApplication::sendEvent(home, event);
+                    return true;
+                }
+                settleLater();
+                return false;
+            case QEvent::KeyRelease:
+                settle();
+                return false;
+            case QEvent::FocusIn:
+                settleLater();
+                return false;
+            case QEvent::StatusTip:
+                // A menu's tips speak while it is open; once it has closed, the status bar says
+                // again what it said before.
+                if (static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+                    main_.statusBar()->showMessage(main_.restingStatus());
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool holdsKeyboardIdle() const {
+        return bar_.hasFocus() && !bar_.activeAction() && !QApplication::activePopupWidget();
+    }
+    void settle() {
+        if (holdsKeyboardIdle()) main_.keyboardToActiveWindow();
+    }
+    // The bar's own handling of the event may end its highlight: looked at once it has finished.
+    void settleLater() {
+        QMetaObject::invokeMethod(
+            this, [this] { settle(); }, Qt::QueuedConnection);
+    }
+
+    TarvoMainMDI& main_;
+    QMenuBar& bar_;
+};
+
 TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
     : QMainWindow(parent),
       programFolder_(std::move(programFolder)),
@@ -143,7 +204,7 @@ TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
                 *bar_, doc->sheet().format(doc->sheet().ActiveCol(), doc->sheet().ActiveRow()));
         keyboardToActiveWindow();
     });
-    connect(qApp, &QApplication::focusChanged, this, &TarvoMainMDI::onFocusChanged);
+    if (auto* menus = qobject_cast<QMenuBar*>(menuWidget())) new MenuBarKeyboard(*this, *menus);
     bindFrameCommands();
 }
 
@@ -390,35 +451,27 @@ void TarvoMainMDI::CreateFirstWorkSheet() {
 bool TarvoMainMDI::commitTypedEntry(bool everyWindow) {
     ChildWindow* active = activeChild();
     if (!everyWindow) return !active || grid::SheetView::commitEdits(*active);
-    // Every window gives what was typed in it; a text refused anywhere stops the command, and
-    // its window comes forward with the editor and the reason (the active window's first).
+    // A syllable still being composed belongs to the text it is typed into, and is judged with it.
+    ui::commitComposition();
+    // Every window gives what was typed in it; a text refused anywhere, found before or while
+    // committing, stops the command, and its window comes forward, restored if it was
+    // minimised, with the editor and the reason (the active window's first).
     ChildWindow* refused = nullptr;
     for (ChildWindow* w : std::vector<ChildWindow*>(windows_)) {
-        if (grid::SheetView::pendingRefusalIn(*w).isEmpty())
-            grid::SheetView::commitEdits(*w);
-        else if (!refused || w == active)
-            refused = w;
+        if (grid::SheetView::pendingRefusalIn(*w).isEmpty() && grid::SheetView::commitEdits(*w))
+            continue;
+        if (!refused || w == active) refused = w;
     }
     if (!refused) return true;
+    if (QMdiSubWindow* frame = refused->frame(); frame && frame->isMinimized()) frame->showNormal();
     activateChild(refused);
     grid::SheetView::commitEdits(*refused);  // tells why and gives the editor the keyboard
     return false;
 }
 
-void TarvoMainMDI::onFocusChanged(QWidget* old, QWidget* now) {
-    if (now) return;
-    // A menu bar that leaves its keyboard mode gives the keyboard back to the widget that had it
-    // before, and to nobody when that widget has gone (a cell editor closed meanwhile): the
-    // active window takes it at once, before the keys that follow the Esc or the command.
-    if (qobject_cast<QMenuBar*>(old) || qobject_cast<QMenu*>(old)) {
-        keyboardToActiveWindow();
-        return;
-    }
-    // Any other way to nowhere (a window closing while the window area rearranges the others)
-    // is looked at once the program has finished with it.
-    QTimer::singleShot(0, this, [this] {
-        if (!QApplication::focusWidget()) keyboardToActiveWindow();
-    });
+QString TarvoMainMDI::restingStatus() const {
+    const ChildWindow* child = activeChild();
+    return child ? grid::SheetView::pendingRefusalIn(*child) : QString();
 }
 
 void TarvoMainMDI::keyboardToActiveWindow() {

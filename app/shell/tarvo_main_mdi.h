@@ -148,10 +148,12 @@ private:
     // Commits the cell being typed in, in the active window or, for a command on the whole
     // document, in every window; false when a cell refuses what was typed there.
     bool commitTypedEntry(bool everyWindow = false);
-    // The keyboard never goes nowhere while the program is in front (see the definition).
-    void onFocusChanged(QWidget* old, QWidget* now);
-    // Gives the keyboard to the active window: to its grid on a worksheet or design sheet.
+    // Gives the keyboard to the active window: to the editor of a refused text, else to the widget
+    // there that had it last, else to its grid.
     void keyboardToActiveWindow();
+    // What the status bar shows while no menu speaks there: why a text waiting in the window in
+    // front was refused, else nothing.
+    QString restingStatus() const;
     void bindFrameCommands();
     void unloadSelectionDialog();
     bool askQuit();
@@ -174,6 +176,7 @@ private:
     QPointer<ChildWindow> activeChild_;
     bool quitConfirmed_ = false;
     friend class ChildCloseFilter;
+    friend class MenuBarKeyboard;
 };
 
 }  // namespace tarvo

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -111,8 +112,9 @@ TEST_F(SheetEntryTest, ARefusedEntryStaysInItsEditorUntilMendedOrGivenUp) {
             EXPECT_EQ(sheet().text(col, 2), "5");
             EXPECT_EQ(active(), std::pair(col, 2));
         };
+        // Right ends a value typed over the cell only until the value was first refused.
         for (const Qt::Key key :
-             {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Right}) {
+             {Qt::Key_Right, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_PageDown}) {
             const int beeps = ui.beeps();
             QTest::keyClick(editor(), key);
             stillThere("a key");
@@ -161,6 +163,12 @@ TEST_F(SheetEntryTest, NoMoveOfTheCursorDropsARefusedText) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a double-click on another cell", [&] { doubleClick(cellAt(5, 5)); }},
         {"Ctrl+Home", [&] { QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier); }},
+        {"Ctrl+Home once the wheel has scrolled the cell away",
+         [&] {
+             view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 400);
+             view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + 40);
+             QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier);
+         }},
         {"Ctrl+End", [&] { QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier); }},
         {"Ctrl+Shift+End",
          [&] { QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); }},
@@ -183,6 +191,9 @@ TEST_F(SheetEntryTest, NoMoveOfTheCursorDropsARefusedText) {
         EXPECT_GT(ui.beeps(), beeps);
         EXPECT_TRUE(status().contains(QStringLiteral("숫자만"))) << status().toStdString();
         EXPECT_EQ(view->pendingRefusal(), status());
+        // The cell the reason speaks of is in sight.
+        EXPECT_TRUE(
+            view->viewport()->rect().contains(view->visualRect(view->sheetModel()->index(2, 2))));
     }
     EXPECT_EQ(sheet().text(3, 3), "");
     // Given up, the text goes with its reason; then the cursor moves again.
@@ -241,6 +252,20 @@ TEST_F(SheetEntryTest, LeftAndRightEndAValueTypedOverTheCellAndMoveTheCaretWhenM
         EXPECT_EQ(active(), std::pair(2, row + 1));
         ++row;
     }
+
+    // A value typed over its cell and refused is mended from then on: the arrows reach the stray
+    // letter.
+    CellTypeSettings number;
+    number.CellType = kCellTypeNumber;
+    sheet().setCellType(4, kAll, 4, kAll, number);
+    goTo(4, 1);
+    const int beeps = ui.beeps();
+    press({QStringLiteral("1a3"), Qt::Key_Return, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Right,
+           Qt::Key_Return});
+    settle();
+    EXPECT_EQ(ui.beeps(), beeps + 1);
+    EXPECT_EQ(sheet().text(4, 1), "13");
+    EXPECT_EQ(active(), std::pair(4, 2));
 }
 
 // Whenever the cell editor closes while the keyboard is elsewhere or nowhere, the grid takes it
@@ -271,6 +296,25 @@ TEST_F(SheetEntryTest, TheKeyboardComesBackToTheGridWhenItsEditorCloses) {
     settle();
     ASSERT_TRUE(testing::typeAtPace(QStringLiteral("6\r"), 0));
     EXPECT_EQ(sheet().text(2, 2), "6");
+}
+
+// Only the editor open on its cell is the grid's to close: a close told of another widget, or of
+// an editor closed already, hands no keyboard on.
+TEST_F(SheetEntryTest, OnlyTheEditorOpenOnItsCellIsClosed) {
+    goTo(2, 2);
+    ASSERT_TRUE(testing::typeAtPace(QStringLiteral("3.3"), 0));
+    QPointer<QLineEdit> typing = editor();
+    ASSERT_NE(typing, nullptr);
+    EXPECT_TRUE(view->commitEdit());
+    other->setFocus();
+    QLineEdit stranger;
+    for (QWidget* closing : {static_cast<QWidget*>(&stranger), static_cast<QWidget*>(typing)}) {
+        if (!closing) continue;
+        emit view->itemDelegate()->closeEditor(closing, QAbstractItemDelegate::NoHint);
+        EXPECT_TRUE(other->hasFocus());
+    }
+    EXPECT_EQ(stranger.focusProxy(), nullptr);
+    EXPECT_EQ(sheet().text(2, 2), "3.3");
 }
 
 // A command commits the cell being typed in and leaves the cursor on it: the next value typed

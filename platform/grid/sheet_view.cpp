@@ -1,7 +1,6 @@
 #include "platform/grid/sheet_view.h"
 
 #include <QApplication>
-#include <QInputMethod>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -150,6 +150,10 @@ public:
             editor.setProperty(kMendingProperty, mending);
     }
 
+    // A text its cell refused is one the user mends from then on: the arrows move the caret to
+    // the stray character, as they do after F2.
+    static void startMending(QWidget& editor) { editor.setProperty(kMendingProperty, true); }
+
     // The view calls this as the editor opens and again on every notice of a
     // change over its cell; a change made by code must not replace what the
     // user is typing.
@@ -231,7 +235,7 @@ protected:
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
                     // A syllable still being composed (Hangul) is part of the value.
-                    QGuiApplication::inputMethod()->commit();
+                    ui::commitComposition();
                     if (!hooks_.takesEntry(editor)) return true;
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
@@ -243,7 +247,7 @@ protected:
                 case Qt::Key_Down:
                 case Qt::Key_PageUp:
                 case Qt::Key_PageDown:
-                    QGuiApplication::inputMethod()->commit();
+                    ui::commitComposition();
                     if (!hooks_.takesEntry(editor)) return true;
                     break;
                 case Qt::Key_Left:
@@ -255,7 +259,7 @@ protected:
                     if (editor->property(kMendingProperty).toBool() ||
                         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
                         break;
-                    QGuiApplication::inputMethod()->commit();
+                    ui::commitComposition();
                     if (!hooks_.takesEntry(editor)) return true;
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -976,11 +980,14 @@ bool SheetView::takesEntry(QWidget* editor) {
         return true;
     }
     tellRefusal(refusal);
+    CellDelegate::startMending(*editor);
     return false;
 }
 
 void SheetView::tellRefusal(EntryRefusal refusal) {
     ui::beep();
+    // The cell the reason speaks of is in sight, however far the view was scrolled from it.
+    if (currentIndex().isValid()) scrollTo(currentIndex());
     // The main window shows a status tip on its status bar.
     QStatusTipEvent tip(refusalStatus(refusal, state() == QAbstractItemView::EditingState));
     QCoreApplication::sendEvent(this, &tip);
@@ -1009,7 +1016,7 @@ bool SheetView::mayLeaveCell() {
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) return true;
     // A syllable still being composed (Hangul) is part of the text.
-    QGuiApplication::inputMethod()->commit();
+    ui::commitComposition();
     if (takesEntry(editor)) return true;
     editor->setFocus(Qt::OtherFocusReason);
     return false;
@@ -1040,8 +1047,13 @@ bool SheetView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 }
 
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Only an editor open on its cell is the view's to close; Qt may let it go while it closes
+    // it, and then there is nothing left to hand the keyboard on for.
+    const QPoint cell = editor ? CellDelegate::cellOf(*editor) : QPoint();
+    const bool open = editor && indexWidget(model_->index(cell.y() - 1, cell.x() - 1)) == editor;
+    const QPointer<QWidget> closing = editor;
     QTableView::closeEditor(editor, hint);
-    if (editor) keepKeyboard(editor);
+    if (open && closing) keepKeyboard(closing);
 }
 
 void SheetView::keepKeyboard(QWidget* closedEditor) {

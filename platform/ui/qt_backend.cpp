@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputMethod>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -110,5 +111,7 @@ bool QtBackend::startProgram(const QString& program, const QStringList& argument
 }
 
 void QtBackend::beep() { QApplication::beep(); }
+
+void QtBackend::commitComposition() { QGuiApplication::inputMethod()->commit(); }
 
 }  // namespace tarvo::ui

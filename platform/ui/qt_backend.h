@@ -17,6 +17,7 @@ public:
     int execModal(QDialog& dialog) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void beep() override;
+    void commitComposition() override;
 };
 
 }  // namespace tarvo::ui

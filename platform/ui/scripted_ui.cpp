@@ -1,6 +1,9 @@
 #include "platform/ui/scripted_ui.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QPrinter>
+#include <utility>
 
 namespace tarvo::ui {
 
@@ -23,6 +26,22 @@ ScriptedUi::~ScriptedUi() {
 
 void ScriptedUi::onForm(const QString& objectName, FormHandler handler) {
     forms_[objectName].push_back(std::move(handler));
+}
+
+void ScriptedUi::compose(QWidget& target, const QString& syllable) {
+    composingIn_ = &target;
+    composing_ = syllable;
+    QInputMethodEvent preedit(syllable, {});
+    QCoreApplication::sendEvent(&target, &preedit);
+}
+
+void ScriptedUi::commitComposition() {
+    QPointer<QWidget> target = std::exchange(composingIn_, nullptr);
+    const QString syllable = std::exchange(composing_, QString());
+    if (!target || syllable.isEmpty()) return;
+    QInputMethodEvent commit;
+    commit.setCommitString(syllable);
+    QCoreApplication::sendEvent(target, &commit);
 }
 
 void ScriptedUi::clearRecord() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <map>
@@ -43,6 +44,9 @@ public:
     // Handlers for forms by their objectName, used once each in order.
     void onForm(const QString& objectName, FormHandler handler);
     void setProgramsStartable(bool startable) { programsStartable_ = startable; }
+    // Plays the input method: `syllable` is being composed in `target` (shown there, not yet part
+    // of its text) until commitComposition ends it into the text.
+    void compose(QWidget& target, const QString& syllable);
 
     // Record.
     const std::vector<MessageCall>& messages() const { return messages_; }
@@ -64,6 +68,7 @@ public:
     int execModal(QDialog& dialog) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void beep() override { ++beeps_; }
+    void commitComposition() override;
 
 private:
     std::deque<Answer> messageAnswers_;
@@ -74,6 +79,8 @@ private:
     std::deque<std::optional<QFont>> fontAnswers_;
     std::map<QString, std::deque<FormHandler>> forms_;
     bool programsStartable_ = false;
+    QPointer<QWidget> composingIn_;
+    QString composing_;
 
     std::vector<MessageCall> messages_;
     std::vector<FileRequest> fileRequests_;

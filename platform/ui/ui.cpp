@@ -53,4 +53,6 @@ bool startProgram(const QString& program, const QStringList& arguments) {
 
 void beep() { backend().beep(); }
 
+void commitComposition() { backend().commitComposition(); }
+
 }  // namespace tarvo::ui

@@ -54,6 +54,9 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     // The bell that tells the user an entry was refused.
     virtual void beep() = 0;
+    // Ends the syllable the input method is still composing (Hangul), so that it joins the text
+    // typed in the widget that has the keyboard before that text is judged.
+    virtual void commitComposition() = 0;
 };
 
 // The backend in force; the real Qt dialogs unless a test installed another.
@@ -75,5 +78,6 @@ std::optional<QFont> getFont(const QFont& initial);
 int execModal(QDialog& dialog);
 bool startProgram(const QString& program, const QStringList& arguments = {});
 void beep();
+void commitComposition();
 
 }  // namespace tarvo::ui
