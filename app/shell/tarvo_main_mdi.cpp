@@ -204,15 +204,17 @@ TarvoMainMDI::TarvoMainMDI(QString programFolder, QWidget* parent)
                 *bar_, doc->sheet().format(doc->sheet().ActiveCol(), doc->sheet().ActiveRow()));
         keyboardToActiveWindow();
     });
-    if (auto* menus = qobject_cast<QMenuBar*>(menuWidget())) new MenuBarKeyboard(*this, *menus);
+    if (auto* menus = qobject_cast<QMenuBar*>(menuWidget()))
+        menuBarKeyboard_ = new MenuBarKeyboard(*this, *menus);
     bindFrameCommands();
 }
 
 TarvoMainMDI::~TarvoMainMDI() {
-    // Nothing may call back into this half-destroyed window: the MDI area,
-    // the command bar and the child windows lose their connections first,
-    // and the children go while the main window is still whole.
-    disconnect(qApp, nullptr, this, nullptr);
+    // Nothing may call back into this half-destroyed window: the menu bar's
+    // keyboard watch goes, the MDI area, the command bar and the child windows
+    // lose their connections first, and the children go while the main window
+    // is still whole.
+    delete menuBarKeyboard_;
     disconnect(mdi_, nullptr, this, nullptr);
     bar_->disconnect(this);
     for (ChildWindow* w : windows_) {

@@ -175,6 +175,8 @@ private:
     std::vector<ChildWindow*> windows_;
     QPointer<ChildWindow> activeChild_;
     bool quitConfirmed_ = false;
+    // Watches the menu bar for the keyboard it keeps (owned by the menu bar).
+    QObject* menuBarKeyboard_ = nullptr;
     friend class ChildCloseFilter;
     friend class MenuBarKeyboard;
 };
